@@ -1,0 +1,42 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/CommandLine.h"
+#include "cli/HeadlessPrompter.h"
+#include "cli/HeadlessRun.h"
+#include "platform/JsonSettingsStore.h"
+#include "platform/PosixProcessLauncher.h"
+#include "platform/SodiumSecretProtector.h"
+#include "platform/SystemClock.h"
+#include "platform/XdgSystemFolders.h"
+#include "shell/ProgramVersion.h"
+
+int main(int argc, char** argv) {
+    const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.action) {
+        case CommandLine::Action::Help:
+            std::cout << UsageText();
+            return 0;
+        case CommandLine::Action::Version:
+            std::cout << "TWGen " << ProgramVersion() << '\n';
+            return 0;
+        case CommandLine::Action::UsageError:
+            std::cerr << "twgen: " << line.error << "\nTry 'twgen --help'.\n";
+            return 2;
+        case CommandLine::Action::Window:
+            std::cerr << "twgen: this build has no window yet; use --generate KIND "
+                         "(see 'twgen --help').\n";
+            return 1;
+        case CommandLine::Action::Generate:
+            break;
+    }
+    JsonSettingsStore store(JsonSettingsStore::DefaultPath());
+    HeadlessPrompter prompter(std::cerr);
+    SystemClock clock;
+    PosixProcessLauncher launcher;
+    XdgSystemFolders folders;
+    SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
+    Services services{store, prompter, clock, launcher, folders, secrets};
+    return RunHeadless(line, services, std::cout, std::cerr);
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian packages TWGen needs to build and test, when missing.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ pkg-config libsodium-dev nlohmann-json3-dev)
+if [ "${1:-}" = "--tests" ]; then
+    packages+=(libgtest-dev libgmock-dev clang libclang-rt-14-dev)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds TWGen and runs every test: once with warnings as errors, once under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzer briefly.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh --tests
+jobs=$(nproc)
+
+for preset in ci asan; do
+    echo "== $preset"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
+done
+
+echo "== fuzz"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+shopt -s nullglob
+for fuzzer in build/fuzz/fuzz/*Fuzzer; do
+    name=$(basename "$fuzzer")
+    corpus=$(mktemp -d)
+    [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$corpus/"
+    "$fuzzer" -max_total_time="${TWGEN_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$corpus" 2>&1 | tail -n 3
+    rm -rf "$corpus"
+done

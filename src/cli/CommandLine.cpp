@@ -1,0 +1,74 @@
+#include "cli/CommandLine.h"
+
+#include "shell/ProgramVersion.h"
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    std::vector<std::string> switches;
+    auto fail = [&line](std::string error) {
+        line.action = Action::UsageError;
+        line.error = std::move(error);
+        return line;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            line.action = Action::Help;
+            return line;
+        }
+        if (argument == "--version") {
+            line.action = Action::Version;
+            return line;
+        }
+        if (argument == "--generate" || argument.starts_with("--generate=")) {
+            if (line.action == Action::Generate) {
+                return fail("--generate may be given only once");
+            }
+            if (argument == "--generate") {
+                if (i + 1 == arguments.size()) {
+                    return fail("--generate needs a KIND");
+                }
+                line.kind = arguments[++i];
+            } else {
+                line.kind = argument.substr(std::string("--generate=").size());
+            }
+            line.action = Action::Generate;
+        } else if (argument == "--celsius") {
+            line.options.celsius = true;
+        } else if (argument == "--pwm-slope") {
+            line.options.pwmSlope = true;
+        } else if (argument == "--portal") {
+            line.options.portal = true;
+        } else {
+            switches.push_back(argument);
+        }
+    }
+    line.params = CmdLineParams::Parse(switches);
+    return line;
+}
+
+std::string UsageText() {
+    return "Usage: twgen [SWITCH...]\n"
+           "       twgen --generate KIND [--celsius] [--pwm-slope] [--portal] [SWITCH...]\n"
+           "\n"
+           "Configures the Tidewarden aquarium controller and writes its Arduino sketches.\n"
+           "Without --generate the window opens.\n"
+           "\n"
+           "Switches (after - or /, for this run only):\n"
+           "  dev          development libraries          normal      standard libraries\n"
+           "  always       always save settings           prompt      ask before saving\n"
+           "  never        never save settings\n"
+           "  autodetect   detect the library version     force08x    target library 0.8.x\n"
+           "  force09x     target library 0.9.x or later\n"
+           "\n"
+           "Headless generation from the saved settings, with no window:\n"
+           "  --generate KIND   KIND is controller, features, memory or standard\n"
+           "  --celsius         temperatures in Celsius (controller, memory)\n"
+           "  --pwm-slope       the PWMSlope option (controller)\n"
+           "  --portal          the portal call (controller)\n"
+           "Each file written is printed on standard output; messages go to standard error.\n"
+           "Exit status: 0 written, 1 not written, 2 usage error.\n"
+           "\n"
+           "  --help            this text\n"
+           "  --version         the program version\n";
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/CmdLineParams.h"
+
+// The headless options of the command line, beside the program's switches.
+struct HeadlessOptions {
+    bool celsius = false;   // --celsius: temperatures in Celsius
+    bool pwmSlope = false;  // --pwm-slope: the PWMSlope option of the controller sketch
+    bool portal = false;    // --portal: the portal call of the controller sketch
+};
+
+// What the command line asks for.
+struct CommandLine {
+    enum class Action { Window, Generate, Help, Version, UsageError };
+
+    Action action = Action::Window;
+    std::string kind;   // with Generate
+    std::string error;  // with UsageError
+    HeadlessOptions options;
+    CmdLineParams params;
+
+    // Reads the arguments after the program name.
+    static CommandLine Parse(const std::vector<std::string>& arguments);
+};
+
+// The --help text.
+std::string UsageText();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+#include "cli/CommandLine.h"
+#include "shell/AppSettings.h"
+#include "shell/ArduinoEnvironment.h"
+#include "shell/Services.h"
+
+// One headless generation: the services, the settled settings, the Arduino
+// environment and the options, and where the written files are listed.
+struct HeadlessContext {
+    Services& services;
+    AppSettings settings;
+    ArduinoEnvironment arduino;
+    HeadlessOptions options;
+    std::ostream& written;
+};
+
+// Writes one kind of file; the exit status (0 when the main file was written).
+using HeadlessGenerator = int (*)(HeadlessContext& context);
+
+// The generator of a kind, or nullptr when the kind is not known.
+HeadlessGenerator FindHeadlessGenerator(std::string_view kind);
+
+// Runs `twgen --generate KIND`; the exit status.
+int RunHeadless(const CommandLine& line, Services& services, std::ostream& out, std::ostream& err);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/Clock.h"
+
+// Local time now, or the instant SOURCE_DATE_EPOCH names when it holds an integer.
+class SystemClock : public Clock {
+public:
+    std::tm Now() override;
+};

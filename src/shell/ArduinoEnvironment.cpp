@@ -1,0 +1,53 @@
+#include "shell/ArduinoEnvironment.h"
+
+#include "shell/AppSettings.h"
+#include "shell/ProcessLauncher.h"
+#include "shell/Prompter.h"
+#include "shell/SystemFolders.h"
+
+void ArduinoEnvironment::Initialise(const AppSettings& settings, SystemFolders& folders,
+                                    Prompter& prompter) {
+    paths = EnsureFolders(folders, prompter);
+    standardMode = settings.DevelopmentLibraries == 0;
+    Refresh(settings.DevLibraryVersion, folders);
+}
+
+void ArduinoEnvironment::Refresh(int devLibraryVersion, SystemFolders& folders) {
+    libraryVersion.choice = devLibraryVersion;
+    ResolveLibraryVersion(libraryVersion, paths.LibrariesFolder);
+    const auto program = FindArduinoIde(paths.IdeFolder, folders);
+    ArduinoFound = program.has_value();
+    ideProgram = program.value_or(std::string{});
+}
+
+bool ArduinoEnvironment::LaunchSketch(std::string_view sketchName, ProcessLauncher& launcher,
+                                      Prompter& prompter) const {
+    const std::string_view extension =
+        standardMode ? kPdeExtension : libraryVersion.SketchExtension();
+    if (!launcher.Start(ideProgram, {paths.SketchPath(sketchName, extension)}, paths.IdeFolder)) {
+        prompter.Inform("Failed to launch arduino.exe");
+        return false;
+    }
+    return true;
+}
+
+void ArduinoEnvironment::LaunchStep(std::string_view sketchName, bool fromLaunchButton,
+                                    int launchPolicy, ProcessLauncher& launcher,
+                                    Prompter& prompter) const {
+    if (sketchName.empty() || !ArduinoFound) {
+        return;
+    }
+    const bool launch = fromLaunchButton || launchPolicy == 0 ||
+                        (launchPolicy == 1 && prompter.AskYesNo("Do you want to launch arduino?"));
+    if (launch) {
+        LaunchSketch(sketchName, launcher, prompter);
+    }
+}
+
+bool RestartProgram(SystemFolders& folders, ProcessLauncher& launcher, Prompter& prompter) {
+    if (!launcher.Start(folders.SelfExecutable(), {}, {})) {
+        prompter.Inform("Failed to restart");
+        return false;
+    }
+    return true;
+}

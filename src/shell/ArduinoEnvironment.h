@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shell/ArduinoPaths.h"
+#include "shell/LibraryVersion.h"
+
+struct AppSettings;
+class ProcessLauncher;
+class Prompter;
+class SystemFolders;
+
+// What the program knows of the Arduino installation for this run.
+struct ArduinoEnvironment {
+    ArduinoPaths paths;
+    LibraryVersion libraryVersion;
+    bool ArduinoFound = false;
+    std::string ideProgram;     // the IDE executable's full path when found
+    bool standardMode = false;  // the window was built for the standard libraries
+
+    // Makes the folders, resolves the library generation and looks for the IDE.
+    void Initialise(const AppSettings& settings, SystemFolders& folders, Prompter& prompter);
+
+    // Re-resolves the generation and looks for the IDE again (after the Settings dialog).
+    void Refresh(int devLibraryVersion, SystemFolders& folders);
+
+    // Starts the IDE on the sketch; tells the user when that fails.
+    bool LaunchSketch(std::string_view sketchName, ProcessLauncher& launcher,
+                      Prompter& prompter) const;
+
+    // After Generate (by the launch policy) or from the Launch button (always).
+    void LaunchStep(std::string_view sketchName, bool fromLaunchButton, int launchPolicy,
+                    ProcessLauncher& launcher, Prompter& prompter) const;
+};
+
+// Starts a new instance of this program with no arguments.
+bool RestartProgram(SystemFolders& folders, ProcessLauncher& launcher, Prompter& prompter);

@@ -1,0 +1,81 @@
+#include "shell/ArduinoPaths.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "shell/Prompter.h"
+#include "shell/SystemFolders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kIdeFolderName = "Tidewarden Controller";
+constexpr std::string_view kSketchbookName = "Arduino";
+constexpr std::string_view kLibrariesName = "libraries";
+constexpr std::string_view kIdeProgram = "arduino";
+
+// Creates one folder level unless a folder is there already.
+void EnsureFolder(const std::string& folder, Prompter& prompter) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) {
+        return;
+    }
+    if (!fs::create_directory(folder, error) || error) {
+        prompter.Show("Error creating directory:\n\n" + folder + "\n\nSome functionality may not work.",
+                      MessageIcon::None);
+    }
+}
+
+bool IsExecutableFile(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error || !fs::is_regular_file(status)) {
+        return false;
+    }
+    const fs::perms exec = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    return (status.permissions() & exec) != fs::perms::none;
+}
+
+}  // namespace
+
+std::string ArduinoPaths::SketchPath(std::string_view sketchName,
+                                     std::string_view extension) const {
+    std::string path = AppendPath(AppendPath(SketchbookFolder, sketchName), sketchName);
+    path += extension;
+    return path;
+}
+
+std::string AppendPath(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
+    path += name;
+    return path;
+}
+
+ArduinoPaths EnsureFolders(SystemFolders& folders, Prompter& prompter) {
+    ArduinoPaths paths;
+    if (const auto programs = folders.ProgramFiles()) {
+        paths.IdeFolder = AppendPath(*programs, kIdeFolderName);
+        EnsureFolder(paths.IdeFolder, prompter);
+    }
+    if (const auto documents = folders.Documents()) {
+        paths.SketchbookFolder = AppendPath(*documents, kSketchbookName);
+        EnsureFolder(paths.SketchbookFolder, prompter);
+        paths.LibrariesFolder = AppendPath(paths.SketchbookFolder, kLibrariesName);
+        EnsureFolder(paths.LibrariesFolder, prompter);
+    }
+    return paths;
+}
+
+std::optional<std::string> FindArduinoIde(std::string_view folder, SystemFolders& folders) {
+    if (!folder.empty()) {
+        const std::string candidate = AppendPath(folder, kIdeProgram);
+        if (IsExecutableFile(candidate)) {
+            return candidate;
+        }
+    }
+    return folders.FindProgram(kIdeProgram);
+}

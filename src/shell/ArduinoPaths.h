@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class Prompter;
+class SystemFolders;
+
+// Where the IDE, the sketchbook and its libraries folder are.
+struct ArduinoPaths {
+    std::string IdeFolder;
+    std::string SketchbookFolder;
+    std::string LibrariesFolder;
+
+    // SketchbookFolder/name/name plus the extension.
+    std::string SketchPath(std::string_view sketchName, std::string_view extension) const;
+};
+
+// folder and name joined by one separator.
+std::string AppendPath(std::string_view folder, std::string_view name);
+
+// Computes the three folders and creates each one that is missing, telling the
+// user about each folder that cannot be created.
+ArduinoPaths EnsureFolders(SystemFolders& folders, Prompter& prompter);
+
+// The IDE program: "arduino" in the folder when it is an executable there,
+// otherwise "arduino" on the search path.
+std::optional<std::string> FindArduinoIde(std::string_view folder, SystemFolders& folders);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <ctime>
+
+// The local date and time of "now".
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::tm Now() = 0;
+};

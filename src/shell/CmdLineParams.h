@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The switches of the command line: "-" or "/" followed by one of eight words.
+class CmdLineParams {
+public:
+    // Called once per parameter, in order; a switch comes without its first character.
+    void ParseParam(std::string_view text, bool isSwitch, bool isLast);
+
+    // Feeds every argument (without the program name) through ParseParam.
+    static CmdLineParams Parse(const std::vector<std::string>& arguments);
+
+    int parameterCount = 0;
+    int modeOverride = -1;
+    int savePolicyOverride = -1;
+    int libraryVersionOverride = -1;
+};

@@ -1,0 +1,7 @@
+#include "shell/ProgramVersion.h"
+
+#include "BuildVersion.h"
+
+std::string ProgramVersion() {
+    return TWGEN_VERSION_TEXT;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class MessageIcon { None, Information, Warning };
+
+// What a file-open choice shows: its title, one filter and the proposed name.
+struct FileOpenRequest {
+    std::string title;
+    std::string filterName;
+    std::string pattern;
+    std::string initialName;
+    std::string initialFolder;
+};
+
+// Every message box and question the program puts to the user.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    // A modal box with an OK button.
+    virtual void Show(std::string_view text, MessageIcon icon) = 0;
+
+    // A Yes/No question; true for Yes.
+    virtual bool Ask(std::string_view question, MessageIcon icon) = 0;
+
+    // The chosen file's full path, or nothing when the user cancels.
+    virtual std::optional<std::string> ChooseFileToOpen(const FileOpenRequest& request) = 0;
+
+    void Inform(std::string_view text) { Show(text, MessageIcon::Information); }
+    bool AskYesNo(std::string_view question) { return Ask(question, MessageIcon::Information); }
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "credentials/SecretProtector.h"
+#include "shell/Clock.h"
+#include "shell/ProcessLauncher.h"
+#include "shell/Prompter.h"
+#include "shell/SettingsStore.h"
+#include "shell/SystemFolders.h"
+
+// The platform services one run of the program works through.
+struct Services {
+    SettingsStore& store;
+    Prompter& prompter;
+    Clock& clock;
+    ProcessLauncher& launcher;
+    SystemFolders& folders;
+    SecretProtector& secrets;
+};

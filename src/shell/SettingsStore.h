@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class Prompter;
+
+// The per-user store of sections holding named integer and text values. The
+// empty section name is the root. A value of the other kind reads as absent.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    virtual int ReadInt(std::string_view section, std::string_view name, int fallback) = 0;
+    virtual bool WriteInt(std::string_view section, std::string_view name, int value) = 0;
+    virtual std::string ReadString(std::string_view section, std::string_view name,
+                                   std::string_view fallback) = 0;
+    virtual bool WriteString(std::string_view section, std::string_view name,
+                             std::string_view value) = 0;
+
+    // Removes every section and value.
+    virtual bool ClearAll() = 0;
+
+    // Where the values are kept, as shown to the user.
+    virtual std::string Location() const = 0;
+
+    // Where an unreadable store was moved aside when it was opened; given once.
+    virtual std::optional<std::string> TakeSetAsidePath() { return std::nullopt; }
+};
+
+// Tells the user once where an unreadable store was kept.
+void ReportSetAsideStore(SettingsStore& store, Prompter& prompter);

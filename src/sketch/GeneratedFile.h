@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class Clock;
+class Prompter;
+
+// Why a generated file could not be written; the text names the file.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One write of a generated file: one time stamp for its name, folder and banner,
+// a sketch folder of its own name, and the bytes exactly as given.
+class GeneratedFile {
+public:
+    explicit GeneratedFile(Clock& clock);
+
+    // Takes the stamp, forms baseName (prefix plus "%m%d%y_%H%M"), creates
+    // sketchbookFolder/baseName/ with its parents and creates or truncates
+    // the file baseName plus extension in it. Throws FileError.
+    void Start(std::string_view prefix, std::string_view sketchbookFolder,
+               std::string_view extension);
+
+    // Takes the stamp, creates folder with its parents and creates or
+    // truncates the file there with the fixed name. Throws FileError.
+    void StartNamed(std::string_view folder, std::string_view fileName);
+
+    // The stamp in a strftime format.
+    std::string Date(const char* format) const;
+
+    // The banner shared by the sketches: version, date, name and extension.
+    std::string Banner() const;
+
+    // Appends the bytes. Throws FileError.
+    void Write(std::string_view text);
+
+    // Closes the file. Throws FileError when what was written cannot be kept.
+    void Finish();
+
+    // The box of a failed write: the lead text, then the reason cut to 259 bytes.
+    static void ReportFailure(Prompter& prompter, std::string_view lead, std::string_view reason);
+
+    const std::tm& stamp() const { return stamp_; }
+    const std::string& baseName() const { return baseName_; }
+    const std::string& extension() const { return extension_; }
+    const std::string& folder() const { return folder_; }
+    const std::string& path() const { return path_; }
+
+private:
+    void TakeStamp();
+    void CreateFolder();
+    void CreateFile();
+
+    Clock& clock_;
+    std::tm stamp_{};
+    std::string baseName_;
+    std::string extension_;
+    std::string folder_;
+    std::string path_;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, &std::fclose};
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/Prompter.h"
+
+// Records every box shown and answers each question from a script. A question
+// that was not scripted, or that differs from the script, fails the test.
+class ScriptedPrompter : public Prompter {
+public:
+    struct Shown {
+        std::string text;
+        MessageIcon icon;
+        bool question;
+    };
+
+    ~ScriptedPrompter() override;
+
+    void Show(std::string_view text, MessageIcon icon) override;
+    bool Ask(std::string_view question, MessageIcon icon) override;
+    std::optional<std::string> ChooseFileToOpen(const FileOpenRequest& request) override;
+
+    // The next question must be this one; it is answered Yes or No.
+    void ExpectQuestion(std::string question, bool answer);
+    // The next file choice is answered with this path, or cancelled.
+    void ExpectFileChoice(std::optional<std::string> path);
+
+    // Every box and question, in order.
+    const std::vector<Shown>& shown() const { return shown_; }
+    // The texts of the boxes that were not questions.
+    std::vector<std::string> messages() const;
+    const std::vector<FileOpenRequest>& fileRequests() const { return fileRequests_; }
+
+private:
+    std::deque<std::pair<std::string, bool>> questions_;
+    std::deque<std::optional<std::string>> fileChoices_;
+    std::vector<Shown> shown_;
+    std::vector<FileOpenRequest> fileRequests_;
+};

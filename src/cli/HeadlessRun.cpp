@@ -1,22 +1,25 @@
 #include "cli/HeadlessRun.h"
 
-#include <array>
-#include <utility>
+#include <map>
+#include <string>
 
 namespace {
 
 // Each kind of file a headless run can write.
-constexpr std::array<std::pair<std::string_view, HeadlessGenerator>, 0> kGenerators{};
+std::map<std::string, HeadlessGenerator, std::less<>>& Generators() {
+    static std::map<std::string, HeadlessGenerator, std::less<>> generators;
+    return generators;
+}
 
 }  // namespace
 
+bool RegisterHeadlessGenerator(std::string_view kind, HeadlessGenerator generator) {
+    return Generators().emplace(std::string(kind), generator).second;
+}
+
 HeadlessGenerator FindHeadlessGenerator(std::string_view kind) {
-    for (const auto& [name, generator] : kGenerators) {
-        if (name == kind) {
-            return generator;
-        }
-    }
-    return nullptr;
+    const auto found = Generators().find(kind);
+    return found == Generators().end() ? nullptr : found->second;
 }
 
 int RunHeadless(const CommandLine& line, Services& services, std::ostream& out, std::ostream& err) {

@@ -21,6 +21,10 @@ struct HeadlessContext {
 // Writes one kind of file; the exit status (0 when the main file was written).
 using HeadlessGenerator = int (*)(HeadlessContext& context);
 
+// Adds a kind; each generator's file registers itself at start-up:
+//     const bool registered = RegisterHeadlessGenerator("features", &GenerateFeatures);
+bool RegisterHeadlessGenerator(std::string_view kind, HeadlessGenerator generator);
+
 // The generator of a kind, or nullptr when the kind is not known.
 HeadlessGenerator FindHeadlessGenerator(std::string_view kind);
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// The unit the controller shows and the sketches write temperatures in.
+enum class TemperatureUnit { Fahrenheit, Celsius };

@@ -30,8 +30,8 @@ int RunHeadless(const CommandLine& line, Services& services, std::ostream& out, 
         return 2;
     }
     ReportSetAsideStore(services.store, services.prompter);
-    HeadlessContext context{services, AppSettings::Settle(line.params, services.store), {},
-                            line.options, out};
+    HeadlessContext context{
+        services, AppSettings::Settle(line.params, services.store), {}, line.options, out};
     context.arduino.Initialise(context.settings, services.folders, services.prompter);
     return generator(context);
 }

@@ -51,11 +51,11 @@ bool EnsurePrivateFolder(const std::string& path) {
     if (fs::is_directory(folder, error)) {
         return true;
     }
-    if (!fs::create_directories(folder, error)) {
-        return false;
+    if (fs::create_directories(folder, error)) {
+        ::chmod(folder.c_str(), 0700);
     }
-    ::chmod(folder.c_str(), 0700);
-    return true;
+    // Another instance may have created it in the meantime.
+    return fs::is_directory(folder, error);
 }
 
 std::string StampNow() {
@@ -193,7 +193,8 @@ bool JsonSettingsStore::Write(std::string_view section, std::string_view name,
     }
     sectionJson[std::string(name)] = value.json;
     // Bytes that are not UTF-8 are kept as U+FFFD rather than failing the write.
-    return ReplaceFile(path_, document_->json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+    return ReplaceFile(path_,
+                       document_->json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
 }
 
 bool JsonSettingsStore::ClearAll() {

@@ -54,8 +54,9 @@ std::optional<std::string> SodiumSecretProtector::LoadKey(bool create) {
         fd = ::open(keyPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd >= 0) {
             randombytes_buf(key.data(), key.size());
-            const bool ok = WriteAll(fd, reinterpret_cast<unsigned char*>(key.data()), key.size()) &&
-                            ::fsync(fd) == 0;
+            const bool ok =
+                WriteAll(fd, reinterpret_cast<unsigned char*>(key.data()), key.size()) &&
+                ::fsync(fd) == 0;
             ::close(fd);
             if (ok) {
                 return key;
@@ -95,12 +96,13 @@ std::optional<std::string> SodiumSecretProtector::Protect(std::string_view secre
     if (!key) {
         return std::nullopt;
     }
-    std::string sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + secret.size(), '\0');
+    std::string sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + secret.size(),
+                       '\0');
     auto* bytes = reinterpret_cast<unsigned char*>(sealed.data());
     randombytes_buf(bytes, crypto_secretbox_NONCEBYTES);
     crypto_secretbox_easy(bytes + crypto_secretbox_NONCEBYTES,
-                          reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), bytes,
-                          reinterpret_cast<const unsigned char*>(key->data()));
+                          reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
+                          bytes, reinterpret_cast<const unsigned char*>(key->data()));
     sodium_memzero(key->data(), key->size());
 
     const int variant = sodium_base64_VARIANT_ORIGINAL;

@@ -22,8 +22,9 @@ void EnsureFolder(const std::string& folder, Prompter& prompter) {
         return;
     }
     if (!fs::create_directory(folder, error) || error) {
-        prompter.Show("Error creating directory:\n\n" + folder + "\n\nSome functionality may not work.",
-                      MessageIcon::None);
+        prompter.Show(
+            "Error creating directory:\n\n" + folder + "\n\nSome functionality may not work.",
+            MessageIcon::None);
     }
 }
 

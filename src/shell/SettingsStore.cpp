@@ -4,8 +4,9 @@
 
 void ReportSetAsideStore(SettingsStore& store, Prompter& prompter) {
     if (const auto kept = store.TakeSetAsidePath()) {
-        prompter.Inform("The saved settings could not be read, so TWGen starts with its defaults.\n\n"
-                        "The unreadable file was kept as:\n\n" +
-                        *kept);
+        prompter.Inform(
+            "The saved settings could not be read, so TWGen starts with its defaults.\n\n"
+            "The unreadable file was kept as:\n\n" +
+            *kept);
     }
 }

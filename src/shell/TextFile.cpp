@@ -6,7 +6,7 @@
 std::string ReadTextFile(std::string_view path) {
     const std::string name(path);
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "rb"),
-                                                        &std::fclose);
+                                                         &std::fclose);
     std::string text;
     if (!file) {
         return text;

@@ -1,0 +1,64 @@
+#include "cli/CommandLine.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(CommandLine, SeparatesHeadlessOptionsFromSwitches) {
+    const CommandLine line =
+        CommandLine::Parse({"/force09x", "--generate", "controller", "--celsius", "-never",
+                            "--portal", "sketch.ino", "--pwm-slope", "/nonsense"});
+    EXPECT_EQ(line.action, CommandLine::Action::Generate);
+    EXPECT_EQ(line.kind, "controller");
+    EXPECT_TRUE(line.options.celsius);
+    EXPECT_TRUE(line.options.portal);
+    EXPECT_TRUE(line.options.pwmSlope);
+    EXPECT_EQ(line.params.libraryVersionOverride, 2);
+    EXPECT_EQ(line.params.savePolicyOverride, 2);
+    EXPECT_EQ(line.params.parameterCount, 4);
+
+    EXPECT_EQ(CommandLine::Parse({"--generate=memory"}).kind, "memory");
+    EXPECT_EQ(CommandLine::Parse({"-dev"}).action, CommandLine::Action::Window);
+    EXPECT_EQ(CommandLine::Parse({"-dev"}).params.modeOverride, 1);
+    EXPECT_EQ(CommandLine::Parse({"x", "--help"}).action, CommandLine::Action::Help);
+    EXPECT_EQ(CommandLine::Parse({"--version"}).action, CommandLine::Action::Version);
+    EXPECT_EQ(CommandLine::Parse({"--generate"}).action, CommandLine::Action::UsageError);
+    EXPECT_EQ(CommandLine::Parse({"--generate", "memory", "--generate", "standard"}).action,
+              CommandLine::Action::UsageError);
+}
+
+class TwgenProgram : public ::testing::Test {
+protected:
+    ProgramResult Run(const std::vector<std::string>& arguments) {
+        return RunProgram(TWGEN_EXECUTABLE, arguments,
+                          {{"HOME", home.path()}, {"XDG_CONFIG_HOME", home / ".config"}});
+    }
+
+    TempDir home;
+};
+
+TEST_F(TwgenProgram, HelpAndVersion) {
+    const ProgramResult help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--generate KIND"), std::string::npos);
+    EXPECT_NE(help.out.find("force08x"), std::string::npos);
+    const ProgramResult version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "TWGen 1.2.2.171\n");
+}
+
+TEST_F(TwgenProgram, UsageErrorsExitWithTwo) {
+    const ProgramResult unknown = Run({"--generate", "everything"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_NE(unknown.err.find("everything"), std::string::npos);
+    EXPECT_EQ(Run({"--generate"}).status, 2);
+    EXPECT_FALSE(std::filesystem::exists(home / ".config/Brackwater/TWGen.json"));
+}
+
+}  // namespace

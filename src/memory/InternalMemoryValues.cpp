@@ -1,0 +1,103 @@
+#include "memory/InternalMemoryValues.h"
+
+#include <charconv>
+
+#include "shell/AppSettings.h"
+#include "shell/ArduinoEnvironment.h"
+#include "shell/Prompter.h"
+#include "shell/Services.h"
+
+int ReadValueField(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return 0;
+    }
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() ? value : 0;
+}
+
+int StepValue(int value, int max, bool up) {
+    if (up) {
+        return value < 0 || value >= max ? 0 : value + 1;
+    }
+    return value <= 0 || value > max ? max : value - 1;
+}
+
+InternalMemoryValues::InternalMemoryValues(int generation, TemperatureUnit unit,
+                                           SettingsStore& store)
+    : table_(generation, unit) {
+    table_.Load(store);
+}
+
+std::vector<std::string> InternalMemoryValues::Labels() const {
+    std::vector<std::string> labels;
+    for (const MemoryLocation& row : table_.rows()) {
+        labels.emplace_back(row.label);
+    }
+    return labels;
+}
+
+MemoryValueView InternalMemoryValues::View() const {
+    const MemoryLocation& row = table_.rows()[shown_];
+    MemoryValueView view;
+    view.temperature = row.isTemperature();
+    if (view.temperature) {
+        const TemperatureList list = table_.ListOf(row);
+        view.entries = list.EntryTexts();
+        view.selected = list.Contains(row.value) ? row.value : -1;
+    } else {
+        view.max = row.max;
+        view.fieldText = std::to_string(row.value);
+    }
+    return view;
+}
+
+void InternalMemoryValues::TakeOver(const ShownValue& shown) {
+    MemoryLocation& row = table_.rows()[shown_];
+    if (!row.isTemperature()) {
+        row.value = ReadValueField(shown.fieldText);
+    } else if (table_.ListOf(row).Contains(shown.selected)) {
+        // With nothing selected (a saved index beyond this unit's list) the
+        // location keeps the value it had.
+        row.value = shown.selected;
+    }
+}
+
+void InternalMemoryValues::Select(std::size_t row, const ShownValue& shown) {
+    TakeOver(shown);
+    if (row < table_.rows().size()) {
+        shown_ = row;
+    }
+}
+
+bool InternalMemoryValues::Generate(const ShownValue& shown, bool colorsPde,
+                                    const AppSettings& settings, const ArduinoEnvironment& arduino,
+                                    Services& services) {
+    TakeOver(shown);
+    WrittenSketch written;
+    if (!WriteMemorySketch(table_, colorsPde, arduino.paths.SketchbookFolder, services.clock,
+                           services.prompter, written)) {
+        return false;
+    }
+    sketch_ = written;
+    status_ = "Success, Generated " + sketch_.name + sketch_.extension;
+    if (ShouldSaveSettings(settings.RegistrySavePrompt, services.prompter)) {
+        table_.Save(services.store);
+    }
+    launchVisible_ = arduino.ArduinoFound;
+    return true;
+}
+
+void InternalMemoryValues::Launch(const ArduinoEnvironment& arduino, ProcessLauncher& launcher,
+                                  Prompter& prompter) const {
+    if (sketch_.name.empty()) {
+        return;
+    }
+    if (!arduino.ArduinoFound) {
+        prompter.Inform("Arduino not installed, unable to launch");
+        return;
+    }
+    arduino.LaunchSketch(sketch_.name, launcher, prompter);
+}

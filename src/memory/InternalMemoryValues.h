@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "memory/MemorySketch.h"
+#include "memory/MemoryTable.h"
+
+struct AppSettings;
+struct ArduinoEnvironment;
+struct Services;
+class ProcessLauncher;
+class Prompter;
+class SettingsStore;
+
+// The note at the top of the Internal Memory Values dialog.
+inline constexpr std::string_view kInternalMemoryNote =
+    "This screen allows you to set the Internal Memory values. You must generate and upload "
+    "this file separately from your PDE / INO file.  Upload this file first, then upload your "
+    "PDE / INO file.  Select the memory location and change the value.  Once you have set the "
+    "values you want, click GENERATE.";
+
+// What the value controls show for the location on display.
+struct MemoryValueView {
+    bool temperature = false;
+    std::vector<std::string> entries;  // a temperature location's list
+    int selected = -1;                 // the entry at its value, -1 when none is
+    int max = 0;                       // a number location's field runs from 0 to max
+    std::string fieldText;             // a number location's value
+};
+
+// What the value controls hold when the dialog takes the value over.
+struct ShownValue {
+    std::string fieldText;  // a number location: the value field's text
+    int selected = -1;      // a temperature location: the entry selected, -1 for none
+};
+
+// The value field read as a signed integer; 0 when it holds no number.
+int ReadValueField(std::string_view text);
+
+// One step of the value field's up-down control, wrapping around at 0 and max.
+int StepValue(int value, int max, bool up);
+
+// The Internal Memory Values dialog without its window: the table opened from
+// the defaults and the saved values, the location on display, and what the
+// last Generate left (status text, whether Launch shows, the sketch).
+class InternalMemoryValues {
+public:
+    InternalMemoryValues(int generation, TemperatureUnit unit, SettingsStore& store);
+
+    const MemoryTable& table() const { return table_; }
+    std::size_t shownRow() const { return shown_; }
+    const std::string& status() const { return status_; }
+    bool launchVisible() const { return launchVisible_; }
+    const WrittenSketch& sketch() const { return sketch_; }
+
+    // The labels of the location list, in table order.
+    std::vector<std::string> Labels() const;
+
+    // How the value controls are set up for the location on display.
+    MemoryValueView View() const;
+
+    // Stores the shown value into the location on display. A typed number is
+    // kept as typed, even above the field's range.
+    void TakeOver(const ShownValue& shown);
+
+    // Takes the shown value over, then puts another location on display.
+    void Select(std::size_t row, const ShownValue& shown);
+
+    // Takes the shown value over and writes the sketch; on success sets the
+    // status, saves the values as the save policy says and shows Launch when
+    // the IDE is there. False when the sketch was not written.
+    bool Generate(const ShownValue& shown, bool colorsPde, const AppSettings& settings,
+                  const ArduinoEnvironment& arduino, Services& services);
+
+    // Starts the IDE on the sketch last generated.
+    void Launch(const ArduinoEnvironment& arduino, ProcessLauncher& launcher,
+                Prompter& prompter) const;
+
+private:
+    MemoryTable table_;
+    std::size_t shown_ = 0;
+    std::string status_;
+    bool launchVisible_ = false;
+    WrittenSketch sketch_;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "memory/MemoryLocation.h"
+#include "memory/TemperatureList.h"
+#include "sketch/TemperatureUnit.h"
+
+class SettingsStore;
+
+// The settings section the values are saved in, by write-function name.
+inline constexpr std::string_view kInternalMemorySection = "Internal Memory";
+
+// All locations, and those the 0.8.x library generation has.
+inline constexpr std::size_t kMemoryLocationCount = 62;
+inline constexpr std::size_t kMemoryLocationCount08x = 44;
+
+// How many locations the library generation (0 for 0.8.x, 1 for 0.9.x) uses.
+std::size_t MemoryLocationsInUse(int generation);
+
+// The locations a library generation uses, each holding its default for the
+// temperature unit, in table order.
+class MemoryTable {
+public:
+    MemoryTable(int generation, TemperatureUnit unit);
+
+    // Reads each location's saved value, its default when there is none.
+    void Load(SettingsStore& store);
+
+    // Saves each location's value under its write-function name.
+    void Save(SettingsStore& store) const;
+
+    int generation() const { return generation_; }
+    TemperatureUnit unit() const { return unit_; }
+    const std::vector<MemoryLocation>& rows() const { return rows_; }
+    std::vector<MemoryLocation>& rows() { return rows_; }
+
+    // The temperature list of a temperature location in this table's unit.
+    TemperatureList ListOf(const MemoryLocation& row) const;
+
+    // What the sketch stores for the location: a number location's value, or a
+    // temperature location's index plus the base of its list.
+    long long StoredValue(const MemoryLocation& row) const;
+
+private:
+    int generation_;
+    TemperatureUnit unit_;
+    std::vector<MemoryLocation> rows_;
+};

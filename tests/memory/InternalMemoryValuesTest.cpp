@@ -1,0 +1,276 @@
+#include "memory/InternalMemoryValues.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/SodiumSecretProtector.h"
+#include "platform/XdgSystemFolders.h"
+#include "shell/AppSettings.h"
+#include "shell/ArduinoEnvironment.h"
+#include "shell/ProcessLauncher.h"
+#include "shell/Services.h"
+#include "support/FixedClock.h"
+#include "support/MemorySettingsStore.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records each start instead of starting anything.
+class RecordingLauncher : public ProcessLauncher {
+public:
+    bool Start(const std::string& program, const std::vector<std::string>& arguments,
+               const std::string& workingFolder) override {
+        starts.push_back({program, arguments, workingFolder});
+        return true;
+    }
+
+    struct Started {
+        std::string program;
+        std::vector<std::string> arguments;
+        std::string workingFolder;
+    };
+    std::vector<Started> starts;
+};
+
+constexpr std::size_t kOverheat = 14;
+constexpr std::size_t kHeaterOn = 17;
+
+class InternalMemoryValuesTest : public ::testing::Test {
+protected:
+    InternalMemoryValuesTest() {
+        arduino.paths.SketchbookFolder = sketchbook.path();
+        arduino.paths.IdeFolder = sketchbook / "ide";
+        arduino.ideProgram = sketchbook / "ide/arduino";
+        arduino.libraryVersion.generation = 1;
+    }
+
+    InternalMemoryValues Open(TemperatureUnit unit = TemperatureUnit::Fahrenheit,
+                              int generation = 1) {
+        return InternalMemoryValues(generation, unit, store);
+    }
+
+    TempDir sketchbook;
+    MemorySettingsStore store;
+    ScriptedPrompter prompter;
+    FixedClock clock{2012, 1, 29, 14, 5};
+    RecordingLauncher launcher;
+    XdgSystemFolders folders;
+    SodiumSecretProtector secrets{sketchbook / "key"};
+    Services services{store, prompter, clock, launcher, folders, secrets};
+    ArduinoEnvironment arduino;
+    AppSettings settings;
+};
+
+TEST_F(InternalMemoryValuesTest, OpensOnTheFirstLocationWithTheSavedValues) {
+    store.WriteInt("Internal Memory", "MHOnHour_write", 6);
+    const InternalMemoryValues values = Open(TemperatureUnit::Fahrenheit, 0);
+    const std::vector<std::string> labels = values.Labels();
+    ASSERT_EQ(labels.size(), 44u);
+    EXPECT_EQ(labels.back(), "RF Duration");
+    EXPECT_EQ(values.shownRow(), 0u);
+    const MemoryValueView view = values.View();
+    EXPECT_FALSE(view.temperature);
+    EXPECT_EQ(view.max, 23);
+    EXPECT_EQ(view.fieldText, "6");
+    EXPECT_TRUE(view.entries.empty());
+    EXPECT_EQ(values.status(), "");
+    EXPECT_FALSE(values.launchVisible());
+    EXPECT_EQ(Open().Labels().back(), "PWM Slope Exp Ch 5 Duration");
+}
+
+struct ViewCase {
+    const char* name;
+    TemperatureUnit unit;
+    std::size_t row;
+    int saved;  // -1: nothing saved
+    std::size_t entries;
+    const char* first;
+    const char* last;
+    int selected;
+};
+
+class TemperatureView : public InternalMemoryValuesTest,
+                        public ::testing::WithParamInterface<ViewCase> {};
+
+TEST_P(TemperatureView, ShowsTheListOfTheUnit) {
+    const ViewCase& c = GetParam();
+    if (c.saved != -1) {
+        store.WriteInt("Internal Memory", MemoryTable(1, c.unit).rows()[c.row].writeFunction,
+                       c.saved);
+    }
+    InternalMemoryValues values = Open(c.unit);
+    values.Select(c.row, {"8", -1});
+    const MemoryValueView view = values.View();
+    EXPECT_TRUE(view.temperature);
+    ASSERT_EQ(view.entries.size(), c.entries);
+    EXPECT_EQ(view.entries.front(), c.first);
+    EXPECT_EQ(view.entries.back(), c.last);
+    EXPECT_EQ(view.selected, c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InternalMemoryValues, TemperatureView,
+    ::testing::Values(ViewCase{"OverheatFahrenheit", TemperatureUnit::Fahrenheit, kOverheat, -1,
+                               1201, "80.0°F", "200.0°F", 700},
+                      ViewCase{"OverheatCelsius", TemperatureUnit::Celsius, kOverheat, -1, 668,
+                               "26.6°C", "93.3°C", 389},
+                      ViewCase{"HeaterCelsius", TemperatureUnit::Celsius, kHeaterOn, -1, 113,
+                               "21.1°C", "32.3°C", 44},
+                      ViewCase{"FahrenheitIndexBeyondCelsiusList", TemperatureUnit::Celsius,
+                               kOverheat, 1000, 668, "26.6°C", "93.3°C", -1},
+                      ViewCase{"NegativeIndex", TemperatureUnit::Fahrenheit, kHeaterOn, -7, 201,
+                               "70.0°F", "90.0°F", -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TakeOverCase {
+    const char* name;
+    std::size_t row;
+    ShownValue shown;
+    int expected;
+};
+
+class TakeOver : public InternalMemoryValuesTest,
+                 public ::testing::WithParamInterface<TakeOverCase> {};
+
+TEST_P(TakeOver, StoresTheShownValueIntoTheShownRow) {
+    const TakeOverCase& c = GetParam();
+    InternalMemoryValues values = Open();
+    values.Select(c.row, {"8", -1});
+    values.TakeOver(c.shown);
+    EXPECT_EQ(values.table().rows()[c.row].value, c.expected);
+    EXPECT_FALSE(store.written());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InternalMemoryValues, TakeOver,
+    ::testing::Values(TakeOverCase{"Number", 0, {"12", -1}, 12},
+                      TakeOverCase{"AboveMaxIsKept", 0, {"300", -1}, 300},
+                      TakeOverCase{"Negative", 0, {"-4", -1}, -4},
+                      TakeOverCase{"Blanks", 0, {" 7 ", -1}, 7},
+                      TakeOverCase{"Empty", 0, {"", -1}, 0},
+                      TakeOverCase{"NotANumber", 0, {"abc", -1}, 0},
+                      TakeOverCase{"TrailingLetters", 0, {"12abc", -1}, 0},
+                      TakeOverCase{"TooLarge", 0, {"99999999999", -1}, 0},
+                      TakeOverCase{"NumberRowIgnoresSelection", 0, {"5", 3}, 5},
+                      TakeOverCase{"TemperatureTakesIndex", kOverheat, {"", 12}, 12},
+                      TakeOverCase{"TemperatureIgnoresField", kHeaterOn, {"300", 0}, 0},
+                      TakeOverCase{"NoSelectionKeepsValue", kHeaterOn, {"", -1}, 80},
+                      TakeOverCase{"SelectionBeyondListKeepsValue", kHeaterOn, {"", 201}, 80}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InternalMemoryValuesTest, TypedValueIsThereWhenTheLocationIsShownAgain) {
+    InternalMemoryValues values = Open();
+    values.Select(kOverheat, {"300", -1});
+    EXPECT_EQ(values.shownRow(), kOverheat);
+    values.Select(0, {"", 5});
+    EXPECT_EQ(values.View().fieldText, "300");
+    values.Select(kOverheat, {"300", -1});
+    EXPECT_EQ(values.View().selected, 5);
+    values.Select(99, {"", 6});  // no such location: the shown one stays
+    EXPECT_EQ(values.shownRow(), kOverheat);
+    EXPECT_EQ(values.table().rows()[kOverheat].value, 6);
+}
+
+TEST(StepValue, WrapsAroundAtEitherEnd) {
+    struct Case {
+        int value, max;
+        bool up;
+        int expected;
+    } cases[] = {{9, 9, true, 0},   {0, 9, false, 9},    {4, 9, true, 5},
+                 {4, 9, false, 3},  {300, 23, true, 0},  {300, 23, false, 23},
+                 {-3, 23, true, 0}, {-3, 23, false, 23}, {0, 21600, false, 21600}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(StepValue(c.value, c.max, c.up), c.expected)
+            << c.value << (c.up ? " up" : " down") << " in 0.." << c.max;
+    }
+}
+
+struct PolicyCase {
+    const char* name;
+    int policy;
+    bool asked;
+    bool answer;
+    bool saved;
+};
+
+class GeneratePolicy : public InternalMemoryValuesTest,
+                       public ::testing::WithParamInterface<PolicyCase> {};
+
+TEST_P(GeneratePolicy, WritesThenSavesAsThePolicySays) {
+    const PolicyCase& c = GetParam();
+    settings.RegistrySavePrompt = c.policy;
+    if (c.asked) {
+        prompter.ExpectQuestion("Do you want to save these settings?", c.answer);
+    }
+    InternalMemoryValues values = Open();
+    ASSERT_TRUE(values.Generate({"300", -1}, false, settings, arduino, services));
+    EXPECT_EQ(values.status(), "Success, Generated Memory_012912_1405.ino");
+    EXPECT_EQ(values.sketch().path, sketchbook / "Memory_012912_1405/Memory_012912_1405.ino");
+    EXPECT_NE(ReadFile(values.sketch().path).find("    InternalMemory.MHOnHour_write(300);\r\n"),
+              std::string::npos);
+    EXPECT_FALSE(values.launchVisible());
+    EXPECT_EQ(store.written(), c.saved);
+    if (c.saved) {
+        EXPECT_EQ(store.values().at("Internal Memory").size(), 62u);
+        EXPECT_EQ(store.ReadInt("Internal Memory", "MHOnHour_write", -1), 300);
+        EXPECT_EQ(store.ReadInt("Internal Memory", "OverheatTemp_write", -1), 700);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InternalMemoryValues, GeneratePolicy,
+                         ::testing::Values(PolicyCase{"Always", 0, false, false, true},
+                                           PolicyCase{"AskYes", 1, true, true, true},
+                                           PolicyCase{"AskNo", 1, true, false, false},
+                                           PolicyCase{"Never", 2, false, false, false},
+                                           PolicyCase{"Unknown", 7, false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InternalMemoryValuesTest, LaunchStartsTheIdeOnTheGeneratedSketch) {
+    arduino.ArduinoFound = true;
+    settings.RegistrySavePrompt = 2;
+    InternalMemoryValues values = Open();
+    values.Launch(arduino, launcher, prompter);  // nothing generated yet
+    EXPECT_TRUE(launcher.starts.empty());
+    ASSERT_TRUE(values.Generate({"8", -1}, true, settings, arduino, services));
+    EXPECT_TRUE(values.launchVisible());
+    values.Launch(arduino, launcher, prompter);
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, arduino.ideProgram);
+    EXPECT_EQ(launcher.starts[0].arguments, std::vector<std::string>{values.sketch().path});
+    EXPECT_EQ(launcher.starts[0].workingFolder, arduino.paths.IdeFolder);
+    EXPECT_TRUE(prompter.shown().empty());
+
+    arduino.ArduinoFound = false;
+    values.Launch(arduino, launcher, prompter);
+    EXPECT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(prompter.messages(),
+              std::vector<std::string>{"Arduino not installed, unable to launch"});
+}
+
+TEST_F(InternalMemoryValuesTest, FailedGenerateKeepsTheLastSuccessAndSavesNothing) {
+    arduino.ArduinoFound = true;
+    settings.RegistrySavePrompt = 0;
+    clock = FixedClock(2012, 1, 29, 14, 4);
+    InternalMemoryValues values = Open();
+    ASSERT_TRUE(values.Generate({"8", -1}, false, settings, arduino, services));
+    const WrittenSketch first = values.sketch();
+    MemorySettingsStore fresh;
+    Services freshServices{fresh, prompter, clock, launcher, folders, secrets};
+
+    clock = FixedClock(2012, 1, 29, 14, 5);
+    fs::create_directories(sketchbook / "Memory_012912_1405/Memory_012912_1405.ino");
+    EXPECT_FALSE(values.Generate({"9", -1}, false, settings, arduino, freshServices));
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_TRUE(prompter.messages()[0].starts_with("Unable to generate file:\n\n"));
+    EXPECT_FALSE(fresh.written());
+    EXPECT_EQ(values.status(), "Success, Generated Memory_012912_1404.ino");
+    EXPECT_EQ(values.sketch().path, first.path);
+    EXPECT_TRUE(values.launchVisible());
+    EXPECT_EQ(values.table().rows()[0].value, 9);  // taken over before the write
+}
+
+}  // namespace

@@ -75,10 +75,9 @@ StdTemperature TemperatureAt(std::size_t index) {
     return static_cast<StdTemperature>(index);
 }
 
-// A 0/1 value; anything else takes the default.
-int ReadSwitch(SettingsStore& store, const char* name) {
-    const int value = store.ReadInt(kStdSection, name, 0);
-    return value == 1 ? 1 : 0;
+// A 0/1 value; anything but 1 reads as the default 0.
+bool ReadSwitch(SettingsStore& store, const char* name) {
+    return store.ReadInt(kStdSection, name, 0) == 1;
 }
 
 bool IsTime(int hour, int minute) {
@@ -106,8 +105,8 @@ std::array<int, kStdTemperatureCount> StdConfig::DefaultTemperatures(Temperature
 
 bool StdConfig::LoadSaved(SettingsStore& store, Prompter& prompter) {
     const TemperatureUnit listed = unit;
-    unit = ReadSwitch(store, "Temp") == 1 ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit;
-    webBanner = ReadSwitch(store, "WebBanner") == 1;
+    unit = ReadSwitch(store, "Temp") ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit;
+    webBanner = ReadSwitch(store, "WebBanner");
     for (const PortName& entry : kDisableNames) {
         disabled[Index(entry.port)] = store.ReadInt(kStdSection, entry.name, 0) != 0;
     }

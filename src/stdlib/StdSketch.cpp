@@ -129,7 +129,7 @@ std::string TwoDigits(int value) {
     return text;
 }
 
-std::string Clock(const LightTime& time) {
+std::string TimeText(const LightTime& time) {
     return TwoDigits(time.hour) + ":" + TwoDigits(time.minute);
 }
 
@@ -232,7 +232,8 @@ std::string MainFunctions(const StdConfig& config) {
         const LightTime& off = config.time(StdLightTime::StdOff);
         lines += "    Tidewarden.StandardLights(Actinic, " + Number(on.hour) + ", " +
                  Number(on.minute) + ", " + Number(off.hour) + ", " + Number(off.minute) +
-                 ");  // Turn lights on at " + Clock(on) + " and off at " + Clock(off) + "\r\n";
+                 ");  // Turn lights on at " + TimeText(on) + " and off at " + TimeText(off) +
+                 "\r\n";
     }
     if (config.used(StdPort::MHLights)) {
         const LightTime& on = config.time(StdLightTime::MHOn);
@@ -240,8 +241,8 @@ std::string MainFunctions(const StdConfig& config) {
         const std::string delay = Number(config.number(StdNumber::MHDelay));
         lines += "    Tidewarden.MHLights(MHlight, " + Number(on.hour) + ", " + Number(on.minute) +
                  ", " + Number(off.hour) + ", " + Number(off.minute) + ", " + delay +
-                 ");  // Turn lights on at " + Clock(on) + " with a " + delay +
-                 "m delay and off at " + Clock(off) + "\r\n";
+                 ");  // Turn lights on at " + TimeText(on) + " with a " + delay +
+                 "m delay and off at " + TimeText(off) + "\r\n";
     }
     if (config.used(StdPort::Chiller)) {
         lines += TemperatureCall(config, "StandardFan", "Chiller", "fan/chiller",

@@ -15,6 +15,40 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kMarker = "twgen-secret:1:";
+constexpr int kBase64 = sodium_base64_VARIANT_ORIGINAL;
+
+// A key held in memory, wiped when it goes.
+class Key {
+public:
+    Key() : bytes_(crypto_secretbox_KEYBYTES, '\0') {}
+    ~Key() { sodium_memzero(bytes_.data(), bytes_.size()); }
+    Key(const Key&) = delete;
+    Key& operator=(const Key&) = delete;
+
+    unsigned char* data() { return reinterpret_cast<unsigned char*>(bytes_.data()); }
+    std::size_t size() const { return bytes_.size(); }
+
+private:
+    std::string bytes_;
+};
+
+// A file descriptor closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
 
 bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
     std::size_t done = 0;
@@ -31,50 +65,19 @@ bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
     return true;
 }
 
-}  // namespace
+enum class KeyFile { Read, Missing, Unusable };
 
-SodiumSecretProtector::SodiumSecretProtector(std::string keyPath) : keyPath_(std::move(keyPath)) {}
-
-std::string SodiumSecretProtector::DefaultPath() {
-    return fs::path(JsonSettingsStore::DefaultPath()).parent_path() / "TWGen.key";
-}
-
-std::optional<std::string> SodiumSecretProtector::LoadKey(bool create) {
-    if (sodium_init() < 0) {
-        return std::nullopt;
-    }
-    std::string key(crypto_secretbox_KEYBYTES, '\0');
-    int fd = ::open(keyPath_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0 && errno == ENOENT && create) {
-        std::error_code error;
-        const fs::path folder = fs::path(keyPath_).parent_path();
-        if (!fs::is_directory(folder, error) && fs::create_directories(folder, error)) {
-            ::chmod(folder.c_str(), 0700);
-        }
-        fd = ::open(keyPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd >= 0) {
-            randombytes_buf(key.data(), key.size());
-            const bool ok =
-                WriteAll(fd, reinterpret_cast<unsigned char*>(key.data()), key.size()) &&
-                ::fsync(fd) == 0;
-            ::close(fd);
-            if (ok) {
-                return key;
-            }
-            ::unlink(keyPath_.c_str());
-            return std::nullopt;
-        }
-        // Another instance created it first: read theirs.
-        fd = ::open(keyPath_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    }
-    if (fd < 0) {
-        return std::nullopt;
+// Reads the key file; it is unusable when it cannot be read or is not exactly one key long.
+KeyFile ReadKey(const std::string& path, Key& key) {
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (fd.get() < 0) {
+        return errno == ENOENT ? KeyFile::Missing : KeyFile::Unusable;
     }
     std::size_t done = 0;
+    unsigned char extra = 0;
     while (done <= key.size()) {
-        char extra;
-        char* target = done < key.size() ? key.data() + done : &extra;
-        const ssize_t count = ::read(fd, target, done < key.size() ? key.size() - done : 1);
+        unsigned char* target = done < key.size() ? key.data() + done : &extra;
+        const ssize_t count = ::read(fd.get(), target, done < key.size() ? key.size() - done : 1);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -83,17 +86,56 @@ std::optional<std::string> SodiumSecretProtector::LoadKey(bool create) {
         }
         done += static_cast<std::size_t>(count);
     }
-    ::close(fd);
-    if (done != key.size()) {
-        sodium_memzero(key.data(), key.size());
-        return std::nullopt;
+    return done == key.size() ? KeyFile::Read : KeyFile::Unusable;
+}
+
+// Makes a new random key file. It is written in full under a temporary name
+// and then linked into place, so a second instance never reads half a key;
+// when one got there first, its key is used.
+bool CreateKey(const std::string& path, Key& key) {
+    const fs::path folder = fs::path(path).parent_path();
+    std::error_code error;
+    if (!fs::is_directory(folder, error) && fs::create_directories(folder, error)) {
+        ::chmod(folder.c_str(), 0700);
     }
-    return key;
+    std::string temporary = path + ".XXXXXX";
+    {
+        const Descriptor fd(::mkstemp(temporary.data()));
+        if (fd.get() < 0) {
+            return false;
+        }
+        randombytes_buf(key.data(), key.size());
+        if (::fchmod(fd.get(), 0600) != 0 || !WriteAll(fd.get(), key.data(), key.size()) ||
+            ::fsync(fd.get()) != 0) {
+            ::unlink(temporary.c_str());
+            return false;
+        }
+    }
+    const bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
+    const bool taken = !linked && errno == EEXIST;
+    ::unlink(temporary.c_str());
+    if (taken) {
+        return ReadKey(path, key) == KeyFile::Read;
+    }
+    return linked;
+}
+
+}  // namespace
+
+SodiumSecretProtector::SodiumSecretProtector(std::string keyPath) : keyPath_(std::move(keyPath)) {}
+
+std::string SodiumSecretProtector::DefaultPath() {
+    return fs::path(JsonSettingsStore::DefaultPath()).parent_path() / "TWGen.key";
 }
 
 std::optional<std::string> SodiumSecretProtector::Protect(std::string_view secret) {
-    auto key = LoadKey(true);
-    if (!key) {
+    if (sodium_init() < 0) {
+        return std::nullopt;
+    }
+    Key key;
+    // A key file that cannot be used is left for the user to look at; it is never replaced.
+    const KeyFile found = ReadKey(keyPath_, key);
+    if (found == KeyFile::Unusable || (found == KeyFile::Missing && !CreateKey(keyPath_, key))) {
         return std::nullopt;
     }
     std::string sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + secret.size(),
@@ -102,42 +144,35 @@ std::optional<std::string> SodiumSecretProtector::Protect(std::string_view secre
     randombytes_buf(bytes, crypto_secretbox_NONCEBYTES);
     crypto_secretbox_easy(bytes + crypto_secretbox_NONCEBYTES,
                           reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
-                          bytes, reinterpret_cast<const unsigned char*>(key->data()));
-    sodium_memzero(key->data(), key->size());
+                          bytes, key.data());
 
-    const int variant = sodium_base64_VARIANT_ORIGINAL;
-    std::string text(sodium_base64_encoded_len(sealed.size(), variant), '\0');
-    sodium_bin2base64(text.data(), text.size(), bytes, sealed.size(), variant);
+    std::string text(sodium_base64_encoded_len(sealed.size(), kBase64), '\0');
+    sodium_bin2base64(text.data(), text.size(), bytes, sealed.size(), kBase64);
     text.resize(std::char_traits<char>::length(text.c_str()));
     return std::string(kMarker) + text;
 }
 
 std::optional<std::string> SodiumSecretProtector::Unprotect(std::string_view stored) {
-    if (!IsProtected(stored)) {
+    if (!IsProtected(stored) || sodium_init() < 0) {
         return std::nullopt;
     }
     stored.remove_prefix(kMarker.size());
     std::string sealed(stored.size(), '\0');
     std::size_t length = 0;
-    if (sodium_init() < 0 ||
-        sodium_base642bin(reinterpret_cast<unsigned char*>(sealed.data()), sealed.size(),
-                          stored.data(), stored.size(), nullptr, &length, nullptr,
-                          sodium_base64_VARIANT_ORIGINAL) != 0 ||
+    if (sodium_base642bin(reinterpret_cast<unsigned char*>(sealed.data()), sealed.size(),
+                          stored.data(), stored.size(), nullptr, &length, nullptr, kBase64) != 0 ||
         length < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) {
         return std::nullopt;
     }
-    auto key = LoadKey(false);
-    if (!key) {
+    Key key;
+    if (ReadKey(keyPath_, key) != KeyFile::Read) {
         return std::nullopt;
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.data());
     std::string secret(length - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
-    const int result = crypto_secretbox_open_easy(
-        reinterpret_cast<unsigned char*>(secret.data()), bytes + crypto_secretbox_NONCEBYTES,
-        length - crypto_secretbox_NONCEBYTES, bytes,
-        reinterpret_cast<const unsigned char*>(key->data()));
-    sodium_memzero(key->data(), key->size());
-    if (result != 0) {
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(secret.data()),
+                                   bytes + crypto_secretbox_NONCEBYTES,
+                                   length - crypto_secretbox_NONCEBYTES, bytes, key.data()) != 0) {
         return std::nullopt;
     }
     return secret;

@@ -1,0 +1,38 @@
+#include "credentials/PortalCredentials.h"
+
+#include "credentials/StoredSecret.h"
+#include "shell/SettingsStore.h"
+
+namespace {
+
+constexpr std::string_view kSection = "Portal";
+
+}  // namespace
+
+PortalCredentials PortalCredentials::Read(SettingsStore& store, SecretProtector& secrets) {
+    PortalCredentials credentials;
+    credentials.username = store.ReadString(kSection, "username", "");
+    credentials.key = ReadStoredSecret(store, secrets, kSection, "key");
+    return credentials;
+}
+
+bool PortalCredentials::Store(SettingsStore& store, SecretProtector& secrets) const {
+    return StoreUserAndSecret(store, secrets, kSection, username, "key", key);
+}
+
+std::string PortalCredentials::PortalLines() const {
+    if (username.empty()) {
+        return {};
+    }
+    std::string lines =
+        "    // This sends all the data to the portal\r\n"
+        "    // Do not add any custom code that changes any relay status after this line\r\n"
+        "    // The only code after this line should be the ShowInterface function\r\n"
+        "    Tidewarden.Portal(\"" +
+        username;
+    if (!key.empty()) {
+        lines += "\", \"" + key;
+    }
+    lines += "\");\r\n";
+    return lines;
+}

@@ -1,0 +1,27 @@
+#include "credentials/StoredSecret.h"
+
+#include <optional>
+
+#include "credentials/SecretProtector.h"
+#include "shell/SettingsStore.h"
+
+std::string ReadStoredSecret(SettingsStore& store, SecretProtector& secrets,
+                             std::string_view section, std::string_view name) {
+    std::string stored = store.ReadString(section, name, "");
+    if (!secrets.IsProtected(stored)) {
+        return stored;
+    }
+    return secrets.Unprotect(stored).value_or(std::string{});
+}
+
+bool StoreUserAndSecret(SettingsStore& store, SecretProtector& secrets, std::string_view section,
+                        std::string_view username, std::string_view secretName,
+                        std::string_view secret) {
+    const std::optional<std::string> stored =
+        secret.empty() ? std::optional<std::string>(std::string{}) : secrets.Protect(secret);
+    if (!stored) {
+        return false;
+    }
+    const bool user = store.WriteString(section, "username", username);
+    return store.WriteString(section, secretName, *stored) && user;
+}

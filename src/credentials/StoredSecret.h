@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class SecretProtector;
+class SettingsStore;
+
+// A secret kept in the store in protected form. A value that is not in that
+// form is plain text left by an earlier release and is taken as it is; one
+// that cannot be opened (another user's key, damaged text) reads as empty.
+std::string ReadStoredSecret(SettingsStore& store, SecretProtector& secrets,
+                             std::string_view section, std::string_view name);
+
+// Writes the user name as it is, then the secret protected (an empty secret
+// as an empty value). When the secret cannot be protected nothing is written.
+// False when something was not written.
+bool StoreUserAndSecret(SettingsStore& store, SecretProtector& secrets, std::string_view section,
+                        std::string_view username, std::string_view secretName,
+                        std::string_view secret);

@@ -1,0 +1,128 @@
+#include <filesystem>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "credentials/PortalCredentials.h"
+#include "credentials/WifiCredentials.h"
+#include "platform/JsonSettingsStore.h"
+#include "platform/SodiumSecretProtector.h"
+#include "support/MemorySettingsStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// One kind of stored credentials, seen as a user name and a secret.
+struct CredentialsKind {
+    const char* name;
+    const char* section;
+    const char* secretName;
+    std::function<std::pair<std::string, std::string>(SettingsStore&, SecretProtector&)> read;
+    std::function<bool(SettingsStore&, SecretProtector&, const std::string&, const std::string&)>
+        store;
+};
+
+const CredentialsKind kKinds[] = {
+    {"Wifi", "WifiPassword", "password",
+     [](SettingsStore& store, SecretProtector& secrets) {
+         const auto read = WifiCredentials::Read(store, secrets);
+         return std::pair(read.username, read.password);
+     },
+     [](SettingsStore& store, SecretProtector& secrets, const std::string& user,
+        const std::string& secret) {
+         return WifiCredentials{user, secret}.Store(store, secrets);
+     }},
+    {"Portal", "Portal", "key",
+     [](SettingsStore& store, SecretProtector& secrets) {
+         const auto read = PortalCredentials::Read(store, secrets);
+         return std::pair(read.username, read.key);
+     },
+     [](SettingsStore& store, SecretProtector& secrets, const std::string& user,
+        const std::string& secret) {
+         return PortalCredentials{user, secret}.Store(store, secrets);
+     }},
+};
+
+class StoredCredentials : public ::testing::TestWithParam<CredentialsKind> {
+protected:
+    std::string StoredSecretValue() {
+        return store.ReadString(GetParam().section, GetParam().secretName, "<missing>");
+    }
+
+    TempDir config;
+    SodiumSecretProtector secrets{config / "TWGen.key"};
+    MemorySettingsStore store;
+};
+
+TEST_P(StoredCredentials, MissingValuesReadEmptyWithoutWriting) {
+    EXPECT_EQ(GetParam().read(store, secrets), std::pair(std::string(), std::string()));
+    EXPECT_FALSE(store.written());
+}
+
+TEST_P(StoredCredentials, SecretIsStoredProtectedAndReadsBack) {
+    const std::string secret = "Reef \"Key\" %s:9";
+    ASSERT_TRUE(GetParam().store(store, secrets, "reefer", secret));
+    EXPECT_EQ(store.ReadString(GetParam().section, "username", ""), "reefer");
+    EXPECT_TRUE(secrets.IsProtected(StoredSecretValue()));
+    EXPECT_EQ(StoredSecretValue().find("Reef"), std::string::npos);
+    EXPECT_EQ(GetParam().read(store, secrets), std::pair(std::string("reefer"), secret));
+}
+
+TEST_P(StoredCredentials, EmptySecretIsStoredEmpty) {
+    ASSERT_TRUE(GetParam().store(store, secrets, "reefer", ""));
+    EXPECT_EQ(StoredSecretValue(), "");
+    EXPECT_FALSE(std::filesystem::exists(config / "TWGen.key")) << "no key is needed for nothing";
+}
+
+TEST_P(StoredCredentials, PlainTextFromAnOlderStoreIsUsedAndStoredProtectedNextTime) {
+    store.WriteString(GetParam().section, "username", "old");
+    store.WriteString(GetParam().section, GetParam().secretName, "plain-secret");
+    const auto read = GetParam().read(store, secrets);
+    EXPECT_EQ(read, std::pair(std::string("old"), std::string("plain-secret")));
+    ASSERT_TRUE(GetParam().store(store, secrets, read.first, read.second));
+    EXPECT_TRUE(secrets.IsProtected(StoredSecretValue()));
+    EXPECT_EQ(GetParam().read(store, secrets), read);
+}
+
+TEST_P(StoredCredentials, SecretThatCannotBeOpenedReadsEmptyAndKeepsTheUserName) {
+    ASSERT_TRUE(GetParam().store(store, secrets, "reefer", "secret"));
+    const std::string stored = StoredSecretValue();
+
+    TempDir otherUser;
+    SodiumSecretProtector otherKey(otherUser / "TWGen.key");
+    ASSERT_TRUE(otherKey.Protect("make a key").has_value());
+    EXPECT_EQ(GetParam().read(store, otherKey), std::pair(std::string("reefer"), std::string()));
+
+    for (const std::string& damaged : {stored.substr(0, stored.size() - 6), stored + "%%%"}) {
+        store.WriteString(GetParam().section, GetParam().secretName, damaged);
+        EXPECT_EQ(GetParam().read(store, secrets), std::pair(std::string("reefer"), std::string()));
+    }
+    store.WriteInt(GetParam().section, GetParam().secretName, 42);
+    EXPECT_EQ(GetParam().read(store, secrets), std::pair(std::string("reefer"), std::string()));
+}
+
+TEST_P(StoredCredentials, NothingIsWrittenWhenTheSecretCannotBeProtected) {
+    WriteFile(config / "TWGen.key", "too short");
+    EXPECT_FALSE(GetParam().store(store, secrets, "reefer", "secret"));
+    EXPECT_FALSE(store.written());
+}
+
+TEST_P(StoredCredentials, StoreFileNeverHoldsTheSecretInClear) {
+    const std::string path = config / "Brackwater/TWGen.json";
+    {
+        JsonSettingsStore file(path);
+        file.WriteString(GetParam().section, GetParam().secretName, "OldPlainSecret");
+        const auto read = GetParam().read(file, secrets);
+        ASSERT_TRUE(GetParam().store(file, secrets, read.first, "NewSecretText"));
+    }
+    const std::string text = ReadFile(path);
+    EXPECT_EQ(text.find("OldPlainSecret"), std::string::npos) << text;
+    EXPECT_EQ(text.find("NewSecretText"), std::string::npos) << text;
+    JsonSettingsStore reopened(path);
+    EXPECT_EQ(GetParam().read(reopened, secrets).second, "NewSecretText");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StoredCredentials, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

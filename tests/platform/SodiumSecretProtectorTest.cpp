@@ -1,0 +1,189 @@
+#include "platform/SodiumSecretProtector.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kKeySize = 32;
+
+class SodiumSecretProtectorTest : public ::testing::Test {
+protected:
+    std::string keyPath() const { return config / "Brackwater/TWGen.key"; }
+
+    TempDir config;
+};
+
+TEST_F(SodiumSecretProtectorTest, FirstProtectCreatesAPrivateKeyAndTheValueRoundTrips) {
+    SodiumSecretProtector secrets(keyPath());
+    EXPECT_FALSE(secrets.Unprotect("twgen-secret:1:AAAA").has_value());
+    EXPECT_FALSE(fs::exists(keyPath())) << "opening a value never creates a key";
+
+    const std::string secret = "p4ss:w\xC3\xB6rd \"quoted\" %s";
+    const auto stored = secrets.Protect(secret);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_TRUE(secrets.IsProtected(*stored));
+    EXPECT_EQ(stored->find("p4ss"), std::string::npos);
+    EXPECT_EQ(secrets.Unprotect(*stored), secret);
+
+    struct stat info {};
+    ASSERT_EQ(::stat(keyPath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(info.st_size, static_cast<off_t>(kKeySize));
+    for (const auto& entry : fs::directory_iterator(fs::path(keyPath()).parent_path())) {
+        EXPECT_EQ(entry.path().filename(), "TWGen.key") << "no temporary file is left behind";
+    }
+
+    // A second protector, as in a later run, reads the same key.
+    SodiumSecretProtector later(keyPath());
+    EXPECT_EQ(later.Unprotect(*stored), secret);
+    EXPECT_EQ(later.Unprotect(*secrets.Protect("")), "");
+}
+
+TEST_F(SodiumSecretProtectorTest, EachProtectUsesAFreshNonce) {
+    SodiumSecretProtector secrets(keyPath());
+    const auto first = secrets.Protect("same");
+    const auto second = secrets.Protect("same");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(secrets.Unprotect(*second), "same");
+}
+
+TEST_F(SodiumSecretProtectorTest, PlainTextIsNotTheProtectedForm) {
+    SodiumSecretProtector secrets(keyPath());
+    for (const std::string_view plain : {"", "secret", "twgen-secret:", "TWGEN-SECRET:1:abc"}) {
+        EXPECT_FALSE(secrets.IsProtected(plain)) << plain;
+        EXPECT_FALSE(secrets.Unprotect(plain).has_value()) << plain;
+    }
+}
+
+TEST_F(SodiumSecretProtectorTest, DamagedTextWrongKeyOrMissingKeyOpenNothing) {
+    SodiumSecretProtector secrets(keyPath());
+    const std::string stored = *secrets.Protect("reef-secret");
+
+    std::string flipped = stored;
+    flipped[flipped.size() / 2 + 8] = flipped[flipped.size() / 2 + 8] == 'A' ? 'B' : 'A';
+    for (const std::string& damaged :
+         {flipped, stored.substr(0, stored.size() - 4), stored + "!!", stored + "AAAA",
+          std::string("twgen-secret:1:"), std::string("twgen-secret:1:====")}) {
+        EXPECT_FALSE(secrets.Unprotect(damaged).has_value()) << damaged;
+    }
+
+    // Another user's key: the value cannot be opened with this one.
+    TempDir other;
+    SodiumSecretProtector otherUser(other / "TWGen.key");
+    ASSERT_TRUE(otherUser.Protect("x").has_value());
+    EXPECT_FALSE(otherUser.Unprotect(stored).has_value());
+
+    fs::remove(keyPath());
+    EXPECT_FALSE(secrets.Unprotect(stored).has_value());
+}
+
+TEST_F(SodiumSecretProtectorTest, KeyFileOfTheWrongSizeIsNeitherUsedNorReplaced) {
+    SodiumSecretProtector secrets(keyPath());
+    const std::string stored = *secrets.Protect("reef-secret");
+    const std::string key = ReadFile(keyPath());
+    for (const std::string& broken : {key.substr(0, kKeySize - 1), key + "x", std::string()}) {
+        WriteFile(keyPath(), broken);
+        EXPECT_FALSE(secrets.Unprotect(stored).has_value());
+        EXPECT_FALSE(secrets.Protect("new").has_value());
+        EXPECT_EQ(ReadFile(keyPath()), broken) << "the user's file is left as it was";
+    }
+    WriteFile(keyPath(), key);
+    EXPECT_EQ(secrets.Unprotect(stored), "reef-secret");
+}
+
+TEST_F(SodiumSecretProtectorTest, KeyPathThatIsNoFileFailsCleanly) {
+    const std::string stored = *SodiumSecretProtector(keyPath()).Protect("reef-secret");
+    fs::remove(keyPath());
+    fs::create_directories(keyPath());
+    SodiumSecretProtector folderInstead(keyPath());
+    EXPECT_FALSE(folderInstead.Unprotect(stored).has_value());
+    EXPECT_FALSE(folderInstead.Protect("new").has_value());
+    EXPECT_TRUE(fs::is_directory(keyPath()));
+
+    WriteFile(config / "plain", "not a folder");
+    SodiumSecretProtector underAFile(config / "plain/TWGen.key");
+    EXPECT_FALSE(underAFile.Protect("new").has_value());
+    EXPECT_EQ(ReadFile(config / "plain"), "not a folder");
+}
+
+TEST_F(SodiumSecretProtectorTest, UnreadableKeyFileOrFolderFailsCleanly) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind root";
+    }
+    SodiumSecretProtector secrets(keyPath());
+    const std::string stored = *secrets.Protect("reef-secret");
+    fs::permissions(keyPath(), fs::perms::none);
+    EXPECT_FALSE(secrets.Unprotect(stored).has_value());
+    EXPECT_FALSE(secrets.Protect("new").has_value());
+    fs::permissions(keyPath(), fs::perms::owner_read | fs::perms::owner_write);
+
+    TempDir locked;
+    fs::permissions(locked.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    SodiumSecretProtector nowhere(locked / "Brackwater/TWGen.key");
+    EXPECT_FALSE(nowhere.Protect("new").has_value());
+}
+
+TEST_F(SodiumSecretProtectorTest, InstancesStartingTogetherShareOneKey) {
+    std::vector<std::optional<std::string>> stored(8);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        threads.emplace_back([&, i] {
+            SodiumSecretProtector secrets(keyPath());
+            stored[i] = secrets.Protect("shared");
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    SodiumSecretProtector secrets(keyPath());
+    for (const auto& value : stored) {
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(secrets.Unprotect(*value), "shared");
+    }
+}
+
+TEST_F(SodiumSecretProtectorTest, ArbitraryStoredTextNeverCrashes) {
+    SodiumSecretProtector secrets(keyPath());
+    const std::string stored = *secrets.Protect("reef-secret");
+    std::mt19937 random(1234);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = round % 2 ? stored : std::string("twgen-secret:1:");
+        const std::size_t changes = random() % 6;
+        for (std::size_t i = 0; i < changes; ++i) {
+            const std::size_t at = random() % (text.size() + 1);
+            switch (random() % 3) {
+                case 0:
+                    text.insert(at, 1, static_cast<char>(random()));
+                    break;
+                case 1:
+                    if (at < text.size()) {
+                        text.erase(at, 1);
+                    }
+                    break;
+                default:
+                    if (at < text.size()) {
+                        text[at] = static_cast<char>(random());
+                    }
+            }
+        }
+        const auto opened = secrets.Unprotect(text);
+        if (opened) {
+            EXPECT_EQ(*opened, "reef-secret");
+        }
+    }
+}
+
+}  // namespace

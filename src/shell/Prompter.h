@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-enum class MessageIcon { None, Information, Warning };
+enum class MessageIcon { None, Information, Warning, Question };
 
 // What a file-open choice shows: its title, one filter and the proposed name.
 struct FileOpenRequest {

@@ -11,7 +11,7 @@
 #include "shell/ArduinoEnvironment.h"
 #include "shell/ProcessLauncher.h"
 #include "shell/Services.h"
-#include "support/Crlf.h"
+#include "support/CrlfText.h"
 #include "support/FixedClock.h"
 #include "support/MemorySettingsStore.h"
 #include "support/ScriptedPrompter.h"

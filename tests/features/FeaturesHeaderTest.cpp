@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "features/FeatureSet.h"
+#include "support/CrlfText.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
@@ -13,18 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The text with every line end written as CR LF.
-std::string Crlf(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '\n') {
-            out += '\r';
-        }
-        out += c;
-    }
-    return out;
-}
 
 // The whole header around the given define lines (written with LF here).
 std::string Header(std::string_view defines) {

@@ -180,6 +180,7 @@ void FeatureSet::LoadFromSettings(SettingsStore& store) {
 }
 
 void FeatureSet::SaveToSettings(SettingsStore& store) const {
+    const SettingsBatch batch(store);
     for (const FeatureEntry& entry : FeatureCatalogue()) {
         store.WriteInt(kSection, entry.defineName, Flag(entry.number));
     }

@@ -108,6 +108,7 @@ void MemoryTable::Load(SettingsStore& store) {
 }
 
 void MemoryTable::Save(SettingsStore& store) const {
+    const SettingsBatch batch(store);
     for (const MemoryLocation& row : rows_) {
         store.WriteInt(kInternalMemorySection, row.writeFunction, row.value);
     }

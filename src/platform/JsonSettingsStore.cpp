@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "shell/TextFile.h"
 
@@ -19,6 +20,12 @@ using Json = nlohmann::ordered_json;
 
 struct JsonSettingsStore::Document {
     Json json = Json::object();
+};
+
+struct JsonSettingsStore::Pending {
+    std::string section;
+    std::string name;
+    Json value;
 };
 
 namespace {
@@ -100,6 +107,14 @@ bool ReplaceFile(const std::string& path, const std::string& text) {
     return true;
 }
 
+void SetValue(Json& json, const std::string& section, const std::string& name, const Json& value) {
+    Json& sectionJson = json[section];
+    if (!sectionJson.is_object()) {
+        sectionJson = Json::object();
+    }
+    sectionJson[name] = value;
+}
+
 const Json* FindValue(const Json& json, std::string_view section, std::string_view name) {
     const auto found = json.find(section);
     if (found == json.end() || !found->is_object()) {
@@ -116,7 +131,9 @@ JsonSettingsStore::JsonSettingsStore(std::string path)
     Load();
 }
 
-JsonSettingsStore::~JsonSettingsStore() = default;
+JsonSettingsStore::~JsonSettingsStore() {
+    Flush();
+}
 
 std::string JsonSettingsStore::DefaultPath() {
     std::string config;
@@ -182,22 +199,45 @@ bool JsonSettingsStore::WriteString(std::string_view section, std::string_view n
 
 bool JsonSettingsStore::Write(std::string_view section, std::string_view name,
                               const Document& value) {
+    pending_.push_back({std::string(section), std::string(name), value.json});
+    if (batchDepth_ > 0) {
+        SetValue(document_->json, pending_.back().section, pending_.back().name, value.json);
+        return true;
+    }
+    return Flush();
+}
+
+bool JsonSettingsStore::Flush() {
+    std::vector<Pending> pending = std::exchange(pending_, {});
+    if (pending.empty()) {
+        return true;
+    }
     if (!EnsurePrivateFolder(path_)) {
         return false;
     }
     StoreLock lock(path_);
     Load();
-    Json& sectionJson = document_->json[std::string(section)];
-    if (!sectionJson.is_object()) {
-        sectionJson = Json::object();
+    for (const Pending& write : pending) {
+        SetValue(document_->json, write.section, write.name, write.value);
     }
-    sectionJson[std::string(name)] = value.json;
     // Bytes that are not UTF-8 are kept as U+FFFD rather than failing the write.
     return ReplaceFile(path_,
                        document_->json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
 }
 
+void JsonSettingsStore::BeginBatch() {
+    ++batchDepth_;
+}
+
+bool JsonSettingsStore::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) {
+        return true;
+    }
+    return Flush();
+}
+
 bool JsonSettingsStore::ClearAll() {
+    pending_.clear();
     StoreLock lock(path_);
     document_->json = Json::object();
     std::error_code error;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/SettingsStore.h"
 
@@ -27,15 +28,21 @@ public:
                      std::string_view value) override;
     bool ClearAll() override;
     std::string Location() const override { return path_; }
+    void BeginBatch() override;
+    bool EndBatch() override;
     std::optional<std::string> TakeSetAsidePath() override;
 
 private:
     struct Document;
+    struct Pending;
 
     bool Write(std::string_view section, std::string_view name, const Document& value);
+    bool Flush();
     void Load();
 
     std::string path_;
     std::unique_ptr<Document> document_;
+    std::vector<Pending> pending_;
+    int batchDepth_ = 0;
     std::optional<std::string> setAside_;
 };

@@ -25,8 +25,25 @@ public:
     // Where the values are kept, as shown to the user.
     virtual std::string Location() const = 0;
 
+    // The writes made until the matching EndBatch may be kept together, at once.
+    virtual void BeginBatch() {}
+    virtual bool EndBatch() { return true; }
+
     // Where an unreadable store was moved aside when it was opened; given once.
     virtual std::optional<std::string> TakeSetAsidePath() { return std::nullopt; }
+};
+
+// Keeps the writes made during its life together, so that saving a page
+// replaces the store once rather than once per value.
+class SettingsBatch {
+public:
+    explicit SettingsBatch(SettingsStore& store) : store_(store) { store_.BeginBatch(); }
+    ~SettingsBatch() { store_.EndBatch(); }
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+
+private:
+    SettingsStore& store_;
 };
 
 // Tells the user once where an unreadable store was kept.

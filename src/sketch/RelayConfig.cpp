@@ -105,6 +105,7 @@ void RelayConfig::Load(SettingsStore& store) {
 }
 
 void RelayConfig::Save(SettingsStore& store) const {
+    const SettingsBatch batch(store);
     for (const MaskInfo& info : kMasks) {
         store.WriteInt(kSection, info.valueName, this->*info.field);
     }

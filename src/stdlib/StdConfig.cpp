@@ -141,6 +141,7 @@ bool StdConfig::LoadSaved(SettingsStore& store, Prompter& prompter) {
 }
 
 void StdConfig::Save(SettingsStore& store) const {
+    const SettingsBatch batch(store);
     store.WriteInt(kStdSection, "Temp", unit == TemperatureUnit::Celsius ? 1 : 0);
     store.WriteInt(kStdSection, "WebBanner", webBanner ? 1 : 0);
     for (const PortName& entry : kDisableNames) {

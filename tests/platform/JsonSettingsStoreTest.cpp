@@ -124,6 +124,26 @@ TEST_F(JsonSettingsStoreTest, WritesOfAnotherInstanceAreNotLost) {
     EXPECT_EQ(reader.ReadInt("Main Relay", "Port3", 0), 3);
 }
 
+TEST_F(JsonSettingsStoreTest, BatchReachesTheFileOnceAtItsEnd) {
+    JsonSettingsStore store(path());
+    JsonSettingsStore other(path());
+    {
+        const SettingsBatch batch(store);
+        store.WriteInt("Main Relay", "Port1", 5);
+        {
+            const SettingsBatch inner(store);
+            store.WriteString("Main Relay", "Name", "sump");
+        }
+        EXPECT_FALSE(fs::exists(path())) << "nothing written before the batch ends";
+        EXPECT_EQ(store.ReadInt("Main Relay", "Port1", 0), 5) << "the batch reads its own writes";
+        other.WriteInt("Features", "wifi", 1);
+    }
+    JsonSettingsStore reader(path());
+    EXPECT_EQ(reader.ReadInt("Main Relay", "Port1", 0), 5);
+    EXPECT_EQ(reader.ReadString("Main Relay", "Name", ""), "sump");
+    EXPECT_EQ(reader.ReadInt("Features", "wifi", 0), 1) << "the other instance's write is kept";
+}
+
 TEST_F(JsonSettingsStoreTest, TwoProcessesWritingAtOnceLoseNothing) {
     constexpr int kValuesEach = 500;
     pid_t children[2];

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "stdlib/StdConfig.h"
+
+class Prompter;
+
+// What the page's number edits, unit buttons and "Web Banner" box hold.
+struct StdPageFields {
+    std::array<std::string, kStdNumberCount> numbers;  // by StdNumber, as typed
+    TemperatureUnit unit = TemperatureUnit::Fahrenheit;
+    bool webBanner = false;
+};
+
+// What the page shows for the settings.
+StdPageFields PageFieldsOf(const StdConfig& config);
+
+// The typed text as an integer the way the page's edits read it: blanks
+// around an optionally signed run of digits; nothing when it is no integer.
+// A number too large for any range reads as the nearest long long.
+std::optional<long long> ParsePageInteger(std::string_view text);
+
+// Reads the page into the settings in the order delay, WM1, WM2, feeding,
+// screen, ATO, unit, web banner, checking each number against its range. At
+// the first number that is no integer or lies outside its range the check's
+// message is shown and reading stops there; false then.
+bool ReadPageFields(const StdPageFields& fields, StdConfig& config, Prompter& prompter);

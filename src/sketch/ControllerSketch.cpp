@@ -139,7 +139,7 @@ std::string MaskText(std::uint8_t mask, const LibraryVersion& version) {
         }
         return text;
     }
-    for (int port = 1; port <= 8; ++port) {
+    for (int port = 1; port <= RelayConfig::kPortCount; ++port) {
         if ((mask >> (port - 1)) & 1) {
             if (!text.empty()) {
                 text += " | ";

@@ -1,0 +1,68 @@
+#include "credentials/PortalCommand.h"
+
+#include <gtest/gtest.h>
+
+#include "features/FeatureSet.h"
+#include "platform/SodiumSecretProtector.h"
+#include "sketch/ControllerOptions.h"
+#include "support/MemorySettingsStore.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct PortalCase {
+    const char* name;
+    const char* storedBefore;                   // user name stored before the dialog
+    std::optional<PortalCredentials> accepted;  // nothing for Cancel
+    bool wifi;
+    bool portalAfter;
+    const char* storedAfter;
+};
+
+TEST(PortalCommand, RecomputesThePortalOptionFromWhatIsStored) {
+    const PortalCase cases[] = {
+        {"OkWithNameAndNoKey", "", PortalCredentials{"reefer", ""}, true, true, "reefer"},
+        {"OkAfterClearAll", "reefer", PortalCredentials{"", ""}, true, false, ""},
+        {"CancelWithNameStored", "reefer", std::nullopt, true, true, "reefer"},
+        {"CancelWithNothingStored", "", std::nullopt, true, false, ""},
+        {"WifiOffKeepsPortalOff", "", PortalCredentials{"reefer", "k"}, false, false, "reefer"},
+    };
+    TempDir config;
+    SodiumSecretProtector secrets(config / "TWGen.key");
+    for (const PortalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemorySettingsStore store;
+        store.WriteString("Portal", "username", c.storedBefore);
+        ScriptedPrompter prompter;
+        FeatureSet features;
+        features.Set(Feature::wifi, c.wifi);
+        ControllerOptions options;
+        options.portal = !c.portalAfter;
+        EXPECT_TRUE(FinishPortalCommand(c.accepted, store, secrets, prompter, options, features));
+        EXPECT_EQ(options.portal, c.portalAfter);
+        EXPECT_EQ(store.ReadString("Portal", "username", "x"), c.storedAfter);
+        EXPECT_TRUE(prompter.shown().empty());
+        if (c.accepted) {
+            EXPECT_EQ(PortalCredentials::Read(store, secrets).key, c.accepted->key);
+        }
+    }
+}
+
+TEST(PortalCommand, KeyThatCannotBeProtectedIsReportedAndNothingStored) {
+    TempDir config;
+    WriteFile(config / "TWGen.key", "broken");
+    SodiumSecretProtector secrets(config / "TWGen.key");
+    MemorySettingsStore store;
+    ScriptedPrompter prompter;
+    FeatureSet features;
+    ControllerOptions options;
+    EXPECT_FALSE(FinishPortalCommand(PortalCredentials{"reefer", "TopSecretKey"}, store, secrets,
+                                     prompter, options, features));
+    EXPECT_FALSE(store.written());
+    EXPECT_FALSE(options.portal);
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages()[0].find("TopSecretKey"), std::string::npos);
+}
+
+}  // namespace

@@ -35,7 +35,7 @@ int GenerateController(HeadlessContext& context) {
     AppSettings settings = context.settings;
     settings.RegistrySavePrompt = 2;
     settings.LaunchArduino = 2;
-    ControllerSketchName sketch;
+    SketchName sketch;
     ControllerGeneration generation{services, settings, context.arduino, features, relay,
                                     options,  menu,     sketch,          {},       {}};
     const ControllerGenerationResult result = GenerateControllerSketch(generation);

@@ -15,7 +15,7 @@ int GenerateMemory(HeadlessContext& c) {
     FeatureSet features;
     ReadInstalledFeatures(features, c.arduino.paths.LibrariesFolder);
     const bool colorsPde = features.IsOn(Feature::COLORS_PDE);
-    WrittenSketch written;
+    SketchName written;
     if (!WriteMemorySketch(table, colorsPde, c.arduino.paths.SketchbookFolder, c.services.clock,
                            c.services.prompter, written)) {
         return 1;

@@ -76,13 +76,13 @@ bool InternalMemoryValues::Generate(const ShownValue& shown, bool colorsPde,
                                     const AppSettings& settings, const ArduinoEnvironment& arduino,
                                     Services& services) {
     TakeOver(shown);
-    WrittenSketch written;
+    SketchName written;
     if (!WriteMemorySketch(table_, colorsPde, arduino.paths.SketchbookFolder, services.clock,
                            services.prompter, written)) {
         return false;
     }
     sketch_ = written;
-    status_ = "Success, Generated " + sketch_.name + sketch_.extension;
+    status_ = "Success, Generated " + sketch_.baseName + sketch_.extension;
     if (ShouldSaveSettings(settings.RegistrySavePrompt, services.prompter)) {
         table_.Save(services.store);
     }
@@ -92,12 +92,12 @@ bool InternalMemoryValues::Generate(const ShownValue& shown, bool colorsPde,
 
 void InternalMemoryValues::Launch(const ArduinoEnvironment& arduino, ProcessLauncher& launcher,
                                   Prompter& prompter) const {
-    if (sketch_.name.empty()) {
+    if (sketch_.baseName.empty()) {
         return;
     }
     if (!arduino.ArduinoFound) {
         prompter.Inform("Arduino not installed, unable to launch");
         return;
     }
-    arduino.LaunchSketch(sketch_.name, launcher, prompter);
+    arduino.LaunchSketch(sketch_.baseName, launcher, prompter);
 }

@@ -54,7 +54,7 @@ public:
     std::size_t shownRow() const { return shown_; }
     const std::string& status() const { return status_; }
     bool launchVisible() const { return launchVisible_; }
-    const WrittenSketch& sketch() const { return sketch_; }
+    const SketchName& sketch() const { return sketch_; }
 
     // The labels of the location list, in table order.
     std::vector<std::string> Labels() const;
@@ -84,5 +84,5 @@ private:
     std::size_t shown_ = 0;
     std::string status_;
     bool launchVisible_ = false;
-    WrittenSketch sketch_;
+    SketchName sketch_;
 };

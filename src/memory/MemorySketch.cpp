@@ -125,7 +125,7 @@ std::string WriteLines(const MemoryTable& table) {
 }  // namespace
 
 bool WriteMemorySketch(const MemoryTable& table, bool colorsPde, std::string_view sketchbookFolder,
-                       Clock& clock, Prompter& prompter, WrittenSketch& written) {
+                       Clock& clock, Prompter& prompter, SketchName& written) {
     const bool library09x = table.generation() == 1;
     try {
         GeneratedFile file(clock);
@@ -150,7 +150,7 @@ bool WriteMemorySketch(const MemoryTable& table, bool colorsPde, std::string_vie
             file.Write(ValueDisplay());
         }
         file.Finish();
-        written = {file.baseName(), file.extension(), file.path()};
+        written = file.sketchName();
         return true;
     } catch (const FileError& error) {
         GeneratedFile::ReportFailure(prompter, "Unable to generate file:\n\n", error.what());

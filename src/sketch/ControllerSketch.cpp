@@ -285,7 +285,7 @@ std::string Loop(const ControllerSketchInputs& in) {
 }  // namespace
 
 bool WriteControllerSketch(const ControllerSketchInputs& inputs, std::string_view sketchbookFolder,
-                           Clock& clock, Prompter& prompter, ControllerSketchName& started) {
+                           Clock& clock, Prompter& prompter, SketchName& started) {
     GeneratedFile file(clock);
     bool written = true;
     try {
@@ -308,6 +308,6 @@ bool WriteControllerSketch(const ControllerSketchInputs& inputs, std::string_vie
         written = false;
     }
     // The name is formed before anything can fail, so it is kept either way.
-    started = {file.baseName(), file.extension(), file.path()};
+    started = file.sketchName();
     return written;
 }

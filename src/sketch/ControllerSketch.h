@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "shell/LibraryVersion.h"
+#include "sketch/GeneratedFile.h"
 
 class Clock;
 class CustomMenu;
@@ -25,16 +26,9 @@ struct ControllerSketchInputs {
     LibraryVersion libraryVersion;
 };
 
-// The controller sketch last started: its name and extension stay for the
-// status text and the launch step until the next write starts, whether or not
-// that write succeeded.
-struct ControllerSketchName {
-    std::string baseName;   // e.g. TW_032912_0134
-    std::string extension;  // ".ino" or ".pde"
-    std::string path;       // the file's full path
-};
-
 // Writes the controller sketch "TW_" plus the stamp into a folder of its own
-// name in the sketchbook. False after the failure has been reported.
+// name in the sketchbook. False after the failure has been reported. started
+// names the sketch from the moment the write starts, whether or not it
+// succeeds: the status text and the launch step use it until the next write.
 bool WriteControllerSketch(const ControllerSketchInputs& inputs, std::string_view sketchbookFolder,
-                           Clock& clock, Prompter& prompter, ControllerSketchName& started);
+                           Clock& clock, Prompter& prompter, SketchName& started);

@@ -19,7 +19,7 @@ struct ControllerGeneration {
     const ControllerOptions& options;
     const CustomMenu& menu;
     // The last controller sketch started, kept for the status text and the launch step.
-    ControllerSketchName& lastSketch;
+    SketchName& lastSketch;
     // Reads the Main Relay page's mode boxes into the masks; none without a window.
     std::function<void(RelayConfig&)> readMasks;
     // Shows the status text after a written sketch, and the Launch button when asked.

@@ -16,6 +16,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A sketch's name, extension and full path, as the status text and the IDE
+// launch need them.
+struct SketchName {
+    std::string baseName;   // e.g. TW_032912_0134
+    std::string extension;  // ".ino" or ".pde"
+    std::string path;       // the file's full path
+};
+
 // One write of a generated file: one time stamp for its name, folder and banner,
 // a sketch folder of its own name, and the bytes exactly as given.
 class GeneratedFile {
@@ -52,6 +60,7 @@ public:
     const std::string& extension() const { return extension_; }
     const std::string& folder() const { return folder_; }
     const std::string& path() const { return path_; }
+    SketchName sketchName() const { return {baseName_, extension_, path_}; }
 
 private:
     void TakeStamp();

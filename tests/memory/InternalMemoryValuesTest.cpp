@@ -257,7 +257,7 @@ TEST_F(InternalMemoryValuesTest, FailedGenerateKeepsTheLastSuccessAndSavesNothin
     clock = FixedClock(2012, 1, 29, 14, 4);
     InternalMemoryValues values = Open();
     ASSERT_TRUE(values.Generate({"8", -1}, false, settings, arduino, services));
-    const WrittenSketch first = values.sketch();
+    const SketchName first = values.sketch();
     MemorySettingsStore fresh;
     Services freshServices{fresh, prompter, clock, launcher, folders, secrets};
 

@@ -227,7 +227,7 @@ protected:
     TempDir sketchbook;
     FixedClock clock{2012, 1, 29, 14, 5};
     ScriptedPrompter prompter;
-    WrittenSketch written;
+    SketchName written;
 };
 
 struct SketchCase {
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MemorySketchTest, NamesTheSketchFromTheStampInItsOwnFolder) {
     ASSERT_FALSE(Write(MemoryTable(1, TemperatureUnit::Fahrenheit)).empty());
-    EXPECT_EQ(written.name, "Memory_012912_1405");
+    EXPECT_EQ(written.baseName, "Memory_012912_1405");
     EXPECT_EQ(written.extension, ".ino");
     EXPECT_EQ(written.path, sketchbook / "Memory_012912_1405/Memory_012912_1405.ino");
 }
@@ -310,7 +310,7 @@ TEST_F(MemorySketchTest, ReportsAFileThatCannotBeCreated) {
                                                      sketchbook.path()))
         << prompter.shown()[0].text;
     EXPECT_EQ(prompter.shown()[0].icon, MessageIcon::Information);
-    EXPECT_EQ(written.name, "kept");
+    EXPECT_EQ(written.baseName, "kept");
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ protected:
     RelayConfig relay;
     ControllerOptions options;
     CustomMenu menu;
-    ControllerSketchName lastSketch;
+    SketchName lastSketch;
     std::function<void(RelayConfig&)> readMasks;
     std::vector<std::string> statusTexts;
     bool showLaunch = false;

@@ -214,7 +214,7 @@ protected:
     TempDir sketchbook;
     FixedClock clock{2012, 3, 29, 1, 34};
     ScriptedPrompter prompter;
-    ControllerSketchName started;
+    SketchName started;
 };
 
 TEST_F(ControllerSketchTest, DefaultsGiveTheWorkedExample) {

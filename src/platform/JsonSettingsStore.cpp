@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/HomeFolder.h"
 #include "shell/TextFile.h"
 
 namespace fs = std::filesystem;
@@ -139,8 +140,8 @@ std::string JsonSettingsStore::DefaultPath() {
     std::string config;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
         config = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        config = std::string(home) + "/.config";
+    } else if (const auto home = HomeFolder()) {
+        config = *home + "/.config";
     } else {
         config = ".config";
     }

@@ -17,7 +17,8 @@ public:
     explicit JsonSettingsStore(std::string path);
     ~JsonSettingsStore() override;
 
-    // $XDG_CONFIG_HOME/Brackwater/TWGen.json, or ~/.config when that is unset.
+    // $XDG_CONFIG_HOME/Brackwater/TWGen.json, or ~/.config when that is not an
+    // absolute path.
     static std::string DefaultPath();
 
     int ReadInt(std::string_view section, std::string_view name, int fallback) override;

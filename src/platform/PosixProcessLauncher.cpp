@@ -1,6 +1,7 @@
 #include "platform/PosixProcessLauncher.h"
 
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +57,8 @@ bool PosixProcessLauncher::Start(const std::string& program,
         if (!workingFolder.empty() && ::chdir(workingFolder.c_str()) != 0) {
             Fail(report[1]);
         }
+        // The program inherits no open file beyond standard input, output and error.
+        ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
         ::execv(program.c_str(), argv.data());
         Fail(report[1]);
     }

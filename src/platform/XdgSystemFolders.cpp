@@ -1,27 +1,14 @@
 #include "platform/XdgSystemFolders.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/HomeFolder.h"
+
 namespace fs = std::filesystem;
-
-namespace {
-
-std::optional<std::string> HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home == '/') {
-        return std::string(home);
-    }
-    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) {
-        return std::string(entry->pw_dir);
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<std::string> XdgSystemFolders::ProgramFiles() {
     const auto home = HomeFolder();
@@ -54,7 +41,9 @@ std::optional<std::string> XdgSystemFolders::FindProgram(std::string_view name) 
             const std::string candidate = std::string(folder) + "/" + std::string(name);
             std::error_code error;
             if (fs::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0) {
-                return candidate;
+                // A relative entry names a folder under the current one; the IDE
+                // is started from its own working folder.
+                return fs::absolute(candidate, error).string();
             }
         }
         if (colon == std::string_view::npos) {

@@ -1,5 +1,6 @@
 #include "platform/JsonSettingsStore.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -184,6 +185,13 @@ TEST(JsonSettingsStorePath, FollowsXdgConfigHome) {
     setenv("XDG_CONFIG_HOME", "relative", 1);
     EXPECT_EQ(JsonSettingsStore::DefaultPath(),
               std::string(std::getenv("HOME")) + "/.config/Brackwater/TWGen.json");
+    const std::string oldHome = std::getenv("HOME");
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("HOME", "relative", 1);
+    EXPECT_EQ(JsonSettingsStore::DefaultPath(),
+              std::string(::getpwuid(::getuid())->pw_dir) + "/.config/Brackwater/TWGen.json")
+        << "never a folder under the working folder";
+    setenv("HOME", oldHome.c_str(), 1);
     setenv("XDG_CONFIG_HOME", old.c_str(), 1);
 }
 

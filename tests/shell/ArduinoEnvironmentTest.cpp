@@ -1,5 +1,6 @@
 #include "shell/ArduinoEnvironment.h"
 
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -66,6 +67,33 @@ TEST_F(ArduinoEnvironmentTest, FindsTheIdeInItsFolderThenOnThePath) {
     EXPECT_EQ(FindArduinoIde(user.ideFolder(), folders), user.bin() + "/arduino");
     fs::remove(user.bin() + "/arduino");
     EXPECT_EQ(FindArduinoIde(user.ideFolder(), folders), std::nullopt);
+}
+
+TEST_F(ArduinoEnvironmentTest, FolderTheSystemCannotGiveStaysEmpty) {
+    struct NoKnownFolders : XdgSystemFolders {
+        std::optional<std::string> ProgramFiles() override { return std::nullopt; }
+        std::optional<std::string> Documents() override { return std::nullopt; }
+    } none;
+    const ArduinoPaths paths = EnsureFolders(none, prompter);
+    EXPECT_EQ(paths.IdeFolder, "");
+    EXPECT_EQ(paths.SketchbookFolder, "");
+    EXPECT_EQ(paths.LibrariesFolder, "");
+    EXPECT_TRUE(prompter.shown().empty());
+    EXPECT_FALSE(fs::exists(user.home() + "/.local"));
+}
+
+TEST_F(ArduinoEnvironmentTest, IdeOnARelativeSearchPathEntryStillStarts) {
+    const std::string record = user.home() + "/record";
+    UserFolders::WriteIdeStandIn(user.bin(), record);
+    const fs::path previous = fs::current_path();
+    fs::current_path(fs::path(user.bin()).parent_path());
+    setenv("PATH", "bin", 1);
+    const ArduinoEnvironment environment = Initialise(AppSettings{1, 0, 1, 2});
+    fs::current_path(previous);
+    EXPECT_EQ(environment.ideProgram, user.bin() + "/arduino");
+    EXPECT_TRUE(environment.LaunchSketch("TW_1", launcher, prompter));
+    EXPECT_EQ(WaitForFile(record),
+              user.ideFolder() + "\n" + user.sketchbook() + "/TW_1/TW_1.ino\n");
 }
 
 struct LaunchCase {
@@ -151,6 +179,19 @@ TEST_F(ArduinoEnvironmentTest, FailedLaunchAndRestartAreReported) {
     EXPECT_FALSE(RestartProgram(missing, launcher, prompter));
     EXPECT_EQ(prompter.messages(),
               (std::vector<std::string>{"Failed to launch arduino.exe", "Failed to restart"}));
+}
+
+TEST_F(ArduinoEnvironmentTest, RestartStartsThisProgramWithNoArgumentsHere) {
+    const std::string record = user.home() + "/record";
+    UserFolders::WriteIdeStandIn(user.bin(), record);
+    struct StandInSelf : XdgSystemFolders {
+        explicit StandInSelf(std::string program) : program_(std::move(program)) {}
+        std::string SelfExecutable() override { return program_; }
+        std::string program_;
+    } self(user.bin() + "/arduino");
+    EXPECT_TRUE(RestartProgram(self, launcher, prompter));
+    EXPECT_EQ(WaitForFile(record), fs::current_path().string() + "\n");
+    EXPECT_TRUE(prompter.shown().empty());
 }
 
 }  // namespace

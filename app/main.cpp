@@ -38,5 +38,5 @@ int main(int argc, char** argv) {
     XdgSystemFolders folders;
     SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
     Services services{store, prompter, clock, launcher, folders, secrets};
-    return RunHeadless(line, services, std::cout, std::cerr);
+    return RunHeadless(line, services, std::cout);
 }

@@ -1,6 +1,6 @@
 #include "cli/CommandLine.h"
 
-#include "shell/ProgramVersion.h"
+#include "cli/HeadlessRun.h"
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     CommandLine line;
@@ -42,6 +42,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else {
             switches.push_back(argument);
         }
+    }
+    if (line.action == Action::Generate && !FindHeadlessGenerator(line.kind)) {
+        return fail("unknown KIND '" + line.kind + "' for --generate (" + HeadlessKinds() + ")");
     }
     line.params = CmdLineParams::Parse(switches);
     return line;

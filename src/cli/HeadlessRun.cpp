@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "cli/HeadlessServices.h"
+
 namespace {
 
 // Each kind of file a headless run can write.
@@ -22,13 +24,24 @@ HeadlessGenerator FindHeadlessGenerator(std::string_view kind) {
     return found == Generators().end() ? nullptr : found->second;
 }
 
-int RunHeadless(const CommandLine& line, Services& services, std::ostream& out, std::ostream& err) {
+std::string HeadlessKinds() {
+    std::string kinds;
+    std::size_t left = Generators().size();
+    for (const auto& [kind, generator] : Generators()) {
+        kinds += kind;
+        --left;
+        kinds += left > 1 ? ", " : left == 1 ? " or " : "";
+    }
+    return kinds;
+}
+
+int RunHeadless(const CommandLine& line, Services& program, std::ostream& out) {
     const HeadlessGenerator generator = FindHeadlessGenerator(line.kind);
     if (!generator) {
-        err << "twgen: unknown KIND '" << line.kind
-            << "' for --generate (controller, features, memory or standard)\n";
         return 2;
     }
+    HeadlessServices headless(program);
+    Services& services = headless.services();
     ReportSetAsideStore(services.store, services.prompter);
     HeadlessContext context{
         services, AppSettings::Settle(line.params, services.store), {}, line.options, out};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "cli/CommandLine.h"
@@ -28,5 +29,10 @@ bool RegisterHeadlessGenerator(std::string_view kind, HeadlessGenerator generato
 // The generator of a kind, or nullptr when the kind is not known.
 HeadlessGenerator FindHeadlessGenerator(std::string_view kind);
 
-// Runs `twgen --generate KIND`; the exit status.
-int RunHeadless(const CommandLine& line, Services& services, std::ostream& out, std::ostream& err);
+// The known kinds for a message: "a, b or c".
+std::string HeadlessKinds();
+
+// Runs `twgen --generate KIND` on the program's services, of which it only
+// reads the store and never starts a process; the exit status (2 when the
+// kind is not known).
+int RunHeadless(const CommandLine& line, Services& program, std::ostream& out);

@@ -28,6 +28,8 @@ TEST(CommandLine, SeparatesHeadlessOptionsFromSwitches) {
     EXPECT_EQ(CommandLine::Parse({"x", "--help"}).action, CommandLine::Action::Help);
     EXPECT_EQ(CommandLine::Parse({"--version"}).action, CommandLine::Action::Version);
     EXPECT_EQ(CommandLine::Parse({"--generate"}).action, CommandLine::Action::UsageError);
+    EXPECT_EQ(CommandLine::Parse({"--generate", "everything"}).action,
+              CommandLine::Action::UsageError);
     EXPECT_EQ(CommandLine::Parse({"--generate", "memory", "--generate", "standard"}).action,
               CommandLine::Action::UsageError);
 }
@@ -52,13 +54,32 @@ TEST_F(TwgenProgram, HelpAndVersion) {
     EXPECT_EQ(version.out, "TWGen 1.2.2.171\n");
 }
 
-TEST_F(TwgenProgram, UsageErrorsExitWithTwo) {
-    const ProgramResult unknown = Run({"--generate", "everything"});
+TEST_F(TwgenProgram, UsageErrorsExitWithTwoAndLeaveTheStoreAlone) {
+    // Even a store that would be moved aside at a real start is not touched.
+    const std::string store = home / ".config/Brackwater/TWGen.json";
+    WriteFile(store, "not json");
+    const ProgramResult unknown = Run({"--generate", "everything", "-dev"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.out, "");
-    EXPECT_NE(unknown.err.find("everything"), std::string::npos);
+    EXPECT_EQ(unknown.err,
+              "twgen: unknown KIND 'everything' for --generate (controller, features, memory or "
+              "standard)\nTry 'twgen --help'.\n");
     EXPECT_EQ(Run({"--generate"}).status, 2);
-    EXPECT_FALSE(std::filesystem::exists(home / ".config/Brackwater/TWGen.json"));
+    EXPECT_EQ(ReadFile(store), "not json");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home / ".config/Brackwater"),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(TwgenProgram, WithoutGenerateSaysThereIsNoWindowYet) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, std::vector<std::string>{"-dev", "sketch.ino"}}) {
+        const ProgramResult result = Run(arguments);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("no window"), std::string::npos) << result.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(home / ".config/Brackwater"));
 }
 
 }  // namespace

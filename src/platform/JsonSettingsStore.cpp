@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -73,6 +74,30 @@ std::string StampNow() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
+}
+
+// Moves the unreadable file to TWGen.json.corrupt-<stamp>, never over a file
+// kept before (a second one in the same second gets a number after the stamp).
+std::optional<std::string> SetAside(const std::string& path) {
+    const std::string stamped = path + ".corrupt-" + StampNow();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string kept = attempt == 0 ? stamped : stamped + "-" + std::to_string(attempt);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) {
+            return kept;
+        }
+        if (errno == EINVAL) {
+            // A file system without the flag: check, then move.
+            std::error_code error;
+            if (fs::exists(kept, error)) {
+                continue;
+            }
+            return ::rename(path.c_str(), kept.c_str()) == 0 ? std::optional(kept) : std::nullopt;
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 // Replaces the file with the text: a private temporary file in the same
@@ -159,9 +184,8 @@ void JsonSettingsStore::Load() {
         document_->json = std::move(parsed);
         return;
     }
-    const std::string kept = path_ + ".corrupt-" + StampNow();
-    if (::rename(path_.c_str(), kept.c_str()) == 0) {
-        setAside_ = kept;
+    if (auto kept = SetAside(path_)) {
+        setAside_ = std::move(kept);
     }
     document_->json = Json::object();
 }

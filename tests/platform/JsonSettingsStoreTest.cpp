@@ -82,11 +82,14 @@ TEST_F(JsonSettingsStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         ReportSetAsideStore(again, prompter);
         ASSERT_EQ(prompter.messages().size(), 1u);
         EXPECT_NE(prompter.messages()[0].find(path() + ".corrupt-"), std::string::npos);
+        int keptFiles = 0;
         for (const auto& entry : fs::directory_iterator(config / "Brackwater")) {
             if (entry.path().string().find(".corrupt-") != std::string::npos) {
+                ++keptFiles;
                 fs::remove(entry.path());
             }
         }
+        EXPECT_EQ(keptFiles, 2) << "a second file kept in the same second replaces none";
     }
 }
 

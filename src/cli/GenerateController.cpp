@@ -1,4 +1,5 @@
 #include "cli/HeadlessRun.h"
+#include "features/FeatureCommands.h"
 #include "features/FeatureSet.h"
 #include "features/FeaturesHeader.h"
 #include "sketch/ControllerOptions.h"
@@ -14,9 +15,7 @@ int GenerateController(HeadlessContext& context) {
     Services& services = context.services;
     const std::string headerPath = FeaturesHeaderPath(context.arduino.paths.LibrariesFolder);
     FeatureSet features;
-    if (!ReadFeaturesHeader(features, headerPath)) {
-        features.ResetToDefaults();
-    }
+    ReadInstalledFeatures(features, context.arduino.paths.LibrariesFolder);
     RelayConfig relay;
     relay.Load(services.store);
     const CustomMenu menu;

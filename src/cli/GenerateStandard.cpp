@@ -14,11 +14,11 @@ int GenerateStandard(HeadlessContext& context) {
     if (!ReadPageFields(PageFieldsOf(config), config, services.prompter)) {
         return 1;
     }
-    std::string sketchName;
-    if (!WriteStdSketch(config, context.arduino.paths.SketchbookFolder, services, sketchName)) {
+    SketchName sketch;
+    if (!WriteStdSketch(config, context.arduino.paths.SketchbookFolder, services, sketch)) {
         return 1;
     }
-    context.written << context.arduino.paths.SketchPath(sketchName, kStdSketchExtension) << '\n';
+    context.written << sketch.path << '\n';
     return 0;
 }
 

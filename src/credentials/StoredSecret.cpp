@@ -22,6 +22,9 @@ bool StoreUserAndSecret(SettingsStore& store, SecretProtector& secrets, std::str
     if (!stored) {
         return false;
     }
+    // One batch, so that the user name is never stored without its secret.
+    store.BeginBatch();
     const bool user = store.WriteString(section, "username", username);
-    return store.WriteString(section, secretName, *stored) && user;
+    const bool secretWritten = store.WriteString(section, secretName, *stored);
+    return store.EndBatch() && user && secretWritten;
 }

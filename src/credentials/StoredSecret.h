@@ -13,8 +13,8 @@ std::string ReadStoredSecret(SettingsStore& store, SecretProtector& secrets,
                              std::string_view section, std::string_view name);
 
 // Writes the user name as it is, then the secret protected (an empty secret
-// as an empty value). When the secret cannot be protected nothing is written.
-// False when something was not written.
+// as an empty value), both in one store batch. When the secret cannot be
+// protected nothing is written. False when something was not written.
 bool StoreUserAndSecret(SettingsStore& store, SecretProtector& secrets, std::string_view section,
                         std::string_view username, std::string_view secretName,
                         std::string_view secret);

@@ -70,7 +70,9 @@ public:
     void ApplyGenerationRules(const RelayConfig& relays);
 
     // The "Features" section: each flag under its define name,
-    // "CustomMenuEntries" and "ExpRelayQty" (which decides RelayExp).
+    // "CustomMenuEntries" and "ExpRelayQty" (which decides RelayExp). A stored
+    // count out of its range loads as 6 entries or no modules, as from a header,
+    // so the written header never names more than the library provides.
     void LoadFromSettings(SettingsStore& store);
     void SaveToSettings(SettingsStore& store) const;
 

@@ -35,5 +35,6 @@ struct ControllerGenerationResult {
 // The Generate action of the Controller page: the generation rules, the
 // features header (its failure does not stop the sketch), the masks, the
 // sketch, the status text, saving by the save policy, then the launch step
-// whatever happened before.
+// whatever happened before. The Generate button's launch step is part of this
+// action, so the window does not run its own after it on the Controller tab.
 ControllerGenerationResult GenerateControllerSketch(ControllerGeneration& generation);

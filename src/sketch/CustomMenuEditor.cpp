@@ -21,6 +21,11 @@ std::string CustomMenuEditor::EntryName(int index) {
     return "Menu Entry " + std::to_string(index + 1);
 }
 
+std::string CustomMenuEditor::AppendSnippet(std::string code, int snippetId) {
+    code += CustomMenu::Snippet(snippetId);
+    return code;
+}
+
 void CustomMenuEditor::ToggleEnabled() {
     enabled_ = !enabled_;
     features_.Set(Feature::CUSTOM_MENU, enabled_);

@@ -25,6 +25,10 @@ public:
     // The name of entry index in the entry list: "Menu Entry 1" for index 0.
     static std::string EntryName(int index);
 
+    // A predefined function chosen: its snippet goes at the end of the code
+    // on display, wherever the caret is.
+    static std::string AppendSnippet(std::string code, int snippetId);
+
     // "Enable" pressed: the custom menu and the simple menu swap.
     void ToggleEnabled();
 

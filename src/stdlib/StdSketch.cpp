@@ -355,44 +355,56 @@ void WritePieces(GeneratedFile& file, const StdConfig& config, const WebBannerLa
     file.Write("}\r\n\r\n");
 }
 
+// The Generate flow up to the launch step.
+bool GenerateAndSave(const StdPageFields& fields, const StdPorts& disableBoxes, StdConfig& config,
+                     StdSession& session, const AppSettings& settings,
+                     const ArduinoEnvironment& arduino, Services& services) {
+    if (!ReadPageFields(fields, config, services.prompter)) {
+        return false;
+    }
+    config.disabled = disableBoxes;
+    if (!WriteStdSketch(config, arduino.paths.SketchbookFolder, services, session.lastSketch)) {
+        return false;
+    }
+    session.status =
+        "Success, Generated " + session.lastSketch.baseName + session.lastSketch.extension;
+    session.launchVisible = arduino.ArduinoFound;
+    if (ShouldSaveSettings(settings.RegistrySavePrompt, services.prompter)) {
+        config.Save(services.store);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool WriteStdSketch(const StdConfig& config, std::string_view sketchbookFolder, Services& services,
-                    std::string& sketchName) {
+                    SketchName& started) {
     WebBannerLabels labels;
     if (config.webBanner) {
         labels = ReadWebBannerLabels(services.store);
     }
     const WifiCredentials wifi = WifiCredentials::Read(services.store, services.secrets);
     GeneratedFile file(services.clock);
+    bool written = true;
     try {
         file.Start("TW_", sketchbookFolder, kStdSketchExtension);
-        sketchName = file.baseName();
         WritePieces(file, config, config.webBanner ? &labels : nullptr, wifi);
         file.Finish();
-        return true;
     } catch (const FileError& error) {
-        sketchName = file.baseName();
         GeneratedFile::ReportFailure(services.prompter, kStdSketchFailureLead, error.what());
-        return false;
+        written = false;
     }
+    // The name is formed before anything can fail, so it is kept either way.
+    started = file.sketchName();
+    return written;
 }
 
 bool GenerateStdSketch(const StdPageFields& fields, const StdPorts& disableBoxes, StdConfig& config,
                        StdSession& session, const AppSettings& settings,
                        const ArduinoEnvironment& arduino, Services& services) {
-    if (!ReadPageFields(fields, config, services.prompter)) {
-        return false;
-    }
-    config.disabled = disableBoxes;
-    if (!WriteStdSketch(config, arduino.paths.SketchbookFolder, services, session.lastSketchName)) {
-        return false;
-    }
-    session.status =
-        "Success, Generated " + session.lastSketchName + std::string(kStdSketchExtension);
-    session.launchVisible = arduino.ArduinoFound;
-    if (ShouldSaveSettings(settings.RegistrySavePrompt, services.prompter)) {
-        config.Save(services.store);
-    }
-    return true;
+    const bool written =
+        GenerateAndSave(fields, disableBoxes, config, session, settings, arduino, services);
+    arduino.LaunchStep(session.lastSketch.baseName, false, settings.LaunchArduino,
+                       services.launcher, services.prompter);
+    return written;
 }

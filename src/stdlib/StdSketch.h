@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "sketch/GeneratedFile.h"
 #include "stdlib/StdConfig.h"
 #include "stdlib/StdPageFields.h"
 #include "stdlib/StdSession.h"
@@ -20,14 +21,15 @@ inline constexpr std::string_view kStdSketchFailureLead = "Unable to generate PD
 // Writes the sketch of the fixed standard-libraries layout for the settings,
 // in a folder of its own name in the sketchbook, with the web banner labels
 // (when the banner is on) and the Wifi credentials from the store.
-// sketchName takes the sketch's name as soon as it is formed, so it is kept
+// started takes the sketch's name as soon as it is formed, so it is kept
 // after a failure too. False after the failure has been reported.
 bool WriteStdSketch(const StdConfig& config, std::string_view sketchbookFolder, Services& services,
-                    std::string& sketchName);
+                    SketchName& started);
 
 // The page's Generate: reads the page fields (stopping at a range failure
 // before anything is written), takes the "Disable" boxes, writes the sketch,
-// sets the success status and saves the settings as the save policy says.
+// sets the success status and saves the settings as the save policy says;
+// then the launch step with the last sketch, whatever happened before.
 // False when no sketch was written.
 bool GenerateStdSketch(const StdPageFields& fields, const StdPorts& disableBoxes, StdConfig& config,
                        StdSession& session, const AppSettings& settings,

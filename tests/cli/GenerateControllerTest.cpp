@@ -103,6 +103,15 @@ TEST_F(GenerateControllerTest, PortalNeedsTheWifiFeature) {
     EXPECT_EQ(ReadFile(sketchPath(".pde")).find("Portal("), std::string::npos);
 }
 
+TEST_F(GenerateControllerTest, HeaderThatCannotBeWrittenIsReportedAndTheSketchStillCounts) {
+    WriteFile(home / "Arduino/libraries/Tidewarden_Features", "a file where the folder belongs");
+    const ProgramResult result = Run({});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, sketchPath(".pde") + "\n");
+    EXPECT_NE(result.err.find("Unable to generate Tidewarden_Features.h:\n\n"), std::string::npos)
+        << result.err;
+}
+
 TEST_F(GenerateControllerTest, SketchThatCannotBeWrittenExitsWithOne) {
     fs::create_directories(sketchPath(".pde"));
     const ProgramResult result = Run({});

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "features/FeatureSet.h"
 #include "features/FeaturesHeader.h"
-#include "support/FixedClock.h"
+#include "support/FeaturesHeaderText.h"
 #include "support/RunProgram.h"
-#include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -25,18 +23,6 @@ protected:
     std::string Libraries() const { return home / "Arduino/libraries"; }
     std::string Installed() const { return FeaturesHeaderPath(Libraries()); }
 
-    // The header the Features tab's Save writes for the set at the run's time.
-    std::string Expected(FeatureSet features) {
-        TempDir folder;
-        FixedClock clock(2012, 1, 29, 14, 5);
-        ScriptedPrompter prompter;
-        if (!features.unrecognizedDefines().empty()) {
-            prompter.ExpectQuestion(KeepUnrecognizedQuestion(features.unrecognizedDefines()), true);
-        }
-        EXPECT_TRUE(WriteFeaturesHeader(features, folder.path(), clock, prompter));
-        return ReadFile(FeaturesHeaderPath(folder.path()));
-    }
-
     TempDir home;
 };
 
@@ -44,7 +30,7 @@ TEST_F(GenerateFeatures, WritesTheDefaultsWhenNoHeaderIsInstalled) {
     const ProgramResult result = Run();
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, Installed() + "\n");
-    EXPECT_EQ(ReadFile(Installed()), Expected(FeatureSet{}));
+    EXPECT_EQ(ReadFile(Installed()), FeaturesHeaderText(kDefaultFeatureDefines));
     EXPECT_FALSE(fs::exists(home / ".config/Brackwater/TWGen.json"));
 }
 
@@ -55,22 +41,16 @@ TEST_F(GenerateFeatures, RewritesTheInstalledHeaderWithoutRelayFeaturesUnderAMen
     const ProgramResult result = Run();
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, Installed() + "\n");
-    FeatureSet expected;
-    expected.ClearForImport();
-    expected.Set(Feature::SIMPLE_MENU, true);
-    expected.SetExpansionRelayCount(2);
-    expected.ApplyDefine("WDT_FORCE", "");
-    EXPECT_EQ(ReadFile(Installed()), Expected(expected));
+    EXPECT_EQ(ReadFile(Installed()),
+              FeaturesHeaderText("#define RelayExp\n#define InstalledRelayExpansionModules 2\n"
+                                 "#define SIMPLE_MENU\n#define WDT_FORCE\n"));
     EXPECT_NE(result.err.find("Do you want to keep them in your Features file?"),
               std::string::npos);
 
     // Without a menu option the relay features stay.
     WriteFile(Installed(), "#define ATOSetup\n");
     EXPECT_EQ(Run().status, 0);
-    expected.ClearForImport();
-    expected.ClearUnrecognizedDefines();
-    expected.Set(Feature::ATOSetup, true);
-    EXPECT_EQ(ReadFile(Installed()), Expected(expected));
+    EXPECT_EQ(ReadFile(Installed()), FeaturesHeaderText("#define ATOSetup\n"));
 }
 
 TEST_F(GenerateFeatures, FailureIsReportedWithExitOne) {

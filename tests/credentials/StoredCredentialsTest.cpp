@@ -43,6 +43,26 @@ const CredentialsKind kKinds[] = {
      }},
 };
 
+// Notes whether each write came inside a batch; its batch end fails on
+// request, as a settings file that cannot be replaced does.
+class BatchNotingStore : public MemorySettingsStore {
+public:
+    bool WriteString(std::string_view section, std::string_view name,
+                     std::string_view value) override {
+        writtenOutsideBatch = writtenOutsideBatch || depth == 0;
+        return MemorySettingsStore::WriteString(section, name, value);
+    }
+    void BeginBatch() override { ++depth; }
+    bool EndBatch() override {
+        --depth;
+        return !failBatchEnd;
+    }
+
+    int depth = 0;
+    bool writtenOutsideBatch = false;
+    bool failBatchEnd = false;
+};
+
 class StoredCredentials : public ::testing::TestWithParam<CredentialsKind> {
 protected:
     std::string StoredSecretValue() {
@@ -105,6 +125,17 @@ TEST_P(StoredCredentials, NothingIsWrittenWhenTheSecretCannotBeProtected) {
     WriteFile(config / "TWGen.key", "too short");
     EXPECT_FALSE(GetParam().store(store, secrets, "reefer", "secret"));
     EXPECT_FALSE(store.written());
+}
+
+TEST_P(StoredCredentials, UserNameAndSecretReachTheStoreTogether) {
+    BatchNotingStore batched;
+    ASSERT_TRUE(GetParam().store(batched, secrets, "reefer", "secret"));
+    EXPECT_FALSE(batched.writtenOutsideBatch);
+    EXPECT_EQ(batched.depth, 0);
+
+    batched.failBatchEnd = true;
+    EXPECT_FALSE(GetParam().store(batched, secrets, "", ""));
+    EXPECT_EQ(batched.depth, 0);
 }
 
 TEST_P(StoredCredentials, StoreFileNeverHoldsTheSecretInClear) {

@@ -56,6 +56,104 @@ TEST(FeatureCatalogue, OrderNamesAndLookups) {
     EXPECT_FALSE(features.IsOn(""));
 }
 
+TEST(FeatureCatalogue, EveryEntryAsListed) {
+    struct Row {
+        std::string_view defineName;
+        std::string_view treeLabel;
+        std::string_view treeGroup;
+        bool defaultOn;
+    };
+    constexpr std::string_view kScreen = "Screen Options";
+    constexpr std::string_view kSetup = "Setup Menus";
+    constexpr std::string_view kTop = "Features";
+    constexpr std::string_view kMenu = "Menu System";
+    constexpr std::string_view kExpansion = "Expansion Modules";
+    constexpr std::string_view kFonts = "Alternate Fonts";
+    const Row rows[kFeatureCount] = {
+        {"DisplayImages", "Display Images", kScreen, true},
+        {"SetupExtras", "Setup Extras", kSetup, false},
+        {"DosingPumpSetup", "", "", false},
+        {"WavemakerSetup", "", "", false},
+        {"OverheatSetup", "Overheat Setup", kSetup, false},
+        {"DateTimeSetup", "Date / Time Setup", kSetup, true},
+        {"VersionMenu", "Version Menu", kScreen, true},
+        {"ATOSetup", "", "", false},
+        {"MetalHalideSetup", "", "", false},
+        {"DirectTempSensor", "Direct Temp Sensor", kTop, true},
+        {"DisplayLEDPWM", "Display LED PWM", kScreen, true},
+        {"wifi", "Wifi", kTop, true},
+        {"SingleATOSetup", "", "", false},
+        {"StandardLightSetup", "", "", false},
+        {"RemoveAllLights", "Remove All Lights", kScreen, false},
+        {"SaveRelayState", "Save Relay State", kTop, false},
+        {"RelayExp", "Expansion Relays", kExpansion, false},
+        {"DosingPumpIntervalSetup", "Dosing Repeat Setup", kSetup, false},
+        {"WDT", "Watchdog Timer", kTop, false},
+        {"CUSTOM_MENU", "Custom Menu", kMenu, false},
+        {"SIMPLE_MENU", "Simple Menu", kMenu, true},
+        {"PWMEXPANSION", "PWM", kExpansion, false},
+        {"CUSTOM_MAIN", "Custom Main Screen", kScreen, false},
+        {"COLORS_PDE", "Custom Colors", kScreen, false},
+        {"ENABLE_ATO_LOGGING", "ATO Logging", kTop, false},
+        {"ENABLE_EXCEED_FLAGS", "Exceed Flagging", kTop, false},
+        {"SALINITYEXPANSION", "Salinity", kExpansion, false},
+        {"RFEXPANSION", "RF", kExpansion, false},
+        {"ORPEXPANSION", "ORP", kExpansion, false},
+        {"IOEXPANSION", "I/O", kExpansion, false},
+        {"AI_LED", "AI LED", kExpansion, false},
+        {"FONT_8x8", "Font 8x8", kFonts, false},
+        {"FONT_8x16", "Font 8x16", kFonts, false},
+        {"FONT_12x16", "Font 12x16", kFonts, false},
+        {"NUMBERS_8x8", "Numbers 8x8", kFonts, false},
+        {"NUMBERS_8x16", "Numbers 8x16", kFonts, false},
+        {"NUMBERS_12x16", "Numbers 12x16", kFonts, false},
+        {"NUMBERS_16x16", "Numbers 16x16", kFonts, false},
+        {"CUSTOM_VARIABLES", "Custom Variables", kTop, false},
+    };
+    for (int number = 1; number <= kFeatureCount; ++number) {
+        const Row& row = rows[number - 1];
+        const FeatureEntry* entry = FindFeature(number);
+        ASSERT_NE(entry, nullptr) << number;
+        EXPECT_EQ(entry->defineName, row.defineName) << number;
+        EXPECT_EQ(entry->treeLabel, row.treeLabel) << number;
+        EXPECT_EQ(entry->treeGroup, row.treeGroup) << number;
+        EXPECT_EQ(entry->defaultOn, row.defaultOn) << number;
+    }
+}
+
+TEST(FeatureCatalogue, QuotedDescriptionsWordForWord) {
+    const std::pair<Feature, std::string_view> quoted[] = {
+        {Feature::RemoveAllLights,
+         "This feature will remove all lighting functionality from the controller.  It is the "
+         "equivalent to disabling MetalHalideSetup, StandardLightSetup, and DisplayLEDPWM.  This "
+         "will OVERRIDE any of these features.\r\n\r\nSo use caution when enabling this "
+         "feature."},
+        {Feature::COLORS_PDE,
+         "This will enable the ability to customize the colors on your controller.  You will "
+         "have to edit the file Tidewarden_CustomColors.h to change the colors.  The colors "
+         "available are listed in the Tidewarden_Colors.h file."},
+        {Feature::SALINITYEXPANSION,
+         "Enable if you have a Salinity Module that you would like to use.  You will want to "
+         "use a custom main screen as well to display the Salinity values for you.\n\n"
+         "Approximately 208 bytes to enable this feature"},
+        {Feature::ORPEXPANSION, "ORP Expansion module\n\nEnable if you have the ORP module"},
+        {Feature::IOEXPANSION, "IO Expansion hub\n\nEnable to use the Expansion hub."},
+        {Feature::AI_LED,
+         "This features the ability to control the Aqua Illumination LED's.\n\nApproximately "
+         "382 bytes to enable this feature"},
+        {Feature::FONT_8x8, "Entire Font 8x8 size"},
+        {Feature::FONT_8x16, "Entire Font 8x16 size"},
+        {Feature::FONT_12x16, "Entire Font 12x16 size"},
+        {Feature::NUMBERS_8x8, "Numbers ONLY (0-9 / .) 8x8 size"},
+        {Feature::NUMBERS_8x16, "Numbers ONLY (0-9 / .) 8x16 size"},
+        {Feature::NUMBERS_12x16, "Numbers ONLY (0-9 / .) 12x16 size"},
+        {Feature::NUMBERS_16x16, "Numbers ONLY (0-9 / .) 16x16 size"},
+    };
+    for (const auto& [feature, text] : quoted) {
+        EXPECT_EQ(FeatureSet::Description(FeatureNumber(feature)), text) << FeatureNumber(feature);
+    }
+}
+
 TEST(FeatureCatalogue, DescriptionsKeepTheirByteFigures) {
     const std::pair<Feature, std::string_view> figures[] = {
         {Feature::DisplayImages, "Approximately 346 bytes to have this feature."},

@@ -8,33 +8,16 @@
 #include "platform/XdgSystemFolders.h"
 #include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
-#include "shell/ProcessLauncher.h"
 #include "shell/Services.h"
 #include "support/FixedClock.h"
 #include "support/MemorySettingsStore.h"
+#include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Records each start instead of starting anything.
-class RecordingLauncher : public ProcessLauncher {
-public:
-    bool Start(const std::string& program, const std::vector<std::string>& arguments,
-               const std::string& workingFolder) override {
-        starts.push_back({program, arguments, workingFolder});
-        return true;
-    }
-
-    struct Started {
-        std::string program;
-        std::vector<std::string> arguments;
-        std::string workingFolder;
-    };
-    std::vector<Started> starts;
-};
 
 constexpr std::size_t kOverheat = 14;
 constexpr std::size_t kHeaterOn = 17;
@@ -173,6 +156,19 @@ TEST_F(InternalMemoryValuesTest, TypedValueIsThereWhenTheLocationIsShownAgain) {
     values.Select(99, {"", 6});  // no such location: the shown one stays
     EXPECT_EQ(values.shownRow(), kOverheat);
     EXPECT_EQ(values.table().rows()[kOverheat].value, 6);
+}
+
+TEST_F(InternalMemoryValuesTest, ClosingWithoutGenerateKeepsTheSavedValues) {
+    store.WriteInt("Internal Memory", "MHOnHour_write", 6);
+    {
+        InternalMemoryValues values = Open();
+        values.Select(kOverheat, {"12", -1});
+        values.Select(0, {"", 3});
+    }
+    EXPECT_EQ(store.values().at("Internal Memory").size(), 1u);
+    const InternalMemoryValues reopened = Open();
+    EXPECT_EQ(reopened.View().fieldText, "6");
+    EXPECT_EQ(reopened.table().rows()[kOverheat].value, 700);
 }
 
 TEST(StepValue, WrapsAroundAtEitherEnd) {

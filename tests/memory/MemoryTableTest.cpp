@@ -1,5 +1,7 @@
 #include "memory/MemoryTable.h"
 
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "support/MemorySettingsStore.h"
@@ -19,6 +21,87 @@ TEST(MemoryTable, GenerationChoosesTheRowsInUse) {
     EXPECT_EQ(table09x.rows().back().writeFunction, "PWMSlopeDuration5_write");
     EXPECT_EQ(table09x.rows()[41].max, 9);     // RF Mode
     EXPECT_EQ(table09x.rows()[8].max, 21600);  // Wavemaker 1 Timer
+}
+
+// Every location's label and value range; 0 marks a temperature location.
+TEST(MemoryTable, LabelsAndRangesOfEveryLocation) {
+    struct Row {
+        std::string_view label;
+        int max;
+    };
+    const Row expected[] = {
+        {"MH On Hour", 23},
+        {"MH On Minute", 59},
+        {"MH Off Hour", 23},
+        {"MH Off Minute", 59},
+        {"StdLights On Hour", 23},
+        {"StdLights On Minute", 59},
+        {"StdLights Off Hour", 23},
+        {"StdLights Off Minute", 59},
+        {"Wavemaker 1 Timer", 21600},
+        {"Wavemaker 2 Timer", 21600},
+        {"Dosing Pump 1 Timer", 255},
+        {"Dosing Pump 2 Timer", 255},
+        {"Feeding Mode Timer", 3600},
+        {"LCD Timeout", 3600},
+        {"Overheat Temp", 0},
+        {"Daylight PWM Value", 100},
+        {"Actinic PWM Value", 100},
+        {"Heater On Temp", 0},
+        {"Heater Off Temp", 0},
+        {"Chiller On Temp", 0},
+        {"Chiller Off Temp", 0},
+        {"ATO Timeout", 255},
+        {"PH Max value (PH10)", 1024},
+        {"PH Min value (PH7)", 1024},
+        {"MH Delay", 255},
+        {"Dosing Pump 1 On Hour", 255},
+        {"Dosing Pump 1 On Minute", 255},
+        {"Dosing Pump 2 On Hour", 255},
+        {"Dosing Pump 2 On Minute", 255},
+        {"ATO Hour Interval", 23},
+        {"ATO High Hour Interval", 23},
+        {"ATO High Timeout", 255},
+        {"Dosing Pump 1 Repeat Interval", 32767},
+        {"Dosing Pump 2 Repeat Interval", 32767},
+        {"Salinity Max", 32767},
+        {"PWM Slope Daylight Start %", 100},
+        {"PWM Slope Daylight End %", 100},
+        {"PWM Slope Daylight Duration", 255},
+        {"PWM Slope Actinic Start %", 100},
+        {"PWM Slope Actinic End %", 100},
+        {"PWM Slope Actinic Duration", 255},
+        {"RF Mode", 9},
+        {"RF Speed", 100},
+        {"RF Duration", 32767},
+        {"PWM Slope Exp Ch 0 Start %", 100},
+        {"PWM Slope Exp Ch 0 End %", 100},
+        {"PWM Slope Exp Ch 0 Duration", 255},
+        {"PWM Slope Exp Ch 1 Start %", 100},
+        {"PWM Slope Exp Ch 1 End %", 100},
+        {"PWM Slope Exp Ch 1 Duration", 255},
+        {"PWM Slope Exp Ch 2 Start %", 100},
+        {"PWM Slope Exp Ch 2 End %", 100},
+        {"PWM Slope Exp Ch 2 Duration", 255},
+        {"PWM Slope Exp Ch 3 Start %", 100},
+        {"PWM Slope Exp Ch 3 End %", 100},
+        {"PWM Slope Exp Ch 3 Duration", 255},
+        {"PWM Slope Exp Ch 4 Start %", 100},
+        {"PWM Slope Exp Ch 4 End %", 100},
+        {"PWM Slope Exp Ch 4 Duration", 255},
+        {"PWM Slope Exp Ch 5 Start %", 100},
+        {"PWM Slope Exp Ch 5 End %", 100},
+        {"PWM Slope Exp Ch 5 Duration", 255},
+    };
+    const MemoryTable table(1, TemperatureUnit::Fahrenheit);
+    ASSERT_EQ(table.rows().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const MemoryLocation& row = table.rows()[i];
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(row.label, expected[i].label);
+        EXPECT_EQ(row.max, expected[i].max);
+        EXPECT_EQ(row.isTemperature(), expected[i].max == 0);
+    }
 }
 
 struct TemperatureDefault {

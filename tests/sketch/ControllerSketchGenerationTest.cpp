@@ -53,6 +53,7 @@ protected:
                                         [this](std::string_view text, bool launch) {
                                             statusTexts.emplace_back(text);
                                             showLaunch = launch;
+                                            boxesBeforeStatus = prompter.shown().size();
                                         }};
         return GenerateControllerSketch(generation);
     }
@@ -78,6 +79,7 @@ protected:
     std::function<void(RelayConfig&)> readMasks;
     std::vector<std::string> statusTexts;
     bool showLaunch = false;
+    std::size_t boxesBeforeStatus = 0;
 };
 
 TEST_F(ControllerSketchGenerationTest, WritesHeaderThenSketchAndShowsTheStatus) {
@@ -153,6 +155,20 @@ TEST_F(ControllerSketchGenerationTest, SavesFeaturesAndRelaysByThePolicy) {
             EXPECT_EQ(fresh.ReadInt("Features", "SIMPLE_MENU", -1), 1);
         }
     }
+}
+
+TEST_F(ControllerSketchGenerationTest, StatusComesBeforeTheSaveQuestionAndThatBeforeTheLaunch) {
+    settings.RegistrySavePrompt = 1;
+    settings.LaunchArduino = 1;
+    prompter.ExpectQuestion(kSaveSettingsQuestion, true);
+    prompter.ExpectQuestion(kLaunchQuestion, true);
+    ASSERT_TRUE(Generate().sketchWritten);
+    EXPECT_EQ(boxesBeforeStatus, 0u);
+    ASSERT_EQ(prompter.shown().size(), 2u);
+    EXPECT_EQ(prompter.shown()[0].text, kSaveSettingsQuestion);
+    EXPECT_EQ(prompter.shown()[1].text, kLaunchQuestion);
+    EXPECT_TRUE(store.written());
+    EXPECT_EQ(launcher.starts.size(), 1u);
 }
 
 TEST_F(ControllerSketchGenerationTest, HeaderFailureIsReportedAndTheSketchStillWritten) {

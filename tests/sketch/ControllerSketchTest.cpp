@@ -457,36 +457,37 @@ TEST_F(ControllerSketchTest, NoFeatureLeavesTheFeatureCommentEmpty) {
     ExpectSketches({{kDefineList, ""}});
 }
 
+// The custom main screen functions.
+const std::string kCustomMainBlock =
+    "void DrawCustomMain()\r\n"
+    "{\r\n"
+    "    // the graph is drawn/updated when we exit the main menu &\r\n"
+    "    // when the parameters are saved\r\n"
+    "    Tidewarden.LCD.DrawDate(6, 112);\r\n"
+    "    pingSerial();\r\n"
+    "#if defined DisplayLEDPWM && ! defined RemoveAllLights\r\n"
+    "    Tidewarden.LCD.DrawMonitor(15, 60, Tidewarden.Params,\r\n"
+    "    Tidewarden.PWM.GetDaylightValue(), Tidewarden.PWM.GetActinicValue());\r\n"
+    "#else // defined DisplayLEDPWM && ! defined RemoveAllLights\r\n"
+    "    Tidewarden.LCD.DrawMonitor(15, 60, Tidewarden.Params);\r\n"
+    "#endif // defined DisplayLEDPWM && ! defined RemoveAllLights\r\n"
+    "    pingSerial();\r\n"
+    "    byte TempRelay = Tidewarden.Relay.RelayData;\r\n"
+    "    TempRelay &= Tidewarden.Relay.RelayMaskOff;\r\n"
+    "    TempRelay |= Tidewarden.Relay.RelayMaskOn;\r\n"
+    "    Tidewarden.LCD.DrawOutletBox(12, 93, TempRelay);\r\n"
+    "}\r\n"
+    "\r\n"
+    "void DrawCustomGraph()\r\n"
+    "{\r\n"
+    "    Tidewarden.LCD.DrawGraph(5, 5);\r\n"
+    "}\r\n"
+    "\r\n";
+
 TEST_F(ControllerSketchTest, CustomMainScreenFunctions) {
     features.Set(Feature::CUSTOM_MAIN, true);
-    ExpectSketches(
-        {{"#define SIMPLE_MENU\r\n", "#define SIMPLE_MENU\r\n#define CUSTOM_MAIN\r\n"},
-         {kGlobalsEnd, kGlobalsEnd +
-                           "void DrawCustomMain()\r\n"
-                           "{\r\n"
-                           "    // the graph is drawn/updated when we exit the main menu &\r\n"
-                           "    // when the parameters are saved\r\n"
-                           "    Tidewarden.LCD.DrawDate(6, 112);\r\n"
-                           "    pingSerial();\r\n"
-                           "#if defined DisplayLEDPWM && ! defined RemoveAllLights\r\n"
-                           "    Tidewarden.LCD.DrawMonitor(15, 60, Tidewarden.Params,\r\n"
-                           "    Tidewarden.PWM.GetDaylightValue(), "
-                           "Tidewarden.PWM.GetActinicValue());\r\n"
-                           "#else // defined DisplayLEDPWM && ! defined RemoveAllLights\r\n"
-                           "    Tidewarden.LCD.DrawMonitor(15, 60, Tidewarden.Params);\r\n"
-                           "#endif // defined DisplayLEDPWM && ! defined RemoveAllLights\r\n"
-                           "    pingSerial();\r\n"
-                           "    byte TempRelay = Tidewarden.Relay.RelayData;\r\n"
-                           "    TempRelay &= Tidewarden.Relay.RelayMaskOff;\r\n"
-                           "    TempRelay |= Tidewarden.Relay.RelayMaskOn;\r\n"
-                           "    Tidewarden.LCD.DrawOutletBox(12, 93, TempRelay);\r\n"
-                           "}\r\n"
-                           "\r\n"
-                           "void DrawCustomGraph()\r\n"
-                           "{\r\n"
-                           "    Tidewarden.LCD.DrawGraph(5, 5);\r\n"
-                           "}\r\n"
-                           "\r\n"}});
+    ExpectSketches({{"#define SIMPLE_MENU\r\n", "#define SIMPLE_MENU\r\n#define CUSTOM_MAIN\r\n"},
+                    {kGlobalsEnd, kGlobalsEnd + kCustomMainBlock}});
 }
 
 // The edits of a custom menu with count entries and this menu code.
@@ -528,6 +529,17 @@ TEST_F(ControllerSketchTest, CustomMenuWithOneSixAndNineEntries) {
     const std::string ninthCode = "Tidewarden.DisplayMenuEntry(\"Item 9\");\r\n";
     nine.replace(nine.find(ninthCode), ninthCode.size(), "wdt_reset();");
     ExpectSketches(CustomMenuEdits(9, nine));
+}
+
+TEST_F(ControllerSketchTest, CustomMenuCodeComesBeforeTheCustomMainScreen) {
+    features.Set(Feature::CUSTOM_MENU, true);
+    features.Set(Feature::SIMPLE_MENU, false);
+    features.Set(Feature::CUSTOM_MAIN, true);
+    features.SetCustomMenuEntryCount(1);
+    std::vector<Edit> edits = CustomMenuEdits(1, DefaultMenuBlock(1) + kCustomMainBlock);
+    edits.push_back({"#define CUSTOM_MENU_ENTRIES 1\r\n",
+                     "#define CUSTOM_MENU_ENTRIES 1\r\n#define CUSTOM_MAIN\r\n"});
+    ExpectSketches(edits);
 }
 
 TEST_F(ControllerSketchTest, SketchThatCannotBeCreatedIsReportedAndItsNameKept) {

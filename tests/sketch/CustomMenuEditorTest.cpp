@@ -61,6 +61,25 @@ TEST_F(CustomMenuEditorTest, CountChangeKeepsEntriesAndGoesToFeatures) {
     EXPECT_EQ(menu.entry(5).code, "sixth();");
 }
 
+// Each chosen snippet goes at the end of what is on display, so choosing
+// "Lights" > "Turn On" twice gives the block twice.
+TEST_F(CustomMenuEditorTest, PredefinedFunctionsAppendToTheCode) {
+    const std::string lightsOn =
+        "Tidewarden.Relay.RelayMaskOn = Tidewarden.LightsOnPorts;\r\n"
+        "#ifdef RelayExp\r\n"
+        "for ( byte i = 0; i < MAX_RELAY_EXPANSION_MODULES; i++ )\r\n"
+        "{\r\n"
+        "    Tidewarden.Relay.RelayMaskOnE[i] = Tidewarden.LightsOnPortsE[i];\r\n"
+        "}\r\n"
+        "#endif  // RelayExp\r\n"
+        "Tidewarden.Relay.Write();\r\n";
+    std::string code = "x++;";
+    code = CustomMenuEditor::AppendSnippet(code, 3009);
+    code = CustomMenuEditor::AppendSnippet(code, 3009);
+    EXPECT_EQ(code, "x++;" + lightsOn + lightsOn);
+    EXPECT_EQ(CustomMenuEditor::AppendSnippet("", 3011), "wdt_reset();\r\n");
+}
+
 TEST_F(CustomMenuEditorTest, ResetMenuAsksFirst) {
     editor.SelectEntryCount(3, "Mine", "mine();");
     prompter.ExpectQuestion(kResetQuestion, false);
@@ -91,6 +110,7 @@ TEST_F(CustomMenuEditorTest, LoadSimpleMenuAsksAndTakesItsCount) {
     EXPECT_EQ(editor.currentEntry(), 0);
     EXPECT_EQ(features.customMenuEntryCount(), 7);
     EXPECT_EQ(menu.entry(6).label, "Version");
+    EXPECT_EQ(prompter.shown().back().icon, MessageIcon::Question);
 }
 
 TEST_F(CustomMenuEditorTest, RefreshFollowsTheFeatures) {

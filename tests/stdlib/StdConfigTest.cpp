@@ -1,11 +1,13 @@
 #include "stdlib/StdConfig.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/MemorySettingsStore.h"
+#include "support/RecordingSettingsStore.h"
 #include "support/ScriptedPrompter.h"
 
 namespace {
@@ -13,15 +15,29 @@ namespace {
 constexpr TemperatureUnit F = TemperatureUnit::Fahrenheit;
 constexpr TemperatureUnit C = TemperatureUnit::Celsius;
 
-// Keeps the names of the values in the order they were written.
-class RecordingStore : public MemorySettingsStore {
-public:
-    bool WriteInt(std::string_view section, std::string_view name, int value) override {
-        order.emplace_back(name);
-        return MemorySettingsStore::WriteInt(section, name, value);
+// The section's values as they are loaded and saved: the switches first and
+// the light times and temperatures last; only the numbers between differ.
+std::vector<std::string> SectionOrder(std::initializer_list<const char*> numbers) {
+    std::vector<std::string> names = {
+        "Temp",       "WebBanner",  "DisableATO",     "DisableStdLights", "DisableMHLights",
+        "DisableWM1", "DisableWM2", "DisableChiller", "DisableHeater",    "DisableSump"};
+    names.insert(names.end(), numbers.begin(), numbers.end());
+    for (const char* name : {"MHOnHour", "MHOnMinute", "MHOffHour", "MHOffMinute", "STDOnHour",
+                             "STDOnMinute", "STDOffHour", "STDOffMinute", "HeaterOnTemp",
+                             "HeaterOffTemp", "ChillerOnTemp", "ChillerOffTemp", "OverheatTemp"}) {
+        names.emplace_back(name);
     }
-    std::vector<std::string> order;
-};
+    return names;
+}
+
+const std::vector<std::string> kLoadOrder =
+    SectionOrder({"MHDelay", "Feeding", "LCD", "ATOTimeout", "WM1Interval", "WM2Interval"});
+const std::vector<std::string> kSaveOrder =
+    SectionOrder({"MHDelay", "WM1Interval", "WM2Interval", "Feeding", "LCD", "ATOTimeout"});
+
+std::vector<std::string> Names(const std::vector<RecordingSettingsStore::Access>& accesses) {
+    return RecordingSettingsStore::NamesIn(accesses, "Standard Libraries");
+}
 
 // The entry texts of the five lists at the settings' positions.
 std::vector<std::string> ShownTemperatures(const StdConfig& config) {
@@ -119,43 +135,19 @@ TEST(StdConfig, SavesInOrderAndLoadsBack) {
     config.numbers = {7, 0, 400, 30, 3600, 255};
     config.times = {{{6, 15}, {20, 45}, {0, 0}, {23, 59}}};
     config.temperatures = {0, 112, 50, kNoSelection, 667};
-    RecordingStore store;
+    RecordingSettingsStore store;
     config.Save(store);
-    EXPECT_EQ(store.order, (std::vector<std::string>{"Temp",
-                                                     "WebBanner",
-                                                     "DisableATO",
-                                                     "DisableStdLights",
-                                                     "DisableMHLights",
-                                                     "DisableWM1",
-                                                     "DisableWM2",
-                                                     "DisableChiller",
-                                                     "DisableHeater",
-                                                     "DisableSump",
-                                                     "MHDelay",
-                                                     "WM1Interval",
-                                                     "WM2Interval",
-                                                     "Feeding",
-                                                     "LCD",
-                                                     "ATOTimeout",
-                                                     "MHOnHour",
-                                                     "MHOnMinute",
-                                                     "MHOffHour",
-                                                     "MHOffMinute",
-                                                     "STDOnHour",
-                                                     "STDOnMinute",
-                                                     "STDOffHour",
-                                                     "STDOffMinute",
-                                                     "HeaterOnTemp",
-                                                     "HeaterOffTemp",
-                                                     "ChillerOnTemp",
-                                                     "ChillerOffTemp",
-                                                     "OverheatTemp"}));
+    EXPECT_EQ(store.writes.size(), kSaveOrder.size());
+    EXPECT_EQ(Names(store.writes), kSaveOrder);
     EXPECT_EQ(store.ReadInt("Standard Libraries", "DisableWM2", -5), 1);
     EXPECT_EQ(store.ReadInt("Standard Libraries", "ChillerOffTemp", -5), -1);
 
     ScriptedPrompter prompter;
     StdConfig loaded;
+    store.reads.clear();
     ASSERT_TRUE(loaded.LoadSaved(store, prompter));
+    EXPECT_EQ(store.reads.size(), kLoadOrder.size());
+    EXPECT_EQ(Names(store.reads), kLoadOrder);
     EXPECT_EQ(loaded.unit, C);
     EXPECT_TRUE(loaded.webBanner);
     EXPECT_EQ(loaded.disabled, config.disabled);
@@ -213,7 +205,7 @@ TEST(StdConfig, BadSavedTimeStopsTheLoadThere) {
     };
     for (const BadTimeCase& c : cases) {
         SCOPED_TRACE(c.hourName);
-        MemorySettingsStore store;
+        RecordingSettingsStore store;
         store.WriteInt("Standard Libraries", "Temp", 1);
         store.WriteInt("Standard Libraries", "ATOTimeout", 99);
         for (const char* name : {"MHOnHour", "MHOffHour", "STDOnHour", "STDOffHour"}) {
@@ -226,6 +218,9 @@ TEST(StdConfig, BadSavedTimeStopsTheLoadThere) {
         StdConfig config;
         EXPECT_FALSE(config.LoadSaved(store, prompter));
         EXPECT_EQ(prompter.messages(), std::vector<std::string>{c.message});
+        // Nothing after the bad time's minute is read.
+        const auto last = std::find(kLoadOrder.begin(), kLoadOrder.end(), c.minuteName);
+        EXPECT_EQ(Names(store.reads), std::vector<std::string>(kLoadOrder.begin(), last + 1));
         EXPECT_EQ(config.number(StdNumber::ATOTimeout), 99);
         const auto stop = static_cast<std::size_t>(c.stoppedAt);
         for (std::size_t i = 0; i < kStdLightTimeCount; ++i) {

@@ -9,11 +9,12 @@
 #include "platform/XdgSystemFolders.h"
 #include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
-#include "shell/ProcessLauncher.h"
 #include "shell/Services.h"
 #include "support/CrlfText.h"
 #include "support/FixedClock.h"
 #include "support/MemorySettingsStore.h"
+#include "support/RecordingLauncher.h"
+#include "support/RecordingSettingsStore.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
@@ -232,30 +233,29 @@ std::string WithWebBanner(std::string sketch, const std::string& labelBlock, int
                         "}\n"));
 }
 
-// Starts nothing.
-class NoLauncher : public ProcessLauncher {
-public:
-    bool Start(const std::string&, const std::vector<std::string>&, const std::string&) override {
-        return false;
-    }
-};
+constexpr const char* kLaunchQuestion = "Do you want to launch arduino?";
 
 class StdSketchTest : public ::testing::Test {
 protected:
     StdSketchTest() {
         arduino.paths.SketchbookFolder = sketchbook.path();
+        arduino.paths.IdeFolder = "/opt/ide";
+        arduino.ideProgram = "/opt/ide/arduino";
         arduino.ArduinoFound = true;
+        arduino.standardMode = true;
+        settings.LaunchArduino = 2;
     }
 
     std::string SketchPath() const { return sketchbook / "TW_010212_0930/TW_010212_0930.pde"; }
 
     // Writes the sketch for the settings; its text, empty when none was written.
     std::string Write(const StdConfig& config) {
-        std::string name;
+        SketchName name;
         if (!WriteStdSketch(config, sketchbook.path(), services, name)) {
             return "";
         }
-        EXPECT_EQ(name, "TW_010212_0930");
+        EXPECT_EQ(name.baseName, "TW_010212_0930");
+        EXPECT_EQ(name.path, SketchPath());
         return ReadFile(SketchPath());
     }
 
@@ -265,10 +265,10 @@ protected:
 
     TempDir sketchbook;
     TempDir keys;
-    MemorySettingsStore store;
+    RecordingSettingsStore store;
     ScriptedPrompter prompter;
     FixedClock clock{2012, 1, 2, 9, 30};
-    NoLauncher launcher;
+    RecordingLauncher launcher;
     XdgSystemFolders folders;
     SodiumSecretProtector secrets{keys / "key"};
     Services services{store, prompter, clock, launcher, folders, secrets};
@@ -325,6 +325,14 @@ TEST_F(StdSketchTest, WebBannerWithStoredNames) {
 
 TEST_F(StdSketchTest, BannerSectionIsNotReadWhenTheBannerIsOff) {
     store.WriteString("WebBanner", "id", "someone");
+    EXPECT_EQ(Write(StdConfig{}), kDefaultSketch);
+    EXPECT_TRUE(RecordingSettingsStore::NamesIn(store.reads, "WebBanner").empty());
+}
+
+TEST_F(StdSketchTest, SecondGenerationInTheSameMinuteOverwritesTheFirst) {
+    StdConfig banner;
+    banner.webBanner = true;
+    ASSERT_NE(Write(banner), "");
     EXPECT_EQ(Write(StdConfig{}), kDefaultSketch);
 }
 
@@ -448,7 +456,7 @@ TEST_F(StdSketchTest, GenerateWritesTakesTheBoxesAndSavesByPolicy) {
         StdPageFields fields = PageFieldsOf(page);
         fields.numbers[0] = "9";
         ASSERT_TRUE(GenerateStdSketch(fields, boxes, page, state, settings, arduino, run));
-        EXPECT_EQ(state.lastSketchName, "TW_010212_0930");
+        EXPECT_EQ(state.lastSketch.baseName, "TW_010212_0930");
         EXPECT_EQ(state.status, "Success, Generated TW_010212_0930.pde");
         EXPECT_TRUE(state.launchVisible);
         EXPECT_FALSE(page.used(StdPort::Heater));
@@ -470,23 +478,55 @@ TEST_F(StdSketchTest, RangeFailureStopsBeforeAnyFileIsWritten) {
               std::vector<std::string>{"Please enter an integer between 0 and 3600."});
     EXPECT_FALSE(fs::exists(sketchbook / "TW_010212_0930"));
     EXPECT_FALSE(store.written());
-    EXPECT_EQ(session.lastSketchName, "");
+    EXPECT_EQ(session.lastSketch.baseName, "");
     EXPECT_EQ(session.status, "");
 }
 
 TEST_F(StdSketchTest, FailureIsReportedAndKeepsTheNewName) {
     settings.RegistrySavePrompt = 0;
     fs::create_directories(SketchPath());  // a folder where the file should go
-    session.lastSketchName = "TW_010112_0800";
+    session.lastSketch.baseName = "TW_010112_0800";
+    session.status = "Success, Generated TW_010112_0800.pde";
     EXPECT_FALSE(Generate(PageFieldsOf(config)));
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_TRUE(prompter.messages()[0].starts_with(
         "Unable to generate PDE file:\n\nCannot create " + SketchPath()))
         << prompter.messages()[0];
-    EXPECT_EQ(session.lastSketchName, "TW_010212_0930");
-    EXPECT_EQ(session.status, "");
+    EXPECT_EQ(session.lastSketch.baseName, "TW_010212_0930");
+    EXPECT_EQ(session.status, "Success, Generated TW_010112_0800.pde");  // as it was
     EXPECT_FALSE(session.launchVisible);
     EXPECT_FALSE(store.written());
+}
+
+TEST_F(StdSketchTest, LaunchStepRunsAfterEveryGenerate) {
+    settings.RegistrySavePrompt = 2;
+    settings.LaunchArduino = 1;
+    prompter.ExpectQuestion(kLaunchQuestion, true);
+    ASSERT_TRUE(Generate(PageFieldsOf(config)));
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, "/opt/ide/arduino");
+    EXPECT_EQ(launcher.starts[0].arguments, std::vector<std::string>{SketchPath()});
+    EXPECT_EQ(launcher.starts[0].workingFolder, "/opt/ide");
+
+    // A Generate stopped by the range check still launches the last sketch.
+    settings.LaunchArduino = 0;
+    StdPageFields bad = PageFieldsOf(config);
+    bad.numbers[static_cast<std::size_t>(StdNumber::ATOTimeout)] = "256";
+    EXPECT_FALSE(Generate(bad));
+    ASSERT_EQ(launcher.starts.size(), 2u);
+    EXPECT_EQ(launcher.starts[1].arguments, std::vector<std::string>{SketchPath()});
+
+    // Never, or no IDE, or no sketch yet: nothing starts and nothing is asked.
+    settings.LaunchArduino = 2;
+    ASSERT_TRUE(Generate(PageFieldsOf(config)));
+    settings.LaunchArduino = 0;
+    arduino.ArduinoFound = false;
+    ASSERT_TRUE(Generate(PageFieldsOf(config)));
+    EXPECT_FALSE(session.launchVisible);
+    arduino.ArduinoFound = true;
+    session.lastSketch = {};
+    EXPECT_FALSE(Generate(bad));
+    EXPECT_EQ(launcher.starts.size(), 2u);
 }
 
 }  // namespace

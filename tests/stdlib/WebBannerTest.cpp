@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/MemorySettingsStore.h"
+#include "support/RecordingSettingsStore.h"
 
 namespace {
 
@@ -23,8 +24,12 @@ std::string Block(const std::string& id, const std::array<std::string, 11>& name
 }
 
 TEST(WebBanner, NothingStoredGivesTheDefaultLayout) {
-    MemorySettingsStore store;
+    RecordingSettingsStore store;
     const WebBannerLabels labels = ReadWebBannerLabels(store);
+    EXPECT_EQ(store.reads.size(), 13u);
+    EXPECT_EQ(RecordingSettingsStore::NamesIn(store.reads, "WebBanner"),
+              (std::vector<std::string>{"id", "t1n", "t2n", "t3n", "r1n", "r2n", "r3n", "r4n",
+                                        "r5n", "r6n", "r7n", "r8n", "interval"}));
     EXPECT_EQ(labels.interval, 180);
     EXPECT_EQ(WebBannerLabelBlock(labels),
               "prog_char id_label[] PROGMEM = \"userid\";\r\n"

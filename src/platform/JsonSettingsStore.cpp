@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/HomeFolder.h"
+#include "platform/PrivateFolder.h"
 #include "shell/TextFile.h"
 
 namespace fs = std::filesystem;
@@ -53,19 +54,6 @@ public:
 private:
     int fd_;
 };
-
-bool EnsurePrivateFolder(const std::string& path) {
-    const fs::path folder = fs::path(path).parent_path();
-    std::error_code error;
-    if (fs::is_directory(folder, error)) {
-        return true;
-    }
-    if (fs::create_directories(folder, error)) {
-        ::chmod(folder.c_str(), 0700);
-    }
-    // Another instance may have created it in the meantime.
-    return fs::is_directory(folder, error);
-}
 
 std::string StampNow() {
     const std::time_t now = std::time(nullptr);
@@ -237,7 +225,7 @@ bool JsonSettingsStore::Flush() {
     if (pending.empty()) {
         return true;
     }
-    if (!EnsurePrivateFolder(path_)) {
+    if (!EnsurePrivateFolder(fs::path(path_).parent_path())) {
         return false;
     }
     StoreLock lock(path_);

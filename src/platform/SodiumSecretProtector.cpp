@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/JsonSettingsStore.h"
+#include "platform/PrivateFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -93,11 +94,7 @@ KeyFile ReadKey(const std::string& path, Key& key) {
 // and then linked into place, so a second instance never reads half a key;
 // when one got there first, its key is used.
 bool CreateKey(const std::string& path, Key& key) {
-    const fs::path folder = fs::path(path).parent_path();
-    std::error_code error;
-    if (!fs::is_directory(folder, error) && fs::create_directories(folder, error)) {
-        ::chmod(folder.c_str(), 0700);
-    }
+    EnsurePrivateFolder(fs::path(path).parent_path());
     std::string temporary = path + ".XXXXXX";
     {
         const Descriptor fd(::mkstemp(temporary.data()));

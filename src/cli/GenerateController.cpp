@@ -31,6 +31,7 @@ int GenerateController(HeadlessContext& context) {
     options.portal = context.options.portal;
     options.Refresh(features);
 
+    // Neither the save question nor the launch step belongs to a headless run.
     AppSettings settings = context.settings;
     settings.RegistrySavePrompt = 2;
     settings.LaunchArduino = 2;

@@ -20,7 +20,5 @@ public:
     bool IsProtected(std::string_view stored) const override;
 
 private:
-    std::optional<std::string> LoadKey(bool create);
-
     std::string keyPath_;
 };

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/RunProgram.h"
-#include "support/TempDir.h"
+#include "support/TwgenHome.h"
 
 namespace {
 
@@ -36,12 +35,9 @@ TEST(CommandLine, SeparatesHeadlessOptionsFromSwitches) {
 
 class TwgenProgram : public ::testing::Test {
 protected:
-    ProgramResult Run(const std::vector<std::string>& arguments) {
-        return RunProgram(TWGEN_EXECUTABLE, arguments,
-                          {{"HOME", home.path()}, {"XDG_CONFIG_HOME", home / ".config"}});
-    }
+    ProgramResult Run(const std::vector<std::string>& arguments) { return home.Run(arguments); }
 
-    TempDir home;
+    TwgenHome home;
 };
 
 TEST_F(TwgenProgram, HelpAndVersion) {

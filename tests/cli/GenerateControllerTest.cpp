@@ -6,8 +6,7 @@
 #include "credentials/WifiCredentials.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/SodiumSecretProtector.h"
-#include "support/RunProgram.h"
-#include "support/TempDir.h"
+#include "support/TwgenHome.h"
 #include "support/UserFolders.h"
 
 namespace fs = std::filesystem;
@@ -18,15 +17,11 @@ class GenerateControllerTest : public ::testing::Test {
 protected:
     ProgramResult Run(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), {"--generate", "controller"});
-        return RunProgram(TWGEN_EXECUTABLE, arguments,
-                          {{"HOME", home.path()},
-                           {"XDG_CONFIG_HOME", config()},
-                           {"PATH", home / "bin"},
-                           {"SOURCE_DATE_EPOCH", "1332984840"}});  // 03/29/2012 01:34 UTC
+        return home.Run(arguments);
     }
 
     std::string config() const { return home / ".config"; }
-    std::string storePath() const { return config() + "/Brackwater/TWGen.json"; }
+    std::string storePath() const { return home.StorePath(); }
     std::string headerPath() const {
         return home / "Arduino/libraries/Tidewarden_Features/Tidewarden_Features.h";
     }
@@ -34,7 +29,7 @@ protected:
         return home / ("Arduino/TW_032912_0134/TW_032912_0134" + std::string(extension));
     }
 
-    TempDir home;
+    TwgenHome home{"1332984840"};  // 03/29/2012 01:34 UTC
 };
 
 TEST_F(GenerateControllerTest, EmptySettingsWriteHeaderAndDefaultSketch) {

@@ -4,8 +4,7 @@
 
 #include "features/FeaturesHeader.h"
 #include "support/FeaturesHeaderText.h"
-#include "support/RunProgram.h"
-#include "support/TempDir.h"
+#include "support/TwgenHome.h"
 
 namespace fs = std::filesystem;
 
@@ -13,17 +12,12 @@ namespace {
 
 class GenerateFeatures : public ::testing::Test {
 protected:
-    ProgramResult Run() {
-        return RunProgram(TWGEN_EXECUTABLE, {"--generate", "features"},
-                          {{"HOME", home.path()},
-                           {"XDG_CONFIG_HOME", home / ".config"},
-                           {"SOURCE_DATE_EPOCH", "1327845900"}});  // 01/29/2012 14:05 UTC
-    }
+    ProgramResult Run() { return home.Run({"--generate", "features"}); }
 
     std::string Libraries() const { return home / "Arduino/libraries"; }
     std::string Installed() const { return FeaturesHeaderPath(Libraries()); }
 
-    TempDir home;
+    TwgenHome home{"1327845900"};  // 01/29/2012 14:05 UTC
 };
 
 TEST_F(GenerateFeatures, WritesTheDefaultsWhenNoHeaderIsInstalled) {

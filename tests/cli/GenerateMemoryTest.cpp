@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/RunProgram.h"
-#include "support/TempDir.h"
+#include "support/TwgenHome.h"
 
 namespace fs = std::filesystem;
 
@@ -14,13 +13,10 @@ class GenerateMemoryRun : public ::testing::Test {
 protected:
     ProgramResult Run(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), {"--generate", "memory"});
-        return RunProgram(TWGEN_EXECUTABLE, arguments,
-                          {{"HOME", home.path()},
-                           {"XDG_CONFIG_HOME", home / ".config"},
-                           {"SOURCE_DATE_EPOCH", "1327845900"}});
+        return home.Run(arguments);
     }
 
-    std::string StorePath() const { return home / ".config/Brackwater/TWGen.json"; }
+    std::string StorePath() const { return home.StorePath(); }
     std::string SketchPath(const std::string& extension) const {
         return home / ("Arduino/Memory_012912_1405/Memory_012912_1405" + extension);
     }
@@ -28,7 +24,7 @@ protected:
         return text.find(part) != std::string::npos;
     }
 
-    TempDir home;
+    TwgenHome home{"1327845900"};
 };
 
 TEST_F(GenerateMemoryRun, NothingSavedWritesTheDefaultsAndPrintsThePath) {

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/RunProgram.h"
-#include "support/TempDir.h"
+#include "support/TwgenHome.h"
 
 namespace fs = std::filesystem;
 
@@ -12,20 +11,15 @@ namespace {
 // `twgen --generate standard` in a home folder of its own, at 01/02/2012 09:30.
 class GenerateStandardRun : public ::testing::Test {
 protected:
-    ProgramResult Run() {
-        return RunProgram(TWGEN_EXECUTABLE, {"--generate", "standard"},
-                          {{"HOME", home.path()},
-                           {"XDG_CONFIG_HOME", home / ".config"},
-                           {"SOURCE_DATE_EPOCH", "1325496600"}});
-    }
+    ProgramResult Run() { return home.Run({"--generate", "standard"}); }
 
-    std::string StorePath() const { return home / ".config/Brackwater/TWGen.json"; }
+    std::string StorePath() const { return home.StorePath(); }
     std::string SketchPath() const { return home / "Arduino/TW_010212_0930/TW_010212_0930.pde"; }
     static bool Has(const std::string& text, const std::string& part) {
         return text.find(part) != std::string::npos;
     }
 
-    TempDir home;
+    TwgenHome home{"1325496600"};
 };
 
 TEST_F(GenerateStandardRun, NothingSavedWritesTheDefaultsAndPrintsThePath) {

@@ -6,6 +6,7 @@
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Prompter.h"
 #include "shell/Services.h"
+#include "shell/UpDownStep.h"
 
 int ReadValueField(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -19,10 +20,7 @@ int ReadValueField(std::string_view text) {
 }
 
 int StepValue(int value, int max, bool up) {
-    if (up) {
-        return value < 0 || value >= max ? 0 : value + 1;
-    }
-    return value <= 0 || value > max ? max : value - 1;
+    return UpDownStep(value, 0, max, true, up);
 }
 
 InternalMemoryValues::InternalMemoryValues(int generation, TemperatureUnit unit,

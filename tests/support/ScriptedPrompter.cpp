@@ -1,12 +1,14 @@
 #include "support/ScriptedPrompter.h"
 
-#include <gtest/gtest.h>
+#include "support/TestFailure.h"
 
 ScriptedPrompter::~ScriptedPrompter() {
     for (const auto& [question, answer] : questions_) {
-        ADD_FAILURE() << "question never asked: " << question;
+        ReportTestFailure("question never asked: " + question);
     }
-    EXPECT_TRUE(fileChoices_.empty()) << "a scripted file choice was never asked for";
+    if (!fileChoices_.empty()) {
+        ReportTestFailure("a scripted file choice was never asked for");
+    }
 }
 
 void ScriptedPrompter::Show(std::string_view text, MessageIcon icon) {
@@ -16,19 +18,21 @@ void ScriptedPrompter::Show(std::string_view text, MessageIcon icon) {
 bool ScriptedPrompter::Ask(std::string_view question, MessageIcon icon) {
     shown_.push_back({std::string(question), icon, true});
     if (questions_.empty()) {
-        ADD_FAILURE() << "unexpected question: " << question;
+        ReportTestFailure("unexpected question: " + std::string(question));
         return false;
     }
     auto [expected, answer] = questions_.front();
     questions_.pop_front();
-    EXPECT_EQ(expected, question);
+    if (expected != question) {
+        ReportTestFailure("asked \"" + std::string(question) + "\", expected \"" + expected + "\"");
+    }
     return answer;
 }
 
 std::optional<std::string> ScriptedPrompter::ChooseFileToOpen(const FileOpenRequest& request) {
     fileRequests_.push_back(request);
     if (fileChoices_.empty()) {
-        ADD_FAILURE() << "unexpected file choice: " << request.title;
+        ReportTestFailure("unexpected file choice: " + request.title);
         return std::nullopt;
     }
     auto choice = fileChoices_.front();

@@ -1,0 +1,20 @@
+#include "shell/UpDownStep.h"
+
+int UpDownStep(long long value, int low, int high, bool wrap, bool up) {
+    if (up) {
+        if (value < low) {
+            return low;
+        }
+        if (value >= high) {
+            return wrap ? low : high;
+        }
+        return static_cast<int>(value) + 1;
+    }
+    if (value > high) {
+        return high;
+    }
+    if (value <= low) {
+        return wrap ? high : low;
+    }
+    return static_cast<int>(value) - 1;
+}

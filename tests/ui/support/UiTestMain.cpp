@@ -1,0 +1,39 @@
+#include "UiTestMain.h"
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/TestFailure.h"
+
+namespace fs = std::filesystem;
+
+std::string PrepareUiTestRun() {
+    std::string root = (fs::temp_directory_path() / "twgen-ui-home-XXXXXX").string();
+    if (!mkdtemp(root.data())) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    const std::string home = root + "/home";
+    const std::string config = home + "/.config";
+    const std::string bin = root + "/bin";
+    fs::create_directories(config);
+    fs::create_directories(bin);
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("PATH", bin.c_str(), 1);
+    setenv("TZ", "UTC", 1);
+    setenv("TMPDIR", root.c_str(), 1);
+    unsetenv("SOURCE_DATE_EPOCH");
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    SetTestFailureReporter(
+        [](const std::string& message) { QTest::qFail(message.c_str(), __FILE__, __LINE__); });
+    return root;
+}
+
+void RemoveUiTestRoot(const std::string& root) {
+    std::error_code error;
+    fs::remove_all(root, error);
+}

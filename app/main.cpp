@@ -11,6 +11,27 @@
 #include "platform/SystemClock.h"
 #include "platform/XdgSystemFolders.h"
 #include "shell/ProgramVersion.h"
+#ifdef TWGEN_GUI
+#include "shell/ui/RunWindow.h"
+#endif
+
+namespace {
+
+// Whether the window can be tried; says why not in one line otherwise.
+bool WindowPossible() {
+#ifdef TWGEN_GUI
+    if (DisplayConfigured()) {
+        return true;
+    }
+    std::cerr << "twgen: no display to open the window on (DISPLAY, WAYLAND_DISPLAY and "
+                 "QT_QPA_PLATFORM are unset); use --generate KIND (see 'twgen --help').\n";
+#else
+    std::cerr << "twgen: this build has no window; use --generate KIND (see 'twgen --help').\n";
+#endif
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -25,18 +46,24 @@ int main(int argc, char** argv) {
             std::cerr << "twgen: " << line.error << "\nTry 'twgen --help'.\n";
             return 2;
         case CommandLine::Action::Window:
-            std::cerr << "twgen: this build has no window yet; use --generate KIND "
-                         "(see 'twgen --help').\n";
-            return 1;
+            if (!WindowPossible()) {
+                return 1;
+            }
+            break;
         case CommandLine::Action::Generate:
             break;
     }
     JsonSettingsStore store(JsonSettingsStore::DefaultPath());
-    HeadlessPrompter prompter(std::cerr);
     SystemClock clock;
     PosixProcessLauncher launcher;
     XdgSystemFolders folders;
     SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
+#ifdef TWGEN_GUI
+    if (line.action == CommandLine::Action::Window) {
+        return RunWindow(argc, argv, line.params, {store, clock, launcher, folders, secrets});
+    }
+#endif
+    HeadlessPrompter prompter(std::cerr);
     Services services{store, prompter, clock, launcher, folders, secrets};
     return RunHeadless(line, services, std::cout);
 }

@@ -1,0 +1,271 @@
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "UiTestMain.h"
+#include "WindowServices.h"
+#include "resources/CommandIds.h"
+#include "shell/ui/DlgStatusBar.h"
+#include "shell/ui/TWGenDlg.h"
+
+namespace {
+
+// The mode, without the save question.
+AppSettings Mode(int developmentLibraries) {
+    AppSettings settings;
+    settings.DevelopmentLibraries = developmentLibraries;
+    settings.RegistrySavePrompt = 2;
+    return settings;
+}
+
+QTabWidget* Tabs(TWGenDlg& window) {
+    return window.findChild<QTabWidget*>("1003");
+}
+
+QPushButton* Button(TWGenDlg& window, int id) {
+    return window.findChild<QPushButton*>(QString::number(id));
+}
+
+QAction* Command(TWGenDlg& window, int id) {
+    return window.findChild<QAction*>(QString::number(id));
+}
+
+QString Status(TWGenDlg& window) {
+    return window.findChild<DlgStatusBar*>()->message();
+}
+
+// The "&Reset" submenu the Edit menu carries once the posted install has run.
+QString ResetMenu(TWGenDlg& window) {
+    QCoreApplication::processEvents();
+    QAction* reset = window.findChild<QAction*>("146");
+    return reset && reset->menu() ? reset->menu()->objectName() : QString();
+}
+
+QStringList Texts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (QAction* action : actions) {
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return texts;
+}
+
+QMenu* TopMenu(TWGenDlg& window, int index) {
+    return window.menuBar()->actions().at(index)->menu();
+}
+
+}  // namespace
+
+// The main window's start-up, tab changes, reset commands and closing.
+class TWGenDlgTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsOnTheInfoTabInDevelopmentMode() {
+        WindowServices s;
+        TWGenDlg window(s.services, Mode(1));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tidewarden Zivodariz"));
+        QTabWidget* tabs = Tabs(window);
+        QCOMPARE(tabs->count(), 5);
+        QStringList captions;
+        for (int i = 0; i < tabs->count(); ++i) {
+            captions << tabs->tabText(i);
+        }
+        QCOMPARE(captions,
+                 (QStringList{"Info", "Controller", "Features", "Main Relay", "Custom Menu"}));
+        QCOMPARE(tabs->currentIndex(), 0);
+        QVERIFY(Button(window, 1004)->isHidden());
+        QVERIFY(Button(window, 1018)->isHidden());
+        QVERIFY(!Button(window, 1019)->isHidden());
+        QCOMPARE(Status(window), QString());
+        QCOMPARE(ResetMenu(window), QStringLiteral("132"));
+
+        QCOMPARE(Texts(window.menuBar()->actions()),
+                 (QStringList{"&File", "&Edit", "&Controller", "&Help"}));
+        QCOMPARE(Texts(TopMenu(window, 0)->actions()), QStringList{"E&xit"});
+        QCOMPARE(Texts(TopMenu(window, 1)->actions()), (QStringList{"&Settings...", "&Reset"}));
+        QCOMPARE(Texts(TopMenu(window, 2)->actions()),
+                 (QStringList{"F&ind Controller...", "P&ortal...", "&Password Protect WIFI...", "-",
+                              "Import &Features from File...", "Show &Unknown Features...",
+                              "Show &Library Version...", "Internal &Memory..."}));
+        QCOMPARE(Texts(TopMenu(window, 3)->actions()), QStringList{"&About..."});
+        QVERIFY(!window.menuBar()->isNativeMenuBar());
+    }
+
+    void startsOnTheStandardPageInStandardMode() {
+        WindowServices s;
+        TWGenDlg window(s.services, Mode(0));
+        QTabWidget* tabs = Tabs(window);
+        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Standard Libraries"));
+        QVERIFY(!Button(window, 1004)->isHidden());
+        QCOMPARE(Button(window, 1004)->text(), QStringLiteral("&Generate"));
+        QVERIFY(Button(window, 1018)->isHidden());
+        QCOMPARE(ResetMenu(window), QStringLiteral("130"));
+        QCOMPARE(Texts(TopMenu(window, 2)->actions()),
+                 (QStringList{"F&ind Controller...", "P&ortal...", "&Password Protect WIFI..."}));
+        QVERIFY(!Command(window, CommandId::kInternalMemory));
+    }
+
+    void resetMenuTablesAreAsListed() {
+        WindowServices s;
+        TWGenDlg window(s.services, Mode(1));
+        const auto items = [&](const char* menu) {
+            return Texts(window.findChild<QMenu*>(menu)->actions());
+        };
+        QCOMPARE(items("130"), (QStringList{"All / Defaults", "Saved Values"}));
+        QCOMPARE(items("131"),
+                 (QStringList{"All / Defaults", "Saved Values", "-", "Ports", "Feeding Mode",
+                              "Water Change Mode", "Overheat", "Lights On"}));
+        QCOMPARE(items("132"),
+                 (QStringList{"All / Defaults", "Saved Values", "-", "Temperature", "Portal"}));
+    }
+
+    void tabChangeSetsGenerateResetMenuAndClearsStatus_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("generateShown");
+        QTest::addColumn<QString>("generateText");
+        QTest::addColumn<QString>("resetMenu");
+        QTest::newRow("Controller") << 1 << true << "&Generate"
+                                    << "132";
+        QTest::newRow("Features") << 2 << true << "&Save"
+                                  << "130";
+        QTest::newRow("Main Relay") << 3 << false << ""
+                                    << "131";
+        QTest::newRow("Custom Menu") << 4 << false << ""
+                                     << "130";
+    }
+    void tabChangeSetsGenerateResetMenuAndClearsStatus() {
+        QFETCH(int, tab);
+        QFETCH(bool, generateShown);
+        QFETCH(QString, generateText);
+        QFETCH(QString, resetMenu);
+        WindowServices s;
+        TWGenDlg window(s.services, Mode(1));
+        UserFolders::WriteIdeStandIn(s.user.bin(), s.user.home() + "/launched");
+        window.records().settings.LaunchArduino = 2;
+        window.records().arduino.Refresh(0, s.folders);
+        Tabs(window)->setCurrentIndex(1);
+        Button(window, 1004)->click();  // a status and the Launch button to clear
+        QVERIFY(!Status(window).isEmpty());
+        QVERIFY(!Button(window, 1018)->isHidden());
+        if (tab == 1) {
+            Tabs(window)->setCurrentIndex(0);
+        }
+
+        Tabs(window)->setCurrentIndex(tab);
+        QPushButton* generate = Button(window, 1004);
+        QCOMPARE(!generate->isHidden(), generateShown);
+        if (generateShown) {
+            QCOMPARE(generate->text(), generateText);
+        }
+        QCOMPARE(ResetMenu(window), resetMenu);
+        QCOMPARE(Status(window), QString());
+        QVERIFY(Button(window, 1018)->isHidden());
+        Tabs(window)->setCurrentIndex(0);
+        QVERIFY(generate->isHidden());
+        QCOMPARE(ResetMenu(window), QStringLiteral("130"));
+    }
+
+    void choosingTheTabOnDisplayChangesNothing() {
+        WindowServices s;
+        TWGenDlg window(s.services, Mode(1));
+        Tabs(window)->setCurrentIndex(1);
+        Button(window, 1004)->click();
+        const QString status = Status(window);
+        QVERIFY(status.startsWith("Success, Generated "));
+        Tabs(window)->setCurrentIndex(1);
+        QCOMPARE(Status(window), status);
+    }
+
+    void leavingFeaturesClearsRelayDerivedFeaturesAndRefreshesTheOptions() {
+        WindowServices s;
+        TWGenDlg window(s.services, Mode(1));
+        ProgramRecords& r = window.records();
+        Tabs(window)->setCurrentIndex(2);
+        r.features.Set(Feature::StandardLightSetup, true);
+        r.features.Set(Feature::WavemakerSetup, true);
+        r.features.Set(Feature::SIMPLE_MENU, false);
+        r.features.Set(Feature::CUSTOM_MENU, false);
+        r.features.Set(Feature::wifi, false);
+        r.options.portal = true;
+
+        Tabs(window)->setCurrentIndex(1);
+        QVERIFY(!r.features.IsOn(Feature::StandardLightSetup));
+        QVERIFY(!r.features.IsOn(Feature::WavemakerSetup));
+        QVERIFY2(!r.options.portal, "the portal needs the wifi feature");
+
+        // Leaving another page keeps them.
+        r.features.Set(Feature::StandardLightSetup, true);
+        Tabs(window)->setCurrentIndex(3);
+        QVERIFY(r.features.IsOn(Feature::StandardLightSetup));
+    }
+
+    void resetCommandsActOnlyOnTheirPage() {
+        WindowServices s;
+        TWGenDlg window(s.services, Mode(1));
+        ProgramRecords& r = window.records();
+        r.features.Set(Feature::wifi, false);
+        r.options.temperatureUnit = TemperatureUnit::Celsius;
+        Command(window, CommandId::kResetAll)->trigger();
+        Command(window, CommandId::kResetTemperature)->trigger();
+        QVERIFY2(!r.features.IsOn(Feature::wifi), "nothing happens on the Info page");
+        QCOMPARE(r.options.temperatureUnit, TemperatureUnit::Celsius);
+
+        Tabs(window)->setCurrentIndex(2);
+        Command(window, CommandId::kResetAll)->trigger();
+        QVERIFY(r.features.IsOn(Feature::wifi));
+        QCOMPARE(r.options.temperatureUnit, TemperatureUnit::Celsius);
+
+        s.store.WriteInt("Features", "wifi", 0);
+        Command(window, CommandId::kResetSaved)->trigger();
+        QVERIFY(!r.features.IsOn(Feature::wifi));
+
+        Tabs(window)->setCurrentIndex(1);
+        Command(window, CommandId::kResetTemperature)->trigger();
+        QCOMPARE(r.options.temperatureUnit, TemperatureUnit::Fahrenheit);
+        r.options.portal = true;
+        Command(window, CommandId::kResetPortal)->trigger();
+        QVERIFY(!r.options.portal);
+    }
+
+    void startUpReadsTheInstalledHeader() {
+        WindowServices s;
+        WriteFile(s.headerPath(), "#define CUSTOM_MENU\r\n#define CUSTOM_MENU_ENTRIES 4\r\n");
+        TWGenDlg window(s.services, Mode(1));
+        QVERIFY(window.records().features.IsOn(Feature::CUSTOM_MENU));
+        QVERIFY(!window.records().features.IsOn(Feature::wifi));
+        QCOMPARE(window.records().features.customMenuEntryCount(), 4);
+
+        WindowServices none;
+        TWGenDlg defaults(none.services, Mode(1));
+        QVERIFY2(defaults.records().features.IsOn(Feature::wifi), "the feature defaults");
+    }
+
+    void closeAndExitEndTheWindowWithoutAsking_data() {
+        QTest::addColumn<bool>("byExit");
+        QTest::newRow("Close button") << false;
+        QTest::newRow("File > Exit") << true;
+    }
+    void closeAndExitEndTheWindowWithoutAsking() {
+        QFETCH(bool, byExit);
+        WindowServices s;
+        TWGenDlg window(s.services, Mode(1));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (byExit) {
+            Command(window, CommandId::kExit)->trigger();
+        } else {
+            Button(window, 1019)->click();
+        }
+        QVERIFY2(window.isVisible(), "the close request is posted");
+        QTRY_VERIFY(!window.isVisible());
+        QVERIFY(s.launcher.starts.empty());
+        QVERIFY(s.prompter.shown().empty());
+        QVERIFY(!s.store.written());
+    }
+};
+
+TWGEN_UI_TEST_MAIN(TWGenDlgTest)
+#include "TWGenDlgTest.moc"

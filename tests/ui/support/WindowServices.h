@@ -13,13 +13,26 @@
 #include "support/ScriptedPrompter.h"
 #include "support/UserFolders.h"
 
+// Scripted boxes that can also act while a question is up, as a user could.
+class WindowPrompter : public ScriptedPrompter {
+public:
+    bool Ask(std::string_view question, MessageIcon icon) override {
+        if (whileAsking) {
+            whileAsking(question);
+        }
+        return ScriptedPrompter::Ask(question, icon);
+    }
+
+    std::function<void(std::string_view question)> whileAsking;
+};
+
 // What a window test works through: a fresh home and program search path, a
 // store in memory, scripted boxes, a clock fixed at 03/29/2012 01:34, recorded
 // process starts, the real folders of that home and secrets keyed in it.
 struct WindowServices {
     UserFolders user;
     MemorySettingsStore store;
-    ScriptedPrompter prompter;
+    WindowPrompter prompter;
     FixedClock clock{2012, 3, 29, 1, 34};
     RecordingLauncher launcher;
     XdgSystemFolders folders;

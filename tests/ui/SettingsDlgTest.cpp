@@ -1,0 +1,200 @@
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <filesystem>
+
+#include "UiTestMain.h"
+#include "WindowServices.h"
+#include "resources/CommandIds.h"
+#include "shell/SettingsChoice.h"
+#include "shell/ui/SettingsDlg.h"
+#include "shell/ui/TWGenDlg.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <typename T>
+T* Control(QWidget* dialog, int id) {
+    return dialog->findChild<T*>(QString::number(id));
+}
+
+// Opens Edit > Settings..., lets act work on the dialog, then presses the button.
+void RunSettings(TWGenDlg& window, int button, std::function<void(QWidget*)> act = {}) {
+    WhenModal([button, act = std::move(act)](QWidget* dialog) {
+        if (act) {
+            act(dialog);
+        }
+        Control<QPushButton>(dialog, button)->click();
+    });
+    window.findChild<QAction*>(QString::number(CommandId::kSettings))->trigger();
+}
+
+QStringList FileMenu(TWGenDlg& window) {
+    QStringList texts;
+    for (QAction* action : window.menuBar()->actions().at(0)->menu()->actions()) {
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return texts;
+}
+
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+
+}  // namespace
+
+// The Settings dialog and what the main window does after its OK.
+class SettingsDlgTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showsTheValuesTheIdeAndTheStore() {
+        WindowServices s;
+        AppSettings settings;
+        settings.RegistrySavePrompt = 2;
+        settings.LaunchArduino = 0;
+        settings.DevLibraryVersion = 1;
+        SettingsDlg missing(settings, false, s.store, s.prompter);
+        QCOMPARE(Control<QComboBox>(&missing, 1010)->currentIndex(), 2);
+        QCOMPARE(Control<QComboBox>(&missing, 1013)->currentIndex(), 0);
+        QCOMPARE(Control<QComboBox>(&missing, 1014)->currentText(),
+                 QStringLiteral("Development Libraries"));
+        QCOMPARE(Control<QComboBox>(&missing, 1016)->currentText(),
+                 QStringLiteral("Force Version 0.8.x"));
+        QCOMPARE(Control<QLabel>(&missing, 1015)->text(), QStringLiteral("MISSING"));
+        QCOMPARE(Control<QLabel>(&missing, 1011)->text(), QStringLiteral("memory"));
+        QCOMPARE(missing.windowTitle(), QStringLiteral("Settings"));
+        QVERIFY(Control<QPushButton>(&missing, kOk)->isDefault());
+        for (QPushButton* button : missing.findChildren<QPushButton*>()) {
+            QVERIFY(!button->autoDefault());
+        }
+        SettingsDlg found(settings, true, s.store, s.prompter);
+        QCOMPARE(Control<QLabel>(&found, 1015)->text(), QStringLiteral("Found"));
+    }
+
+    void libraryVersionListFollowsTheMode() {
+        WindowServices s;
+        AppSettings settings;
+        settings.DevLibraryVersion = 2;
+        SettingsDlg dialog(settings, false, s.store, s.prompter);
+        QComboBox* mode = Control<QComboBox>(&dialog, 1014);
+        QComboBox* version = Control<QComboBox>(&dialog, 1016);
+        QVERIFY(version->isEnabled());
+        mode->setCurrentIndex(0);
+        QVERIFY(!version->isEnabled());
+        QCOMPARE(dialog.values().DevLibraryVersion, 2);
+        mode->setCurrentIndex(1);
+        QVERIFY(version->isEnabled());
+        QCOMPARE(version->currentIndex(), 2);
+
+        settings.DevelopmentLibraries = 0;
+        SettingsDlg standard(settings, false, s.store, s.prompter);
+        QVERIFY(!Control<QComboBox>(&standard, 1016)->isEnabled());
+    }
+
+    void okWithoutChangesWritesNothingButReadsTheHeaderAgain() {
+        WindowServices s;
+        TWGenDlg window(s.services, AppSettings{});
+        QVERIFY(window.records().features.IsOn(Feature::wifi));
+        WriteFile(s.headerPath(), "#define CUSTOM_MENU\r\n");
+        UserFolders::WriteIdeStandIn(s.user.bin(), s.user.home() + "/launched");
+        RunSettings(window, kOk);
+        QVERIFY(!s.store.written());
+        QVERIFY(s.prompter.shown().empty());
+        QVERIFY2(!window.records().features.IsOn(Feature::wifi), "the header's state");
+        QVERIFY(window.records().features.IsOn(Feature::CUSTOM_MENU));
+        QVERIFY2(window.records().arduino.ArduinoFound, "the IDE is looked for again");
+    }
+
+    void cancelChangesNothing() {
+        WindowServices s;
+        TWGenDlg window(s.services, AppSettings{});
+        RunSettings(window, kCancel, [](QWidget* dialog) {
+            Control<QComboBox>(dialog, 1013)->setCurrentIndex(2);
+            Control<QComboBox>(dialog, 1014)->setCurrentIndex(0);
+        });
+        QVERIFY(!s.store.written());
+        QCOMPARE(window.records().settings.LaunchArduino, 1);
+    }
+
+    void changedValuesAreWrittenAndTakeEffect() {
+        WindowServices s;
+        TWGenDlg window(s.services, AppSettings{});
+        RunSettings(window, kOk, [](QWidget* dialog) {
+            Control<QComboBox>(dialog, 1010)->setCurrentIndex(0);
+            Control<QComboBox>(dialog, 1016)->setCurrentIndex(2);
+        });
+        QCOMPARE(s.store.ReadInt("", "RegistrySavePrompt", -1), 0);
+        QCOMPARE(s.store.ReadInt("", "DevLibraryVersion", -1), 2);
+        QCOMPARE(s.store.ReadInt("", "LaunchArduino", -1), -1);
+        QCOMPARE(window.records().settings.RegistrySavePrompt, 0);
+        QCOMPARE(window.records().arduino.libraryVersion.generation, 1);
+        QVERIFY(s.prompter.shown().empty());
+    }
+
+    void declinedRestartMarksCaptionAndFileMenuEachTime() {
+        WindowServices s;
+        TWGenDlg window(s.services, AppSettings{});
+        const auto switchMode = [](int mode) {
+            return [mode](QWidget* dialog) {
+                Control<QComboBox>(dialog, 1014)->setCurrentIndex(mode);
+            };
+        };
+        s.prompter.ExpectQuestion(std::string(kRestartQuestion), false);
+        RunSettings(window, kOk, switchMode(0));
+        QCOMPARE(s.prompter.messages(), std::vector<std::string>{std::string(kRestartLaterNote)});
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("Tidewarden Zivodariz - Restart Required to Switch Modes"));
+        QCOMPARE(FileMenu(window), (QStringList{"Res&tart", "-", "E&xit"}));
+        QVERIFY(!window.restartFlag());
+
+        s.prompter.ExpectQuestion(std::string(kRestartQuestion), false);
+        RunSettings(window, kOk, switchMode(1));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tidewarden Zivodariz - Restart Required to "
+                                                      "Switch Modes - Restart Required to Switch "
+                                                      "Modes"));
+        QCOMPARE(FileMenu(window), (QStringList{"Res&tart", "-", "Res&tart", "-", "E&xit"}));
+
+        window.show();
+        window.findChild<QAction*>(QString::number(CommandId::kRestart))->trigger();
+        QTRY_VERIFY(!window.isVisible());
+        QCOMPARE(s.launcher.starts.size(), std::size_t{1});
+        QCOMPARE(s.launcher.starts[0].program, s.folders.SelfExecutable());
+        QVERIFY(s.launcher.starts[0].arguments.empty());
+    }
+
+    void acceptedRestartClosesAndStartsTheProgramAgain() {
+        WindowServices s;
+        TWGenDlg window(s.services, AppSettings{});
+        window.show();
+        s.prompter.ExpectQuestion(std::string(kRestartQuestion), true);
+        RunSettings(window, kOk,
+                    [](QWidget* dialog) { Control<QComboBox>(dialog, 1014)->setCurrentIndex(0); });
+        QCOMPARE(s.store.ReadInt("", "DevelopmentLibraries", -1), 0);
+        QTRY_VERIFY(!window.isVisible());
+        QCOMPARE(s.launcher.starts.size(), std::size_t{1});
+        QVERIFY(s.launcher.starts[0].arguments.empty());
+    }
+
+    void clearSettingsErasesAtOnceWhatCancelDoesNotBringBack() {
+        WindowServices s;
+        s.store.WriteInt("", "LaunchArduino", 2);
+        s.store.WriteInt("Main Relay", "Port1", 340);
+        TWGenDlg window(s.services, AppSettings::Settle({}, s.store));
+        s.prompter.ExpectQuestion(std::string(kClearSettingsQuestion), false);
+        s.prompter.ExpectQuestion(std::string(kClearSettingsQuestion), true);
+        RunSettings(window, kCancel, [](QWidget* dialog) {
+            Control<QPushButton>(dialog, 1012)->click();
+            Control<QPushButton>(dialog, 1012)->click();
+        });
+        QVERIFY(s.store.values().empty());
+        QCOMPARE(s.prompter.messages(), std::vector<std::string>{std::string(kSettingsCleared)});
+        QCOMPARE(window.records().settings.LaunchArduino, 2);
+    }
+};
+
+TWGEN_UI_TEST_MAIN(SettingsDlgTest)
+#include "SettingsDlgTest.moc"

@@ -243,6 +243,21 @@ private Q_SLOTS:
         QVERIFY2(defaults.records().features.IsOn(Feature::wifi), "the feature defaults");
     }
 
+    void unreadableStoreIsReportedOnceAtStartUp() {
+        struct SetAsideStore : MemorySettingsStore {
+            std::optional<std::string> TakeSetAsidePath() override {
+                return std::exchange(kept, std::nullopt);
+            }
+            std::optional<std::string> kept = "/home/u/.config/Brackwater/TWGen.json.corrupt-1";
+        } store;
+        WindowServices s;
+        Services services{store, s.prompter, s.clock, s.launcher, s.folders, s.secrets};
+        TWGenDlg window(services, Mode(1));
+        QCOMPARE(s.prompter.messages().size(), std::size_t{1});
+        QVERIFY(s.prompter.messages()[0].find("/home/u/.config/Brackwater/TWGen.json.corrupt-1") !=
+                std::string::npos);
+    }
+
     void closeAndExitEndTheWindowWithoutAsking_data() {
         QTest::addColumn<bool>("byExit");
         QTest::newRow("Close button") << false;

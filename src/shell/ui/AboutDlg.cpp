@@ -23,6 +23,8 @@ QLabel* NewLogo(int id, const QString& resource, QSize size, QWidget* parent) {
     palette.setColor(QPalette::WindowText, Qt::black);
     logo->setPalette(palette);
     logo->setAlignment(Qt::AlignCenter);
+    const int frame = 2 * logo->frameWidth();
+    logo->setFixedSize(size + QSize(frame, frame));
     return logo;
 }
 
@@ -63,8 +65,10 @@ AboutDlg::AboutDlg(QWidget* parent) : QDialog(parent) {
     layout->addLayout(header);
     layout->addSpacing(fontMetrics().height() / 2);
     layout->addWidget(NewLogo(ControlId::kFamilyLogo, QStringLiteral(":/icons/tidewarden-logo.svg"),
-                              QSize(330, 46), this));
+                              QSize(330, 46), this),
+                      0, Qt::AlignHCenter);
     layout->addWidget(NewLogo(ControlId::kMakerLogo, QStringLiteral(":/icons/brackwater-logo.svg"),
-                              QSize(330, 67), this));
+                              QSize(330, 67), this),
+                      0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -13,7 +13,6 @@ namespace {
 // header, without saving anything or starting the IDE.
 int GenerateController(HeadlessContext& context) {
     Services& services = context.services;
-    const std::string headerPath = FeaturesHeaderPath(context.arduino.paths.LibrariesFolder);
     FeatureSet features;
     ReadInstalledFeatures(features, context.arduino.paths.LibrariesFolder);
     RelayConfig relay;
@@ -33,19 +32,21 @@ int GenerateController(HeadlessContext& context) {
 
     // Neither the save question nor the launch step belongs to a headless run.
     AppSettings settings = context.settings;
-    settings.RegistrySavePrompt = 2;
-    settings.LaunchArduino = 2;
-    SketchName sketch;
-    ControllerGeneration generation{services, settings, context.arduino, features, relay,
-                                    options,  menu,     sketch,          {},       {}};
-    const ControllerGenerationResult result = GenerateControllerSketch(generation);
-    if (result.headerWritten) {
-        context.written << headerPath << '\n';
+    settings.RegistrySavePrompt = SavePolicy::Never;
+    settings.LaunchArduino = LaunchPolicy::Never;
+    SketchName lastSketch;
+    ControllerGeneration page{.features = features,
+                              .relay = relay,
+                              .options = options,
+                              .menu = menu,
+                              .lastSketch = lastSketch,
+                              .readMasks = {}};
+    GenerationContext generation{services, settings, context.arduino, {}};
+    const GenerationResult result = GenerateControllerSketch(page, generation);
+    for (const std::string& file : result.files) {
+        context.written << file << '\n';
     }
-    if (result.sketchWritten) {
-        context.written << sketch.path << '\n';
-    }
-    return result.sketchWritten ? 0 : 1;
+    return result.written ? 0 : 1;
 }
 
 const bool registered = RegisterHeadlessGenerator("controller", &GenerateController);

@@ -15,12 +15,12 @@ int GenerateMemory(HeadlessContext& c) {
     FeatureSet features;
     ReadInstalledFeatures(features, c.arduino.paths.LibrariesFolder);
     const bool colorsPde = features.IsOn(Feature::COLORS_PDE);
-    SketchName written;
-    if (!WriteMemorySketch(table, colorsPde, c.arduino.paths.SketchbookFolder, c.services.clock,
-                           c.services.prompter, written)) {
+    const WrittenFile sketch = WriteMemorySketch(table, colorsPde, c.arduino.paths.SketchbookFolder,
+                                                 c.services.clock, c.services.prompter);
+    if (!sketch.written) {
         return 1;
     }
-    c.written << written.path << '\n';
+    c.written << sketch.name.path << '\n';
     return 0;
 }
 

@@ -11,15 +11,17 @@ int GenerateStandard(HeadlessContext& context) {
     Services& services = context.services;
     StdConfig config;
     config.LoadSaved(services.store, services.prompter);
-    if (!ReadPageFields(PageFieldsOf(config), config, services.prompter)) {
-        return 1;
+    StdSession session;
+    AppSettings settings = context.settings;
+    settings.RegistrySavePrompt = SavePolicy::Never;
+    settings.LaunchArduino = LaunchPolicy::Never;
+    GenerationContext generation{services, settings, context.arduino, {}};
+    const GenerationResult result =
+        GenerateStdSketch(PageFieldsOf(config), config.disabled, config, session, generation);
+    for (const std::string& file : result.files) {
+        context.written << file << '\n';
     }
-    SketchName sketch;
-    if (!WriteStdSketch(config, context.arduino.paths.SketchbookFolder, services, sketch)) {
-        return 1;
-    }
-    context.written << sketch.path << '\n';
-    return 0;
+    return result.written ? 0 : 1;
 }
 
 const bool registered = RegisterHeadlessGenerator("standard", &GenerateStandard);

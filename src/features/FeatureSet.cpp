@@ -179,13 +179,14 @@ void FeatureSet::LoadFromSettings(SettingsStore& store) {
     SetExpansionRelayCount(store.ReadInt(kSection, kExpansionModulesValue, 0));
 }
 
-void FeatureSet::SaveToSettings(SettingsStore& store) const {
-    const SettingsBatch batch(store);
+bool FeatureSet::SaveToSettings(SettingsStore& store) const {
+    SettingsBatch batch(store);
     for (const FeatureEntry& entry : FeatureCatalogue()) {
-        store.WriteInt(kSection, entry.defineName, Flag(entry.number));
+        batch.WriteInt(kSection, entry.defineName, Flag(entry.number));
     }
-    store.WriteInt(kSection, kCustomMenuEntriesValue, customMenuEntries_);
-    store.WriteInt(kSection, kExpansionModulesValue, expansionRelays_);
+    batch.WriteInt(kSection, kCustomMenuEntriesValue, customMenuEntries_);
+    batch.WriteInt(kSection, kExpansionModulesValue, expansionRelays_);
+    return batch.End();
 }
 
 std::string FeatureSet::BuildDefineList() const {

@@ -74,7 +74,8 @@ public:
     // count out of its range loads as 6 entries or no modules, as from a header,
     // so the written header never names more than the library provides.
     void LoadFromSettings(SettingsStore& store);
-    void SaveToSettings(SettingsStore& store) const;
+    // False when the values could not be kept.
+    [[nodiscard]] bool SaveToSettings(SettingsStore& store) const;
 
     // One "#define NAME\r\n" line per enabled feature in catalogue order, the
     // count lines directly after RelayExp and CUSTOM_MENU.

@@ -394,7 +394,7 @@ TEST(FeatureSet, SettingsRoundTrip) {
     saved.SetCustomMenuEntryCount(4);
     saved.SetExpansionRelayCount(2);
     MemorySettingsStore store;
-    saved.SaveToSettings(store);
+    ASSERT_TRUE(saved.SaveToSettings(store));
     const auto& section = store.values().at("Features");
     EXPECT_EQ(section.size(), 41u);
     EXPECT_EQ(std::get<int>(section.at("COLORS_PDE")), 1);

@@ -218,9 +218,12 @@ class MemorySketchTest : public ::testing::Test {
 protected:
     // Writes the sketch of the table; the file's bytes, or empty when it failed.
     std::string Write(const MemoryTable& table, bool colorsPde = false) {
-        if (!WriteMemorySketch(table, colorsPde, sketchbook.path(), clock, prompter, written)) {
+        const WrittenFile file =
+            WriteMemorySketch(table, colorsPde, sketchbook.path(), clock, prompter);
+        if (!file.written) {
             return {};
         }
+        written = file.name;
         return ReadFile(written.path);
     }
 
@@ -232,7 +235,7 @@ protected:
 
 struct SketchCase {
     const char* name;
-    int generation;
+    LibraryGeneration generation;
     TemperatureUnit unit;
     bool colorsPde;
     std::string expected;
@@ -248,30 +251,30 @@ TEST_P(NothingSaved, WritesTheDefaultsOfTheUnitAndGeneration) {
 
 INSTANTIATE_TEST_SUITE_P(
     MemorySketch, NothingSaved,
-    ::testing::Values(SketchCase{"Fahrenheit08x", 0, TemperatureUnit::Fahrenheit, false,
-                                 Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x},
-                      SketchCase{"Celsius08x", 0, TemperatureUnit::Celsius, false,
-                                 Banner(".pde") + kIncludes08x + kCelsiusWrites + kEnd08x},
-                      SketchCase{"Fahrenheit09x", 1, TemperatureUnit::Fahrenheit, false,
-                                 Banner(".ino") + kIncludes09x + kFahrenheitWrites + kEnd09x},
-                      SketchCase{"Celsius09x", 1, TemperatureUnit::Celsius, false,
-                                 Banner(".ino") + kIncludes09x + kCelsiusWrites + kEnd09x},
-                      SketchCase{"Colors09x", 1, TemperatureUnit::Fahrenheit, true,
-                                 Banner(".ino") + kColorIncludes + kIncludes09x +
-                                     kFahrenheitWrites + kEnd09x},
-                      SketchCase{"ColorsIgnoredBy08x", 0, TemperatureUnit::Fahrenheit, true,
-                                 Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x}),
+    ::testing::Values(
+        SketchCase{"Fahrenheit08x", LibraryGeneration::V08x, TemperatureUnit::Fahrenheit, false,
+                   Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x},
+        SketchCase{"Celsius08x", LibraryGeneration::V08x, TemperatureUnit::Celsius, false,
+                   Banner(".pde") + kIncludes08x + kCelsiusWrites + kEnd08x},
+        SketchCase{"Fahrenheit09x", LibraryGeneration::V09x, TemperatureUnit::Fahrenheit, false,
+                   Banner(".ino") + kIncludes09x + kFahrenheitWrites + kEnd09x},
+        SketchCase{"Celsius09x", LibraryGeneration::V09x, TemperatureUnit::Celsius, false,
+                   Banner(".ino") + kIncludes09x + kCelsiusWrites + kEnd09x},
+        SketchCase{"Colors09x", LibraryGeneration::V09x, TemperatureUnit::Fahrenheit, true,
+                   Banner(".ino") + kColorIncludes + kIncludes09x + kFahrenheitWrites + kEnd09x},
+        SketchCase{"ColorsIgnoredBy08x", LibraryGeneration::V08x, TemperatureUnit::Fahrenheit, true,
+                   Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MemorySketchTest, NamesTheSketchFromTheStampInItsOwnFolder) {
-    ASSERT_FALSE(Write(MemoryTable(1, TemperatureUnit::Fahrenheit)).empty());
+    ASSERT_FALSE(Write(MemoryTable(LibraryGeneration::V09x, TemperatureUnit::Fahrenheit)).empty());
     EXPECT_EQ(written.baseName, "Memory_012912_1405");
     EXPECT_EQ(written.extension, ".ino");
     EXPECT_EQ(written.path, sketchbook / "Memory_012912_1405/Memory_012912_1405.ino");
 }
 
 TEST_F(MemorySketchTest, WritesValuesAsTheyAreHeld) {
-    MemoryTable table(0, TemperatureUnit::Fahrenheit);
+    MemoryTable table(LibraryGeneration::V08x, TemperatureUnit::Fahrenheit);
     table.rows()[0].value = 300;          // MH On Hour, typed above its range
     table.rows()[1].value = -5;           // MH On Minute
     table.rows()[14].value = 2000;        // Overheat Temp, an index beyond the list
@@ -292,7 +295,7 @@ TEST_F(MemorySketchTest, WritesValuesAsTheyAreHeld) {
 }
 
 TEST_F(MemorySketchTest, SameMinuteReplacesTheFirstFile) {
-    MemoryTable table(1, TemperatureUnit::Celsius);
+    MemoryTable table(LibraryGeneration::V09x, TemperatureUnit::Celsius);
     const std::string first = Write(table);
     ASSERT_FALSE(first.empty());
     const std::string path = written.path;
@@ -304,7 +307,7 @@ TEST_F(MemorySketchTest, SameMinuteReplacesTheFirstFile) {
 TEST_F(MemorySketchTest, ReportsAFileThatCannotBeCreated) {
     fs::create_directories(sketchbook / "Memory_012912_1405/Memory_012912_1405.pde");
     written = {"kept", ".ino", "kept"};
-    EXPECT_EQ(Write(MemoryTable(0, TemperatureUnit::Fahrenheit)), "");
+    EXPECT_EQ(Write(MemoryTable(LibraryGeneration::V08x, TemperatureUnit::Fahrenheit)), "");
     ASSERT_EQ(prompter.shown().size(), 1u);
     EXPECT_TRUE(prompter.shown()[0].text.starts_with("Unable to generate file:\n\nCannot create " +
                                                      sketchbook.path()))

@@ -177,10 +177,17 @@ struct Edit {
 
 class ControllerSketchTest : public ::testing::Test {
 protected:
-    std::string Write(int generation) {
-        const ControllerSketchInputs inputs{
-            features, relay, options, menu, wifi, portal, LibraryVersion{0, generation}};
-        EXPECT_TRUE(WriteControllerSketch(inputs, sketchbook.path(), clock, prompter, started));
+    std::string Write(LibraryGeneration generation) {
+        const ControllerSketchInputs inputs{features,
+                                            relay,
+                                            options,
+                                            menu,
+                                            wifi,
+                                            portal,
+                                            LibraryVersion{LibraryChoice::Autodetect, generation}};
+        const WrittenFile file = WriteControllerSketch(inputs, sketchbook.path(), clock, prompter);
+        EXPECT_TRUE(file.written);
+        started = file.name;
         EXPECT_TRUE(prompter.shown().empty());
         return ReadFile(started.path);
     }
@@ -200,8 +207,8 @@ protected:
 
     // Both generations: the default sketch with these edits.
     void ExpectSketches(const std::vector<Edit>& edits09, const std::vector<Edit>& edits08) {
-        EXPECT_EQ(Write(1), Edited(kDefault09, edits09));
-        EXPECT_EQ(Write(0), Edited(kDefault08, edits08));
+        EXPECT_EQ(Write(LibraryGeneration::V09x), Edited(kDefault09, edits09));
+        EXPECT_EQ(Write(LibraryGeneration::V08x), Edited(kDefault08, edits08));
     }
     void ExpectSketches(const std::vector<Edit>& edits) { ExpectSketches(edits, edits); }
 
@@ -218,11 +225,11 @@ protected:
 };
 
 TEST_F(ControllerSketchTest, DefaultsGiveTheWorkedExample) {
-    EXPECT_EQ(Write(1), kDefault09);
+    EXPECT_EQ(Write(LibraryGeneration::V09x), kDefault09);
     EXPECT_EQ(started.baseName, "TW_032912_0134");
     EXPECT_EQ(started.extension, ".ino");
     EXPECT_EQ(started.path, sketchbook.path() + "/TW_032912_0134/TW_032912_0134.ino");
-    EXPECT_EQ(Write(0), kDefault08);
+    EXPECT_EQ(Write(LibraryGeneration::V08x), kDefault08);
     EXPECT_EQ(started.extension, ".pde");
     EXPECT_EQ(started.path, sketchbook.path() + "/TW_032912_0134/TW_032912_0134.pde");
 }
@@ -545,8 +552,16 @@ TEST_F(ControllerSketchTest, CustomMenuCodeComesBeforeTheCustomMainScreen) {
 TEST_F(ControllerSketchTest, SketchThatCannotBeCreatedIsReportedAndItsNameKept) {
     WriteFile(sketchbook / "TW_032912_0134/TW_032912_0134.ino/blocker", "");
     const ControllerSketchInputs inputs{
-        features, relay, options, menu, wifi, portal, LibraryVersion{0, 1}};
-    EXPECT_FALSE(WriteControllerSketch(inputs, sketchbook.path(), clock, prompter, started));
+        features,
+        relay,
+        options,
+        menu,
+        wifi,
+        portal,
+        LibraryVersion{LibraryChoice::Autodetect, LibraryGeneration::V09x}};
+    const WrittenFile file = WriteControllerSketch(inputs, sketchbook.path(), clock, prompter);
+    EXPECT_FALSE(file.written);
+    started = file.name;
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages()[0].rfind("Unable to generate file:\n\n", 0), 0u);
     EXPECT_NE(prompter.messages()[0].find("TW_032912_0134.ino"), std::string::npos);

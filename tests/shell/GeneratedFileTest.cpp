@@ -1,4 +1,4 @@
-#include "sketch/GeneratedFile.h"
+#include "shell/GeneratedFile.h"
 
 #include <filesystem>
 

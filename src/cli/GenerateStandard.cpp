@@ -1,21 +1,15 @@
+#include "cli/HeadlessGenerators.h"
 #include "cli/HeadlessRun.h"
-#include "stdlib/StdConfig.h"
-#include "stdlib/StdPageFields.h"
 #include "stdlib/StdSketch.h"
 
-namespace {
-
-// The standard sketch from the saved "Standard Libraries" values, read through
-// the page's range check first; nothing is saved.
+// The standard page's Generate on the saved "Standard Libraries" values, read
+// through the page's range check; nothing is saved.
 int GenerateStandard(HeadlessContext& context) {
     Services& services = context.services;
     StdConfig config;
     config.LoadSaved(services.store, services.prompter);
     StdSession session;
-    AppSettings settings = context.settings;
-    settings.RegistrySavePrompt = SavePolicy::Never;
-    settings.LaunchArduino = LaunchPolicy::Never;
-    GenerationContext generation{services, settings, context.arduino, {}};
+    GenerationContext generation{services, context.program.settings, context.program.arduino, {}};
     const GenerationResult result =
         GenerateStdSketch(PageFieldsOf(config), config.disabled, config, session, generation);
     for (const std::string& file : result.files) {
@@ -23,7 +17,3 @@ int GenerateStandard(HeadlessContext& context) {
     }
     return result.written ? 0 : 1;
 }
-
-const bool registered = RegisterHeadlessGenerator("standard", &GenerateStandard);
-
-}  // namespace

@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "shell/SettingsStore.h"
-#include "sketch/RelayConfig.h"
 
 namespace {
 
@@ -126,47 +125,6 @@ void FeatureSet::ApplyDefine(std::string_view name, std::string_view value) {
 void FeatureSet::ClearRelayDerived() {
     for (const Feature feature : kRelayDerivedFeatures) {
         Set(feature, false);
-    }
-}
-
-void FeatureSet::ApplyGenerationRules(const RelayConfig& relays) {
-    ClearRelayDerived();
-    for (int port = 1; port <= RelayConfig::kPortCount; ++port) {
-        switch (relays.device(port)) {
-            case RelayDevice::MetalHalides:
-                Set(Feature::MetalHalideSetup, true);
-                break;
-            case RelayDevice::StandardLights:
-                Set(Feature::StandardLightSetup, true);
-                break;
-            case RelayDevice::Wavemaker1:
-            case RelayDevice::Wavemaker2:
-                Set(Feature::WavemakerSetup, true);
-                break;
-            case RelayDevice::DosingPump1:
-            case RelayDevice::DosingPump2:
-                Set(Feature::DosingPumpSetup, true);
-                break;
-            case RelayDevice::DualATO:
-                Set(Feature::ATOSetup, true);
-                break;
-            case RelayDevice::SingleATOLow:
-            case RelayDevice::SingleATOHigh:
-                Set(Feature::SingleATOSetup, true);
-                Set(Feature::ATOSetup, true);
-                break;
-            default:
-                break;
-        }
-    }
-    if (IsOn(Feature::CUSTOM_MENU)) {
-        Set(Feature::SIMPLE_MENU, false);
-    }
-    if (IsOn(Feature::CUSTOM_MENU) || IsOn(Feature::SIMPLE_MENU)) {
-        ClearRelayDerived();
-        Set(Feature::SetupExtras, false);
-        Set(Feature::OverheatSetup, false);
-        Set(Feature::DosingPumpIntervalSetup, false);
     }
 }
 

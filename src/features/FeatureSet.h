@@ -6,7 +6,6 @@
 
 #include "features/FeatureCatalogue.h"
 
-class RelayConfig;
 class SettingsStore;
 
 // The library's compile-time switches as the user has chosen them: a flag per
@@ -65,9 +64,6 @@ public:
 
     // The six relay-derived features off.
     void ClearRelayDerived();
-    // Derives the relay features from the port devices, then applies the menu
-    // rules; run before every controller sketch.
-    void ApplyGenerationRules(const RelayConfig& relays);
 
     // The "Features" section: each flag under its define name,
     // "CustomMenuEntries" and "ExpRelayQty" (which decides RelayExp). A stored

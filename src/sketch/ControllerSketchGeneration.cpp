@@ -6,13 +6,14 @@
 #include "features/FeaturesHeader.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Services.h"
+#include "sketch/GenerationRules.h"
 #include "sketch/RelayConfig.h"
 
 GenerationResult GenerateControllerSketch(ControllerGeneration& page, GenerationContext& context) {
     Services& services = context.services;
     const ArduinoPaths& paths = context.arduino.paths;
 
-    page.features.ApplyGenerationRules(page.relay);
+    ApplyGenerationRules(page.features, page.relay);
     const bool headerWritten = WriteFeaturesHeader(page.features, paths.LibrariesFolder,
                                                    services.clock, services.prompter);
     if (page.readMasks) {

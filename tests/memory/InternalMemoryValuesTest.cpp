@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
 #include "support/TestServices.h"
 
 namespace fs = std::filesystem;
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                                kOverheat, 1000, 668, "26.6°C", "93.3°C", -1},
                       ViewCase{"NegativeIndex", TemperatureUnit::Fahrenheit, kHeaterOn, -7, 201,
                                "70.0°F", "90.0°F", -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct TakeOverCase {
     const char* name;
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TakeOverCase{"TemperatureIgnoresField", kHeaterOn, {"300", 0}, 0},
                       TakeOverCase{"NoSelectionKeepsValue", kHeaterOn, {"", -1}, 80},
                       TakeOverCase{"SelectionBeyondListKeepsValue", kHeaterOn, {"", 201}, 80}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(InternalMemoryValuesTest, TypedValueIsThereWhenTheLocationIsShownAgain) {
     InternalMemoryValues values = Open();
@@ -208,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PolicyCase{"AskYes", SavePolicy::Ask, true, true, true},
                       PolicyCase{"AskNo", SavePolicy::Ask, true, false, false},
                       PolicyCase{"Never", SavePolicy::Never, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(InternalMemoryValuesTest, LaunchStartsTheIdeOnTheGeneratedSketch) {
     InternalMemoryValues values = Open();

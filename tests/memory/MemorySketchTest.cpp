@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "memory/MemoryTable.h"
+#include "support/CaseName.h"
 #include "support/CrlfText.h"
 #include "support/FixedClock.h"
 #include "support/MemorySettingsStore.h"
@@ -264,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Banner(".ino") + kColorIncludes + kIncludes09x + kFahrenheitWrites + kEnd09x},
         SketchCase{"ColorsIgnoredBy08x", LibraryGeneration::V08x, TemperatureUnit::Fahrenheit, true,
                    Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(MemorySketchTest, NamesTheSketchFromTheStampInItsOwnFolder) {
     ASSERT_FALSE(Write(MemoryTable(LibraryGeneration::V09x, TemperatureUnit::Fahrenheit)).empty());

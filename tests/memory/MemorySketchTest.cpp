@@ -11,6 +11,7 @@
 #include "support/MemorySettingsStore.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
+#include "support/TextEdit.h"
 
 namespace fs = std::filesystem;
 
@@ -282,16 +283,14 @@ TEST_F(MemorySketchTest, WritesValuesAsTheyAreHeld) {
     table.rows()[17].value = -1;          // Heater On Temp
     table.rows()[32].value = 2147483647;  // Dosing Pump 1 Repeat Interval
     table.rows()[20].value = 2147483647;  // Chiller Off Temp
-    std::string expected = Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x;
-    for (const auto& [from, to] : std::initializer_list<std::pair<std::string, std::string>>{
-             {"MHOnHour_write(8)", "MHOnHour_write(300)"},
-             {"MHOnMinute_write(0)", "MHOnMinute_write(-5)"},
-             {"OverheatTemp_write(1500)", "OverheatTemp_write(2800)"},
-             {"HeaterTempOn_write(780)", "HeaterTempOn_write(699)"},
-             {"DP1RepeatInterval_write(0)", "DP1RepeatInterval_write(2147483647)"},
-             {"ChillerTempOff_write(785)", "ChillerTempOff_write(2147484347)"}}) {
-        expected.replace(expected.find(from), from.size(), to);
-    }
+    const std::string expected =
+        Edited(Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x,
+               {{"MHOnHour_write(8)", "MHOnHour_write(300)"},
+                {"MHOnMinute_write(0)", "MHOnMinute_write(-5)"},
+                {"OverheatTemp_write(1500)", "OverheatTemp_write(2800)"},
+                {"HeaterTempOn_write(780)", "HeaterTempOn_write(699)"},
+                {"DP1RepeatInterval_write(0)", "DP1RepeatInterval_write(2147483647)"},
+                {"ChillerTempOff_write(785)", "ChillerTempOff_write(2147484347)"}});
     EXPECT_EQ(Write(table), expected);
 }
 

@@ -2,20 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FeatureNames.h"
 #include "support/MemorySettingsStore.h"
 
 namespace {
-
-// The define names of the features that are on, in catalogue order, with blanks.
-std::string OnNames(const FeatureSet& features) {
-    std::string names;
-    for (int number = 1; number <= kFeatureCount; ++number) {
-        if (features.IsOn(number)) {
-            names += (names.empty() ? "" : " ") + std::string(FeatureSet::DefineName(number));
-        }
-    }
-    return names;
-}
 
 constexpr std::string_view kDefaultsOn =
     "DisplayImages DateTimeSetup VersionMenu DirectTempSensor DisplayLEDPWM wifi SIMPLE_MENU";

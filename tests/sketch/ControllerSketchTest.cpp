@@ -175,30 +175,18 @@ const std::string kSixEntryMenu =
 
 // The custom menu code of nine entries, the ninth with its own label and code.
 const std::string kNineEntryMenu =
-    "#include <avr/pgmspace.h>\r\n"
-    "prog_char menu0_label[] PROGMEM = \"Item 1\";\r\n"
-    "prog_char menu1_label[] PROGMEM = \"Item 2\";\r\n"
-    "prog_char menu2_label[] PROGMEM = \"Item 3\";\r\n"
-    "prog_char menu3_label[] PROGMEM = \"Item 4\";\r\n"
-    "prog_char menu4_label[] PROGMEM = \"Item 5\";\r\n"
-    "prog_char menu5_label[] PROGMEM = \"Item 6\";\r\n"
-    "prog_char menu6_label[] PROGMEM = \"Item 7\";\r\n"
-    "prog_char menu7_label[] PROGMEM = \"Item 8\";\r\n"
-    "prog_char menu8_label[] PROGMEM = \"A \"quoted\" %s label longer than twenty\";\r\n"
-    "PROGMEM const char *menu_items[] = {\r\n"
-    "menu0_label, menu1_label, menu2_label, menu3_label, menu4_label, menu5_label, "
-    "menu6_label, menu7_label, menu8_label  };\r\n"
-    "\r\n"
-    "void MenuEntry1()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 1\");\r\n\r\n}\r\n"
-    "void MenuEntry2()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 2\");\r\n\r\n}\r\n"
-    "void MenuEntry3()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 3\");\r\n\r\n}\r\n"
-    "void MenuEntry4()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 4\");\r\n\r\n}\r\n"
-    "void MenuEntry5()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 5\");\r\n\r\n}\r\n"
-    "void MenuEntry6()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 6\");\r\n\r\n}\r\n"
-    "void MenuEntry7()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 7\");\r\n\r\n}\r\n"
-    "void MenuEntry8()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 8\");\r\n\r\n}\r\n"
-    "void MenuEntry9()\r\n{\r\nwdt_reset();\r\n}\r\n"
-    "\r\n";
+    Edited(kSixEntryMenu,
+           {{"prog_char menu5_label[] PROGMEM = \"Item 6\";\r\n",
+             "prog_char menu5_label[] PROGMEM = \"Item 6\";\r\n"
+             "prog_char menu6_label[] PROGMEM = \"Item 7\";\r\n"
+             "prog_char menu7_label[] PROGMEM = \"Item 8\";\r\n"
+             "prog_char menu8_label[] PROGMEM = \"A \"quoted\" %s label longer than twenty\";\r\n"},
+            {"menu5_label  };", "menu5_label, menu6_label, menu7_label, menu8_label  };"},
+            {"void MenuEntry6()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 6\");\r\n\r\n}\r\n",
+             "void MenuEntry6()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 6\");\r\n\r\n}\r\n"
+             "void MenuEntry7()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 7\");\r\n\r\n}\r\n"
+             "void MenuEntry8()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 8\");\r\n\r\n}\r\n"
+             "void MenuEntry9()\r\n{\r\nwdt_reset();\r\n}\r\n"}});
 
 // The custom menu code of the first default entry.
 const std::string kOneEntryMenu =

@@ -6,19 +6,9 @@
 
 #include "features/FeatureSet.h"
 #include "sketch/RelayConfig.h"
+#include "support/FeatureNames.h"
 
 namespace {
-
-// The define names of the features that are on, in catalogue order, with blanks.
-std::string OnNames(const FeatureSet& features) {
-    std::string names;
-    for (int number = 1; number <= kFeatureCount; ++number) {
-        if (features.IsOn(number)) {
-            names += (names.empty() ? "" : " ") + std::string(FeatureSet::DefineName(number));
-        }
-    }
-    return names;
-}
 
 RelayConfig AllPorts(RelayDevice device) {
     RelayConfig relays;

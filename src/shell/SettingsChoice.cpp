@@ -5,13 +5,14 @@
 
 namespace {
 
-// Makes a changed value current and writes it; whether it changed.
-bool TakeChanged(int chosen, int& current, SettingsStore& store, std::string_view name) {
+// Makes a changed value current and writes its code; whether it changed.
+template <typename Code>
+bool TakeChanged(Code chosen, Code& current, SettingsStore& store, std::string_view name) {
     if (chosen == current) {
         return false;
     }
     current = chosen;
-    store.WriteInt("", name, chosen);
+    store.WriteInt("", name, static_cast<int>(chosen));
     return true;
 }
 

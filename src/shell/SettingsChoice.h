@@ -23,8 +23,8 @@ inline constexpr std::string_view kRestartCaptionSuffix = " - Restart Required t
 
 // "Dev Library Version:" can be chosen only for the development libraries;
 // a list that cannot be chosen keeps its selection.
-inline bool LibraryVersionChoosable(int developmentLibraries) {
-    return developmentLibraries == 1;
+inline bool LibraryVersionChoosable(LibraryMode mode) {
+    return mode == LibraryMode::Development;
 }
 
 // "Clear Settings": asks first, then erases the whole store at once (Cancel

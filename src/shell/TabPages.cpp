@@ -10,8 +10,8 @@ constexpr std::string_view kSaveText = "&Save";
 
 }  // namespace
 
-std::vector<TabPage> PagesOfMode(bool development) {
-    if (!development) {
+std::vector<TabPage> PagesOfMode(LibraryMode mode) {
+    if (mode == LibraryMode::Standard) {
         return {TabPage::Standard};
     }
     return {TabPage::Info, TabPage::Controller, TabPage::Features, TabPage::MainRelay,
@@ -36,8 +36,8 @@ int CaptionId(TabPage page) {
     return 0;
 }
 
-TabView ViewAtStart(bool development) {
-    if (development) {
+TabView ViewAtStart(LibraryMode mode) {
+    if (mode == LibraryMode::Development) {
         return {false, kGenerateText, MenuId::kResetController};
     }
     return {true, kGenerateText, MenuId::kResetBasic};

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/Policies.h"
+
 // The pages of the main window's tab sheet, by their fixed index (which is
 // not the tab's index: in standard mode the only tab holds page 5).
 enum class TabPage {
@@ -25,14 +27,14 @@ struct TabView {
 // The pages that get tabs, in tab order: Info, Controller, Features, Main
 // Relay and Custom Menu for the development libraries, Standard Libraries alone
 // otherwise.
-std::vector<TabPage> PagesOfMode(bool development);
+std::vector<TabPage> PagesOfMode(LibraryMode mode);
 
 // The string id of the page's tab caption.
 int CaptionId(TabPage page);
 
 // At start-up: on the Info page in development mode Generate is hidden and the
 // Controller's Reset menu is installed; the standard page shows Generate.
-TabView ViewAtStart(bool development);
+TabView ViewAtStart(LibraryMode mode);
 
 // After the user brought the page up.
 TabView ViewAfterTabChange(TabPage page);

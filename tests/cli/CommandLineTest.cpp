@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -17,13 +18,13 @@ TEST(CommandLine, SeparatesHeadlessOptionsFromSwitches) {
     EXPECT_TRUE(line.options.celsius);
     EXPECT_TRUE(line.options.portal);
     EXPECT_TRUE(line.options.pwmSlope);
-    EXPECT_EQ(line.params.libraryVersionOverride, 2);
-    EXPECT_EQ(line.params.savePolicyOverride, 2);
+    EXPECT_EQ(line.params.libraryVersionOverride, LibraryChoice::Force09x);
+    EXPECT_EQ(line.params.savePolicyOverride, SavePolicy::Never);
     EXPECT_EQ(line.params.parameterCount, 4);
 
     EXPECT_EQ(CommandLine::Parse({"--generate=memory"}).kind, "memory");
     EXPECT_EQ(CommandLine::Parse({"-dev"}).action, CommandLine::Action::Window);
-    EXPECT_EQ(CommandLine::Parse({"-dev"}).params.modeOverride, 1);
+    EXPECT_EQ(CommandLine::Parse({"-dev"}).params.modeOverride, LibraryMode::Development);
     EXPECT_EQ(CommandLine::Parse({"x", "--help"}).action, CommandLine::Action::Help);
     EXPECT_EQ(CommandLine::Parse({"--version"}).action, CommandLine::Action::Version);
     EXPECT_EQ(CommandLine::Parse({"--generate"}).action, CommandLine::Action::UsageError);
@@ -67,13 +68,17 @@ TEST_F(TwgenProgram, UsageErrorsExitWithTwoAndLeaveTheStoreAlone) {
               1);
 }
 
-TEST_F(TwgenProgram, WithoutGenerateSaysThereIsNoWindowYet) {
+TEST_F(TwgenProgram, WindowWithoutADisplaySaysWhyInOneLine) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{}, std::vector<std::string>{"-dev", "sketch.ino"}}) {
         const ProgramResult result = Run(arguments);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, "");
-        EXPECT_NE(result.err.find("no window"), std::string::npos) << result.err;
+        // One line why (no display, or a build without the window), then the way out.
+        EXPECT_TRUE(result.err.starts_with("twgen: ")) << result.err;
+        EXPECT_TRUE(result.err.ends_with("; use --generate KIND (see 'twgen --help').\n"))
+            << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     }
     EXPECT_FALSE(std::filesystem::exists(home / ".config/Brackwater"));
 }

@@ -38,11 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{TabPage::CustomMenu, false, "", MenuId::kResetBasic, "Custom Menu"}));
 
 TEST(TabPages, StartUpByMode) {
-    const TabView development = ViewAtStart(true);
+    const TabView development = ViewAtStart(LibraryMode::Development);
     EXPECT_FALSE(development.generateShown);
     EXPECT_EQ(development.resetMenu, MenuId::kResetController)
         << "the Controller's menu although the Info tab is on display";
-    const TabView standard = ViewAtStart(false);
+    const TabView standard = ViewAtStart(LibraryMode::Standard);
     EXPECT_TRUE(standard.generateShown);
     EXPECT_EQ(standard.generateText, "&Generate");
     EXPECT_EQ(standard.resetMenu, MenuId::kResetBasic);
@@ -50,10 +50,10 @@ TEST(TabPages, StartUpByMode) {
 }
 
 TEST(TabPages, PagesOfEachMode) {
-    EXPECT_EQ(PagesOfMode(true),
+    EXPECT_EQ(PagesOfMode(LibraryMode::Development),
               (std::vector<TabPage>{TabPage::Info, TabPage::Controller, TabPage::Features,
                                     TabPage::MainRelay, TabPage::CustomMenu}));
-    EXPECT_EQ(PagesOfMode(false), std::vector<TabPage>{TabPage::Standard});
+    EXPECT_EQ(PagesOfMode(LibraryMode::Standard), std::vector<TabPage>{TabPage::Standard});
 }
 
 }  // namespace

@@ -2,41 +2,24 @@
 #include <QTabWidget>
 #include <filesystem>
 
+#include "MainWindowControls.h"
 #include "UiTestMain.h"
 #include "WindowServices.h"
-#include "shell/ui/DlgStatusBar.h"
-#include "shell/ui/TWGenDlg.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSaveQuestion = "Do you want to save these settings?";
-constexpr const char* kLaunchQuestion = "Do you want to launch arduino?";
-
-AppSettings Policies(int savePolicy, int launchPolicy, int developmentLibraries = 1) {
-    AppSettings settings;
-    settings.RegistrySavePrompt = savePolicy;
-    settings.LaunchArduino = launchPolicy;
-    settings.DevelopmentLibraries = developmentLibraries;
+AppSettings Policies(SavePolicy save, LaunchPolicy launch,
+                     LibraryMode mode = LibraryMode::Development) {
+    AppSettings settings = Quiet(mode);
+    settings.RegistrySavePrompt = save;
+    settings.LaunchArduino = launch;
     return settings;
 }
 
-QPushButton* Button(TWGenDlg& window, int id) {
-    return window.findChild<QPushButton*>(QString::number(id));
-}
-
-QString Status(TWGenDlg& window) {
-    return window.findChild<DlgStatusBar*>()->message();
-}
-
-void ShowTab(TWGenDlg& window, int tab) {
-    window.findChild<QTabWidget*>("1003")->setCurrentIndex(tab);
-}
-
 void InstallIde(WindowServices& s) {
-    fs::create_directories(s.user.ideFolder());
-    UserFolders::WriteIdeStandIn(s.user.ideFolder(), s.user.home() + "/launched");
+    s.folders.programs["arduino"] = "/usr/bin/arduino";
 }
 
 }  // namespace
@@ -57,7 +40,8 @@ private Q_SLOTS:
         if (ideInstalled) {
             InstallIde(s);
         }
-        TWGenDlg window(s.services, Policies(2, 2));
+        ProgramState program = s.Start(Policies(SavePolicy::Never, LaunchPolicy::Never));
+        TWGenDlg window(s.services, program);
         ShowTab(window, 1);
         Button(window, 1004)->click();
 
@@ -75,8 +59,9 @@ private Q_SLOTS:
 
     void headerIsWrittenWhenTheSketchFails() {
         WindowServices s;
-        TWGenDlg window(s.services, Policies(0, 0));
-        WriteFile(s.user.sketchbook() + "/TW_032912_0134", "a file where the sketch folder goes");
+        ProgramState program = s.Start(Policies(SavePolicy::Always, LaunchPolicy::Always));
+        TWGenDlg window(s.services, program);
+        WriteFile(s.sketchbook() + "/TW_032912_0134", "a file where the sketch folder goes");
         ShowTab(window, 1);
         Button(window, 1004)->click();
 
@@ -96,10 +81,11 @@ private Q_SLOTS:
     void saveQuestionFollowsTheStatus() {
         QFETCH(bool, answer);
         WindowServices s;
-        TWGenDlg window(s.services, Policies(1, 2));
+        ProgramState program = s.Start(Policies(SavePolicy::Ask, LaunchPolicy::Never));
+        TWGenDlg window(s.services, program);
         QString statusWhileAsked;
         s.prompter.whileAsking = [&](std::string_view) { statusWhileAsked = Status(window); };
-        s.prompter.ExpectQuestion(kSaveQuestion, answer);
+        s.prompter.ExpectQuestion(kSaveSettingsQuestion, answer);
         ShowTab(window, 1);
         Button(window, 1004)->click();
 
@@ -115,15 +101,16 @@ private Q_SLOTS:
     void generateStartsTheIdeOnceAndLaunchAgain() {
         WindowServices s;
         InstallIde(s);
-        TWGenDlg window(s.services, Policies(2, 0));
+        ProgramState program = s.Start(Policies(SavePolicy::Never, LaunchPolicy::Always));
+        TWGenDlg window(s.services, program);
         ShowTab(window, 1);
         Button(window, 1004)->click();
 
         QCOMPARE(s.launcher.starts.size(), std::size_t{1});
         const RecordingLauncher::Started started = s.launcher.starts[0];
-        QCOMPARE(started.program, s.user.ideFolder() + "/arduino");
+        QCOMPARE(started.program, std::string("/usr/bin/arduino"));
         QCOMPARE(started.arguments, std::vector<std::string>{s.sketchPath(".pde")});
-        QCOMPARE(started.workingFolder, s.user.ideFolder());
+        QCOMPARE(started.workingFolder, s.ideFolder());
 
         Button(window, 1018)->click();
         QCOMPARE(s.launcher.starts.size(), std::size_t{2});
@@ -133,8 +120,9 @@ private Q_SLOTS:
     void launchQuestionIsAskedOnce() {
         WindowServices s;
         InstallIde(s);
-        TWGenDlg window(s.services, Policies(2, 1));
-        s.prompter.ExpectQuestion(kLaunchQuestion, true);
+        ProgramState program = s.Start(Policies(SavePolicy::Never, LaunchPolicy::Ask));
+        TWGenDlg window(s.services, program);
+        s.prompter.ExpectQuestion(std::string(kLaunchQuestion), true);
         ShowTab(window, 1);
         Button(window, 1004)->click();
         QCOMPARE(s.launcher.starts.size(), std::size_t{1});
@@ -142,9 +130,10 @@ private Q_SLOTS:
 
     void secondPressWhileAQuestionIsUpDoesNothing() {
         WindowServices s;
-        TWGenDlg window(s.services, Policies(1, 2));
+        ProgramState program = s.Start(Policies(SavePolicy::Ask, LaunchPolicy::Never));
+        TWGenDlg window(s.services, program);
         s.prompter.whileAsking = [&](std::string_view) { Button(window, 1004)->click(); };
-        s.prompter.ExpectQuestion(kSaveQuestion, false);
+        s.prompter.ExpectQuestion(kSaveSettingsQuestion, false);
         ShowTab(window, 1);
         Button(window, 1004)->click();
         QCOMPARE(s.prompter.shown().size(), std::size_t{1});
@@ -160,9 +149,10 @@ private Q_SLOTS:
         QFETCH(bool, menuOption);
         QFETCH(bool, relayFeatureKept);
         WindowServices s;
-        TWGenDlg window(s.services, Policies(0, 0));
+        ProgramState program = s.Start(Policies(SavePolicy::Always, LaunchPolicy::Always));
+        TWGenDlg window(s.services, program);
         ShowTab(window, 2);
-        FeatureSet& features = window.records().features;
+        FeatureSet& features = window.program().features;
         features.Set(Feature::SIMPLE_MENU, menuOption);
         features.Set(Feature::CUSTOM_MENU, false);
         features.Set(Feature::StandardLightSetup, true);
@@ -172,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(!header.empty());
         QCOMPARE(header.find("#define StandardLightSetup\r\n") != std::string::npos,
                  relayFeatureKept);
-        QVERIFY(!fs::exists(s.user.sketchbook() + "/TW_032912_0134"));
+        QVERIFY(!fs::exists(s.sketchbook() + "/TW_032912_0134"));
         QCOMPARE(Status(window), QString());
         QVERIFY(!s.store.written());
     }
@@ -180,7 +170,9 @@ private Q_SLOTS:
     void standardGenerateWritesThePdeSketch() {
         WindowServices s;
         InstallIde(s);
-        TWGenDlg window(s.services, Policies(2, 2, 0));
+        ProgramState program =
+            s.Start(Policies(SavePolicy::Never, LaunchPolicy::Never, LibraryMode::Standard));
+        TWGenDlg window(s.services, program);
         Button(window, 1004)->click();
         QCOMPARE(Status(window), QStringLiteral("Success, Generated TW_032912_0134.pde"));
         QVERIFY(!Button(window, 1018)->isHidden());

@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <filesystem>
 
 #include "UiTestMain.h"
 #include "WindowServices.h"
@@ -12,8 +11,6 @@
 #include "shell/SettingsChoice.h"
 #include "shell/ui/SettingsDlg.h"
 #include "shell/ui/TWGenDlg.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -54,9 +51,9 @@ private Q_SLOTS:
     void showsTheValuesTheIdeAndTheStore() {
         WindowServices s;
         AppSettings settings;
-        settings.RegistrySavePrompt = 2;
-        settings.LaunchArduino = 0;
-        settings.DevLibraryVersion = 1;
+        settings.RegistrySavePrompt = SavePolicy::Never;
+        settings.LaunchArduino = LaunchPolicy::Always;
+        settings.DevLibraryVersion = LibraryChoice::Force08x;
         SettingsDlg missing(settings, false, s.store, s.prompter);
         QCOMPARE(Control<QComboBox>(&missing, 1010)->currentIndex(), 2);
         QCOMPARE(Control<QComboBox>(&missing, 1013)->currentIndex(), 0);
@@ -78,51 +75,54 @@ private Q_SLOTS:
     void libraryVersionListFollowsTheMode() {
         WindowServices s;
         AppSettings settings;
-        settings.DevLibraryVersion = 2;
+        settings.DevLibraryVersion = LibraryChoice::Force09x;
         SettingsDlg dialog(settings, false, s.store, s.prompter);
         QComboBox* mode = Control<QComboBox>(&dialog, 1014);
         QComboBox* version = Control<QComboBox>(&dialog, 1016);
         QVERIFY(version->isEnabled());
         mode->setCurrentIndex(0);
         QVERIFY(!version->isEnabled());
-        QCOMPARE(dialog.values().DevLibraryVersion, 2);
+        QCOMPARE(dialog.values().DevLibraryVersion, LibraryChoice::Force09x);
         mode->setCurrentIndex(1);
         QVERIFY(version->isEnabled());
         QCOMPARE(version->currentIndex(), 2);
 
-        settings.DevelopmentLibraries = 0;
+        settings.DevelopmentLibraries = LibraryMode::Standard;
         SettingsDlg standard(settings, false, s.store, s.prompter);
         QVERIFY(!Control<QComboBox>(&standard, 1016)->isEnabled());
     }
 
     void okWithoutChangesWritesNothingButReadsTheHeaderAgain() {
         WindowServices s;
-        TWGenDlg window(s.services, AppSettings{});
-        QVERIFY(window.records().features.IsOn(Feature::wifi));
+        ProgramState program = s.Start(AppSettings{});
+        TWGenDlg window(s.services, program);
+        QVERIFY(window.program().features.IsOn(Feature::wifi));
         WriteFile(s.headerPath(), "#define CUSTOM_MENU\r\n");
-        UserFolders::WriteIdeStandIn(s.user.bin(), s.user.home() + "/launched");
+        s.folders.programs["arduino"] = "/usr/bin/arduino";
         RunSettings(window, kOk);
         QVERIFY(!s.store.written());
         QVERIFY(s.prompter.shown().empty());
-        QVERIFY2(!window.records().features.IsOn(Feature::wifi), "the header's state");
-        QVERIFY(window.records().features.IsOn(Feature::CUSTOM_MENU));
-        QVERIFY2(window.records().arduino.ArduinoFound, "the IDE is looked for again");
+        QVERIFY2(!window.program().features.IsOn(Feature::wifi), "the header's state");
+        QVERIFY(window.program().features.IsOn(Feature::CUSTOM_MENU));
+        QVERIFY2(window.program().arduino.ArduinoFound, "the IDE is looked for again");
     }
 
     void cancelChangesNothing() {
         WindowServices s;
-        TWGenDlg window(s.services, AppSettings{});
+        ProgramState program = s.Start(AppSettings{});
+        TWGenDlg window(s.services, program);
         RunSettings(window, kCancel, [](QWidget* dialog) {
             Control<QComboBox>(dialog, 1013)->setCurrentIndex(2);
             Control<QComboBox>(dialog, 1014)->setCurrentIndex(0);
         });
         QVERIFY(!s.store.written());
-        QCOMPARE(window.records().settings.LaunchArduino, 1);
+        QCOMPARE(window.program().settings.LaunchArduino, LaunchPolicy::Ask);
     }
 
     void changedValuesAreWrittenAndTakeEffect() {
         WindowServices s;
-        TWGenDlg window(s.services, AppSettings{});
+        ProgramState program = s.Start(AppSettings{});
+        TWGenDlg window(s.services, program);
         RunSettings(window, kOk, [](QWidget* dialog) {
             Control<QComboBox>(dialog, 1010)->setCurrentIndex(0);
             Control<QComboBox>(dialog, 1016)->setCurrentIndex(2);
@@ -130,14 +130,15 @@ private Q_SLOTS:
         QCOMPARE(s.store.ReadInt("", "RegistrySavePrompt", -1), 0);
         QCOMPARE(s.store.ReadInt("", "DevLibraryVersion", -1), 2);
         QCOMPARE(s.store.ReadInt("", "LaunchArduino", -1), -1);
-        QCOMPARE(window.records().settings.RegistrySavePrompt, 0);
-        QCOMPARE(window.records().arduino.libraryVersion.generation, 1);
+        QCOMPARE(window.program().settings.RegistrySavePrompt, SavePolicy::Always);
+        QCOMPARE(window.program().arduino.libraryVersion.generation, LibraryGeneration::V09x);
         QVERIFY(s.prompter.shown().empty());
     }
 
     void declinedRestartMarksCaptionAndFileMenuEachTime() {
         WindowServices s;
-        TWGenDlg window(s.services, AppSettings{});
+        ProgramState program = s.Start(AppSettings{});
+        TWGenDlg window(s.services, program);
         const auto switchMode = [](int mode) {
             return [mode](QWidget* dialog) {
                 Control<QComboBox>(dialog, 1014)->setCurrentIndex(mode);
@@ -168,7 +169,8 @@ private Q_SLOTS:
 
     void acceptedRestartClosesAndStartsTheProgramAgain() {
         WindowServices s;
-        TWGenDlg window(s.services, AppSettings{});
+        ProgramState program = s.Start(AppSettings{});
+        TWGenDlg window(s.services, program);
         window.show();
         s.prompter.ExpectQuestion(std::string(kRestartQuestion), true);
         RunSettings(window, kOk,
@@ -183,7 +185,8 @@ private Q_SLOTS:
         WindowServices s;
         s.store.WriteInt("", "LaunchArduino", 2);
         s.store.WriteInt("Main Relay", "Port1", 340);
-        TWGenDlg window(s.services, AppSettings::Settle({}, s.store));
+        ProgramState program = ProgramState::Start({}, s.services);
+        TWGenDlg window(s.services, program);
         s.prompter.ExpectQuestion(std::string(kClearSettingsQuestion), false);
         s.prompter.ExpectQuestion(std::string(kClearSettingsQuestion), true);
         RunSettings(window, kCancel, [](QWidget* dialog) {
@@ -192,7 +195,7 @@ private Q_SLOTS:
         });
         QVERIFY(s.store.values().empty());
         QCOMPARE(s.prompter.messages(), std::vector<std::string>{std::string(kSettingsCleared)});
-        QCOMPARE(window.records().settings.LaunchArduino, 2);
+        QCOMPARE(window.program().settings.LaunchArduino, LaunchPolicy::Never);
     }
 };
 

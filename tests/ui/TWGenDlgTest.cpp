@@ -4,37 +4,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "MainWindowControls.h"
 #include "UiTestMain.h"
 #include "WindowServices.h"
 #include "resources/CommandIds.h"
-#include "shell/ui/DlgStatusBar.h"
-#include "shell/ui/TWGenDlg.h"
 
 namespace {
-
-// The mode, without the save question.
-AppSettings Mode(int developmentLibraries) {
-    AppSettings settings;
-    settings.DevelopmentLibraries = developmentLibraries;
-    settings.RegistrySavePrompt = 2;
-    return settings;
-}
-
-QTabWidget* Tabs(TWGenDlg& window) {
-    return window.findChild<QTabWidget*>("1003");
-}
-
-QPushButton* Button(TWGenDlg& window, int id) {
-    return window.findChild<QPushButton*>(QString::number(id));
-}
-
-QAction* Command(TWGenDlg& window, int id) {
-    return window.findChild<QAction*>(QString::number(id));
-}
-
-QString Status(TWGenDlg& window) {
-    return window.findChild<DlgStatusBar*>()->message();
-}
 
 // The "&Reset" submenu the Edit menu carries once the posted install has run.
 QString ResetMenu(TWGenDlg& window) {
@@ -64,7 +39,8 @@ class TWGenDlgTest : public QObject {
 private Q_SLOTS:
     void startsOnTheInfoTabInDevelopmentMode() {
         WindowServices s;
-        TWGenDlg window(s.services, Mode(1));
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
         QCOMPARE(window.windowTitle(), QStringLiteral("Tidewarden Zivodariz"));
         QTabWidget* tabs = Tabs(window);
         QCOMPARE(tabs->count(), 5);
@@ -95,7 +71,8 @@ private Q_SLOTS:
 
     void startsOnTheStandardPageInStandardMode() {
         WindowServices s;
-        TWGenDlg window(s.services, Mode(0));
+        ProgramState program = s.Start(Quiet(LibraryMode::Standard));
+        TWGenDlg window(s.services, program);
         QTabWidget* tabs = Tabs(window);
         QCOMPARE(tabs->count(), 1);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Standard Libraries"));
@@ -110,7 +87,8 @@ private Q_SLOTS:
 
     void resetMenuTablesAreAsListed() {
         WindowServices s;
-        TWGenDlg window(s.services, Mode(1));
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
         const auto items = [&](const char* menu) {
             return Texts(window.findChild<QMenu*>(menu)->actions());
         };
@@ -142,10 +120,10 @@ private Q_SLOTS:
         QFETCH(QString, generateText);
         QFETCH(QString, resetMenu);
         WindowServices s;
-        TWGenDlg window(s.services, Mode(1));
-        UserFolders::WriteIdeStandIn(s.user.bin(), s.user.home() + "/launched");
-        window.records().settings.LaunchArduino = 2;
-        window.records().arduino.Refresh(0, s.folders);
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
+        s.folders.programs["arduino"] = "/usr/bin/arduino";
+        window.program().arduino.Refresh(LibraryChoice::Autodetect, s.folders);
         Tabs(window)->setCurrentIndex(1);
         Button(window, 1004)->click();  // a status and the Launch button to clear
         QVERIFY(!Status(window).isEmpty());
@@ -170,7 +148,8 @@ private Q_SLOTS:
 
     void choosingTheTabOnDisplayChangesNothing() {
         WindowServices s;
-        TWGenDlg window(s.services, Mode(1));
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
         Tabs(window)->setCurrentIndex(1);
         Button(window, 1004)->click();
         const QString status = Status(window);
@@ -181,8 +160,9 @@ private Q_SLOTS:
 
     void leavingFeaturesClearsRelayDerivedFeaturesAndRefreshesTheOptions() {
         WindowServices s;
-        TWGenDlg window(s.services, Mode(1));
-        ProgramRecords& r = window.records();
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
+        ProgramState& r = window.program();
         Tabs(window)->setCurrentIndex(2);
         r.features.Set(Feature::StandardLightSetup, true);
         r.features.Set(Feature::WavemakerSetup, true);
@@ -204,8 +184,9 @@ private Q_SLOTS:
 
     void resetCommandsActOnlyOnTheirPage() {
         WindowServices s;
-        TWGenDlg window(s.services, Mode(1));
-        ProgramRecords& r = window.records();
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
+        ProgramState& r = window.program();
         r.features.Set(Feature::wifi, false);
         r.options.temperatureUnit = TemperatureUnit::Celsius;
         Command(window, CommandId::kResetAll)->trigger();
@@ -230,34 +211,6 @@ private Q_SLOTS:
         QVERIFY(!r.options.portal);
     }
 
-    void startUpReadsTheInstalledHeader() {
-        WindowServices s;
-        WriteFile(s.headerPath(), "#define CUSTOM_MENU\r\n#define CUSTOM_MENU_ENTRIES 4\r\n");
-        TWGenDlg window(s.services, Mode(1));
-        QVERIFY(window.records().features.IsOn(Feature::CUSTOM_MENU));
-        QVERIFY(!window.records().features.IsOn(Feature::wifi));
-        QCOMPARE(window.records().features.customMenuEntryCount(), 4);
-
-        WindowServices none;
-        TWGenDlg defaults(none.services, Mode(1));
-        QVERIFY2(defaults.records().features.IsOn(Feature::wifi), "the feature defaults");
-    }
-
-    void unreadableStoreIsReportedOnceAtStartUp() {
-        struct SetAsideStore : MemorySettingsStore {
-            std::optional<std::string> TakeSetAsidePath() override {
-                return std::exchange(kept, std::nullopt);
-            }
-            std::optional<std::string> kept = "/home/u/.config/Brackwater/TWGen.json.corrupt-1";
-        } store;
-        WindowServices s;
-        Services services{store, s.prompter, s.clock, s.launcher, s.folders, s.secrets};
-        TWGenDlg window(services, Mode(1));
-        QCOMPARE(s.prompter.messages().size(), std::size_t{1});
-        QVERIFY(s.prompter.messages()[0].find("/home/u/.config/Brackwater/TWGen.json.corrupt-1") !=
-                std::string::npos);
-    }
-
     void closeAndExitEndTheWindowWithoutAsking_data() {
         QTest::addColumn<bool>("byExit");
         QTest::newRow("Close button") << false;
@@ -266,7 +219,8 @@ private Q_SLOTS:
     void closeAndExitEndTheWindowWithoutAsking() {
         QFETCH(bool, byExit);
         WindowServices s;
-        TWGenDlg window(s.services, Mode(1));
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (byExit) {

@@ -10,7 +10,7 @@
 #include "platform/SodiumSecretProtector.h"
 #include "platform/SystemClock.h"
 #include "platform/XdgSystemFolders.h"
-#include "shell/AppSettings.h"
+#include "program/ProgramState.h"
 #include "shell/ui/TWGenDlg.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TwgenHome.h"
@@ -102,7 +102,8 @@ private Q_SLOTS:
         XdgSystemFolders folders;
         SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
         Services services{store, prompter, clock, launcher, folders, secrets};
-        TWGenDlg dialog(services, AppSettings::Settle({}, store));
+        ProgramState program = ProgramState::Start({}, services);
+        TWGenDlg dialog(services, program);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTabBar* tabs = dialog.findChild<QTabWidget*>("1003")->tabBar();

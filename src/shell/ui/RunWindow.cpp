@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/AppSettings.h"
+#include "program/ProgramState.h"
 #include "shell/Services.h"
 #include "shell/ui/QtPrompter.h"
 #include "shell/ui/TWGenDlg.h"
@@ -75,8 +75,8 @@ int RunWindow(int& argc, char** argv, const CmdLineParams& params, const WindowP
     QtPrompter prompter;
     Services services{platform.store,    prompter,         platform.clock,
                       platform.launcher, platform.folders, platform.secrets};
-    const AppSettings settings = AppSettings::Settle(params, platform.store);
-    TWGenDlg window(services, settings);
+    ProgramState program = ProgramState::Start(params, services);
+    TWGenDlg window(services, program);
     prompter.SetMainWindow(&window);
     window.show();
     return QApplication::exec();

@@ -22,7 +22,7 @@ struct WindowPlatform {
 // WAYLAND_DISPLAY or QT_QPA_PLATFORM).
 bool DisplayConfigured();
 
-// Settles the program-wide settings from the switches and the store, opens
-// the main window and runs it until it closes. The exit status; a display
+// Builds the program's records from the switches and the store, opens the
+// main window on them and runs it until it closes. The exit status; a display
 // that cannot be opened is reported in one line and gives 1.
 int RunWindow(int& argc, char** argv, const CmdLineParams& params, const WindowPlatform& platform);

@@ -39,16 +39,18 @@ SettingsDlg::SettingsDlg(const AppSettings& current, bool ideFound, SettingsStor
     setWindowIcon(ProgramIcon());
     const QStringList policies{QStringLiteral("Always after generate"),
                                QStringLiteral("Prompt after generate"), QStringLiteral("Never")};
-    launchPolicy_ = NewList(ControlId::kLaunchPolicyList, policies, current.LaunchArduino, this);
+    launchPolicy_ = NewList(ControlId::kLaunchPolicyList, policies,
+                            static_cast<int>(current.LaunchArduino), this);
     mode_ = NewList(ControlId::kModeList,
                     {QStringLiteral("Standard Libraries (Deprecated)"),
                      QStringLiteral("Development Libraries")},
-                    current.DevelopmentLibraries, this);
+                    static_cast<int>(current.DevelopmentLibraries), this);
     libraryVersion_ = NewList(ControlId::kLibraryVersionList,
                               {QStringLiteral("Autodetect"), QStringLiteral("Force Version 0.8.x"),
                                QStringLiteral("Force Version 0.9.x or later")},
-                              current.DevLibraryVersion, this);
-    savePolicy_ = NewList(ControlId::kSavePolicyList, policies, current.RegistrySavePrompt, this);
+                              static_cast<int>(current.DevLibraryVersion), this);
+    savePolicy_ = NewList(ControlId::kSavePolicyList, policies,
+                          static_cast<int>(current.RegistrySavePrompt), this);
     libraryVersion_->setEnabled(LibraryVersionChoosable(current.DevelopmentLibraries));
 
     auto* found = new QLabel(ToQString(ideFound ? kIdeFoundText : kIdeMissingText), this);
@@ -100,15 +102,15 @@ SettingsDlg::SettingsDlg(const AppSettings& current, bool ideFound, SettingsStor
 
 AppSettings SettingsDlg::values() const {
     AppSettings settings;
-    settings.RegistrySavePrompt = savePolicy_->currentIndex();
-    settings.LaunchArduino = launchPolicy_->currentIndex();
-    settings.DevelopmentLibraries = mode_->currentIndex();
-    settings.DevLibraryVersion = libraryVersion_->currentIndex();
+    settings.RegistrySavePrompt = static_cast<SavePolicy>(savePolicy_->currentIndex());
+    settings.LaunchArduino = static_cast<LaunchPolicy>(launchPolicy_->currentIndex());
+    settings.DevelopmentLibraries = static_cast<LibraryMode>(mode_->currentIndex());
+    settings.DevLibraryVersion = static_cast<LibraryChoice>(libraryVersion_->currentIndex());
     return settings;
 }
 
 void SettingsDlg::OnModeChanged(int index) {
-    libraryVersion_->setEnabled(LibraryVersionChoosable(index));
+    libraryVersion_->setEnabled(LibraryVersionChoosable(static_cast<LibraryMode>(index)));
 }
 
 void SettingsDlg::OnClearSettings() {

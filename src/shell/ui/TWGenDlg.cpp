@@ -48,16 +48,12 @@ QPushButton* NewButton(int id, const QString& text, QWidget* parent) {
 
 }  // namespace
 
-TWGenDlg::TWGenDlg(Services& services, const AppSettings& settings, QWidget* parent)
-    : QMainWindow(parent), services_(services) {
+TWGenDlg::TWGenDlg(Services& services, ProgramState& program, QWidget* parent)
+    : QMainWindow(parent), services_(services), program_(program) {
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
     statusBar_ = new DlgStatusBar(this);
     setStatusBar(statusBar_);
-
-    records_.settings = settings;
-    ReportSetAsideStore(services_.store, services_.prompter);
-    records_.arduino.Initialise(records_.settings, services_.folders, services_.prompter);
 
     auto* central = new QWidget(this);
     tabs_ = new TWTabSheet(central);
@@ -67,14 +63,11 @@ TWGenDlg::TWGenDlg(Services& services, const AppSettings& settings, QWidget* par
     setCentralWidget(central);
     launch_->hide();
 
-    const bool development = records_.settings.DevelopmentLibraries == 1;
-    tabs_->CreatePages(development, [this](TabPage page) { return CreatePage(page); });
+    const LibraryMode mode = program_.settings.DevelopmentLibraries;
+    tabs_->CreatePages(mode, [this](TabPage page) { return CreatePage(page); });
     CreateMenus();
-    ApplyView(ViewAtStart(development));
+    ApplyView(ViewAtStart(mode));
     connect(tabs_, &TWTabSheet::pageChanged, this, &TWGenDlg::OnPageChanged);
-    if (development) {
-        ReadInstalledHeader();
-    }
     resize(sizeHint().expandedTo(
         DialogUnits(fontMetrics(), 385, 243) +
         QSize(0, menuBar()->sizeHint().height() + statusBar_->sizeHint().height())));
@@ -104,8 +97,7 @@ QWidget* TWGenDlg::CreatePage(TabPage page) {
             return new TWInfoPage;
         case TabPage::MainRelay:
             // The page starts with the saved devices and delays and the default masks.
-            records_.relay.Load(services_.store);
-            records_.relay.ResetMasks();
+            program_.relay.ResetMasks();
             break;
         case TabPage::Controller:
         case TabPage::Features:
@@ -143,23 +135,23 @@ void TWGenDlg::CreateMenus() {
     AddCommand(controller, CommandId::kFindController, QStringLiteral("F&ind Controller..."));
     AddCommand(controller, CommandId::kPortal, QStringLiteral("P&ortal..."));
     AddCommand(controller, CommandId::kWifiPassword, QStringLiteral("&Password Protect WIFI..."));
-    if (tabs_->development()) {
+    if (tabs_->mode() == LibraryMode::Development) {
         // The standard libraries have no features and no internal memory table.
         controller->addSeparator();
         connect(AddCommand(controller, CommandId::kImportFeatures,
                            QStringLiteral("Import &Features from File...")),
                 &QAction::triggered, this, [this] {
-                    ImportFeaturesFile(records_.features, services_.prompter,
+                    ImportFeaturesFile(program_.features, services_.prompter,
                                        [this] { ShowFeatureSet(); });
                 });
         connect(AddCommand(controller, CommandId::kShowUnknownFeatures,
                            QStringLiteral("Show &Unknown Features...")),
                 &QAction::triggered, this,
-                [this] { ShowUnknownFeatures(records_.features, services_.prompter); });
+                [this] { ShowUnknownFeatures(program_.features, services_.prompter); });
         connect(AddCommand(controller, CommandId::kShowLibraryVersion,
                            QStringLiteral("Show &Library Version...")),
                 &QAction::triggered, this, [this] {
-                    ShowLibraryVersion(records_.arduino.paths.LibrariesFolder, services_.prompter);
+                    ShowLibraryVersion(program_.arduino.paths.LibrariesFolder, services_.prompter);
                 });
         AddCommand(controller, CommandId::kInternalMemory, QStringLiteral("Internal &Memory..."));
     }
@@ -243,9 +235,18 @@ void TWGenDlg::ShowStatus(const QString& text, bool showLaunch) {
     launch_->setVisible(showLaunch);
 }
 
+void TWGenDlg::ShowGenerated(const GenerationResult& result) {
+    ShowStatus(ToQString(result.status), result.showLaunch);
+}
+
+GenerationContext TWGenDlg::Context() {
+    return {services_, program_.settings, program_.arduino,
+            [this](const GenerationResult& result) { ShowGenerated(result); }};
+}
+
 void TWGenDlg::OnPageChanged(TabPage oldPage, TabPage newPage) {
     if (oldPage == TabPage::Features) {
-        records_.features.ClearRelayDerived();
+        program_.features.ClearRelayDerived();
         RefreshFromFeatures();
     }
     if (oldPage == TabPage::Controller || oldPage == TabPage::CustomMenu) {
@@ -279,46 +280,40 @@ void TWGenDlg::OnGenerate() {
 }
 
 void TWGenDlg::GenerateController() {
-    ProgramRecords& r = records_;
-    ControllerGeneration generation{services_,
-                                    r.settings,
-                                    r.arduino,
-                                    r.features,
-                                    r.relay,
-                                    r.options,
-                                    r.menu,
-                                    r.controllerSketch,
-                                    {},
-                                    [this](std::string_view text, bool showLaunch) {
-                                        ShowStatus(ToQString(text), showLaunch);
-                                    }};
-    GenerateControllerSketch(generation);
+    ProgramState& p = program_;
+    ControllerGeneration page{.features = p.features,
+                              .relay = p.relay,
+                              .options = p.options,
+                              .menu = p.menu,
+                              .lastSketch = controllerSketch_,
+                              .readMasks = {}};
+    GenerationContext context = Context();
+    GenerateControllerSketch(page, context);
 }
 
 void TWGenDlg::SaveFeaturesHeader() {
-    SaveFeatures(records_.features, records_.arduino.paths.LibrariesFolder, services_.clock,
+    SaveFeatures(program_.features, program_.arduino.paths.LibrariesFolder, services_.clock,
                  services_.prompter);
 }
 
 void TWGenDlg::GenerateStandard() {
-    ProgramRecords& r = records_;
-    if (GenerateStdSketch(PageFieldsOf(r.standard), r.standard.disabled, r.standard,
-                          r.standardSession, r.settings, r.arduino, services_)) {
-        ShowStatus(ToQString(r.standardSession.status), r.standardSession.launchVisible);
-    }
+    GenerationContext context = Context();
+    GenerateStdSketch(PageFieldsOf(standard_), standard_.disabled, standard_, standardSession_,
+                      context);
 }
 
 void TWGenDlg::OnLaunch() {
-    records_.arduino.LaunchStep(CurrentSketchName(), true, records_.settings.LaunchArduino,
-                                services_.launcher, services_.prompter);
+    program_.arduino.LaunchStep(CurrentSketchName(), LaunchTrigger::LaunchButton,
+                                program_.settings.LaunchArduino, services_.launcher,
+                                services_.prompter);
 }
 
 std::string TWGenDlg::CurrentSketchName() const {
     switch (tabs_->activePage()) {
         case TabPage::Controller:
-            return records_.controllerSketch.baseName;
+            return controllerSketch_.baseName;
         case TabPage::Standard:
-            return records_.standardSession.lastSketch.baseName;
+            return standardSession_.lastSketch.baseName;
         case TabPage::Info:
         case TabPage::Features:
         case TabPage::MainRelay:
@@ -332,19 +327,19 @@ void TWGenDlg::OnReset(int command) {
     switch (tabs_->activePage()) {
         case TabPage::Controller:
             if (command == CommandId::kResetAll) {
-                records_.options.ResetAll();
+                program_.options.ResetAll();
             } else if (command == CommandId::kResetTemperature) {
-                records_.options.ResetTemperature();
+                program_.options.ResetTemperature();
             } else if (command == CommandId::kResetPortal) {
-                records_.options.ResetPortal();
+                program_.options.ResetPortal();
             }
             break;
         case TabPage::Features:
             if (command == CommandId::kResetAll) {
-                records_.features.ResetToDefaults();
+                program_.features.ResetToDefaults();
                 ShowFeatureSet();
             } else if (command == CommandId::kResetSaved) {
-                records_.features.LoadFromSettings(services_.store);
+                program_.features.LoadFromSettings(services_.store);
                 ShowFeatureSet();
             }
             break;
@@ -359,27 +354,27 @@ void TWGenDlg::OnReset(int command) {
 void TWGenDlg::ShowFeatureSet() {}
 
 void TWGenDlg::RefreshFromFeatures() {
-    records_.options.Refresh(records_.features);
+    program_.options.Refresh(program_.features);
 }
 
 void TWGenDlg::ReadInstalledHeader() {
-    ReadInstalledFeatures(records_.features, records_.arduino.paths.LibrariesFolder);
+    ReadInstalledFeatures(program_.features, program_.arduino.paths.LibrariesFolder);
     ShowFeatureSet();
     // The other pages that mirror features show the header's state too.
     RefreshFromFeatures();
 }
 
 void TWGenDlg::OnSettings() {
-    ProgramRecords& r = records_;
-    const bool ideFound = FindArduinoIde(r.arduino.paths.IdeFolder, services_.folders).has_value();
-    SettingsDlg dialog(r.settings, ideFound, services_.store, services_.prompter, this);
+    ProgramState& p = program_;
+    const bool ideFound = FindArduinoIde(p.arduino.paths.IdeFolder, services_.folders).has_value();
+    SettingsDlg dialog(p.settings, ideFound, services_.store, services_.prompter, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     SettingsConfirmation confirmation{
-        r.settings,        restartFlag_,       r.arduino, services_.store,
+        p.settings,        restartFlag_,       p.arduino, services_.store,
         services_.folders, services_.prompter, {}};
-    if (tabs_->development()) {
+    if (tabs_->mode() == LibraryMode::Development) {
         confirmation.reloadFeatures = [this] { ReadInstalledHeader(); };
     }
     switch (ConfirmSettings(dialog.values(), confirmation)) {

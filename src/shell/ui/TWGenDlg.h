@@ -4,9 +4,12 @@
 #include <map>
 #include <string>
 
+#include "program/ProgramState.h"
+#include "shell/Generation.h"
 #include "shell/Services.h"
 #include "shell/TabPages.h"
-#include "shell/ui/ProgramRecords.h"
+#include "stdlib/StdConfig.h"
+#include "stdlib/StdSession.h"
 
 class DlgStatusBar;
 class QAction;
@@ -21,12 +24,11 @@ class TWGenDlg : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Builds the window in the order of its initialisation: icon, status bar,
-    // folders, library generation and IDE check, the pages of the mode, and
-    // in development mode the features from the installed header.
-    TWGenDlg(Services& services, const AppSettings& settings, QWidget* parent = nullptr);
+    // Builds the window on the program's records as the start-up made them:
+    // icon, status bar, the Launch button hidden, the pages of the mode.
+    TWGenDlg(Services& services, ProgramState& program, QWidget* parent = nullptr);
 
-    ProgramRecords& records() { return records_; }
+    ProgramState& program() { return program_; }
     bool restartFlag() const { return restartFlag_; }
 
 protected:
@@ -44,6 +46,8 @@ private:
 
     // Command 32784: the status text and the Launch button; empty hides Launch.
     void ShowStatus(const QString& text, bool showLaunch);
+    void ShowGenerated(const GenerationResult& result);
+    GenerationContext Context();
 
     void OnPageChanged(TabPage oldPage, TabPage newPage);
     void OnGenerate();
@@ -67,7 +71,12 @@ private:
     QAction* AddCommand(QMenu* menu, int command, const QString& text);
 
     Services& services_;
-    ProgramRecords records_;
+    ProgramState& program_;
+    // What only the window keeps: the standard page's settings and session,
+    // and the last controller sketch started.
+    StdConfig standard_;
+    StdSession standardSession_;
+    SketchName controllerSketch_;
     bool restartFlag_ = false;
     bool generating_ = false;
 

@@ -16,9 +16,9 @@ TWTabSheet::TWTabSheet(QWidget* parent) : QTabWidget(parent) {
     setObjectName(QString::number(ControlId::kTabSheet));
 }
 
-void TWTabSheet::CreatePages(bool development, const std::function<QWidget*(TabPage)>& makePage) {
-    development_ = development;
-    const std::vector<TabPage> pages = PagesOfMode(development);
+void TWTabSheet::CreatePages(LibraryMode mode, const std::function<QWidget*(TabPage)>& makePage) {
+    mode_ = mode;
+    const std::vector<TabPage> pages = PagesOfMode(mode);
     for (TabPage page : pages) {
         QWidget* widget = makePage(page);
         pages_[Slot(page)] = widget;
@@ -35,7 +35,7 @@ QWidget* TWTabSheet::page(TabPage page) const {
 }
 
 void TWTabSheet::OnCurrentChanged(int tab) {
-    const std::vector<TabPage> pages = PagesOfMode(development_);
+    const std::vector<TabPage> pages = PagesOfMode(mode_);
     if (tab < 0 || static_cast<std::size_t>(tab) >= pages.size()) {
         return;
     }

@@ -16,9 +16,9 @@ public:
 
     // Adds one tab per page of the mode, the page made by makePage, and shows
     // the first. Tab changes are reported from then on.
-    void CreatePages(bool development, const std::function<QWidget*(TabPage)>& makePage);
+    void CreatePages(LibraryMode mode, const std::function<QWidget*(TabPage)>& makePage);
 
-    bool development() const { return development_; }
+    LibraryMode mode() const { return mode_; }
     TabPage activePage() const { return activePage_; }
     // The page's widget; none for a page of the other mode.
     QWidget* page(TabPage page) const;
@@ -30,7 +30,7 @@ Q_SIGNALS:
 private:
     void OnCurrentChanged(int tab);
 
-    bool development_ = false;
+    LibraryMode mode_ = LibraryMode::Development;
     TabPage activePage_ = TabPage::Info;
     std::array<QWidget*, 6> pages_{};
 };

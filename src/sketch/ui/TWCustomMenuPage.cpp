@@ -68,7 +68,6 @@ TWCustomMenuPage::TWCustomMenuPage(CustomMenu& menu, FeatureSet& features, Promp
     countLabel->setBuddy(entryCount_);
 
     entryList_->setObjectName(IdName(CustomMenuPageIds::kEntryList));
-    entryList_->setAccessibleName(tr("Menu Entry"));
     entryList_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     label_->setObjectName(IdName(CustomMenuPageIds::kLabel));

@@ -69,8 +69,8 @@ TWFeaturesPage::TWFeaturesPage(FeatureSet& features, const ArduinoPaths& paths, 
     for (int count = 0; count <= FeatureSet::kMaxExpansionRelays; ++count) {
         countList_->addItem(QString::number(count));
     }
-    for (QWidget* widget :
-         {static_cast<QWidget*>(countLabel_), static_cast<QWidget*>(countList_)}) {
+    // Shown and hidden with the selection without moving the rest of the page.
+    for (QWidget* widget : std::initializer_list<QWidget*>{countLabel_, countList_}) {
         QSizePolicy policy = widget->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         widget->setSizePolicy(policy);

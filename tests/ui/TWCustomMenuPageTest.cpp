@@ -305,6 +305,19 @@ private Q_SLOTS:
         f.snippets()->close();
     }
 
+    // Alt+P presses "&Predefined Functions".
+    void mnemonicOpensThePopUp() {
+        MenuPageFixture f;
+        f.page.show();
+        QApplication::setActiveWindow(&f.page);
+        QVERIFY(QTest::qWaitForWindowActive(&f.page));
+        f.Enable();
+        f.label()->setFocus();
+        QTest::keyClick(&f.page, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(f.snippets()->isVisible());
+        f.snippets()->close();
+    }
+
     // Each choice appends its snippet at the end, wherever the caret is.
     void snippetsAppendAtTheEnd() {
         MenuPageFixture f;

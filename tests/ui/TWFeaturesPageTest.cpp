@@ -7,24 +7,21 @@
 #include <QTreeWidgetItemIterator>
 
 #include "UiTestMain.h"
-#include "UiTestServices.h"
 #include "features/FeatureCommands.h"
 #include "features/FeatureSet.h"
 #include "features/FeatureTree.h"
 #include "shell/ArduinoPaths.h"
 #include "support/FeaturesHeaderText.h"
+#include "support/TestServices.h"
 
 namespace {
 
 // A Features page on its own feature set, with a libraries folder of its own.
 struct FeaturesPageFixture {
-    explicit FeaturesPageFixture(FeatureSet start = {}) : features(std::move(start)) {
-        t.clock = FixedClock(2012, 1, 29, 14, 5);
-    }
+    explicit FeaturesPageFixture(FeatureSet start = {}) : features(std::move(start)) {}
 
-    UiTestServices t;
-    TempDir folder;
-    ArduinoPaths paths{folder / "ide", folder / "Arduino", folder / "Arduino/libraries"};
+    TestServices t{FixedClock(2012, 1, 29, 14, 5)};
+    const ArduinoPaths& paths = t.arduino.paths;
     FeatureSet features;
     TWFeaturesPage page{features, paths, t.services};
 
@@ -262,7 +259,7 @@ private Q_SLOTS:
 
     void importShowsTheCountAndTheTick() {
         FeaturesPageFixture f;
-        const std::string header = f.folder / "imported.h";
+        const std::string header = f.t.root / "imported.h";
         WriteFile(header, "#define RelayExp\r\n#define InstalledRelayExpansionModules 5\r\n");
         f.t.prompter.ExpectFileChoice(header);
         ImportFeaturesFile(f.features, f.t.prompter, [&f] { f.page.Redraw(); });

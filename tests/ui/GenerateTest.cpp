@@ -2,6 +2,7 @@
 #include <QTabWidget>
 #include <filesystem>
 
+#include "FeatureTicks.h"
 #include "MainWindowControls.h"
 #include "UiTestMain.h"
 #include "WindowServices.h"
@@ -152,10 +153,10 @@ private Q_SLOTS:
         ProgramState program = s.Start(Policies(SavePolicy::Always, LaunchPolicy::Always));
         TWGenDlg window(s.services, program);
         ShowTab(window, 2);
-        FeatureSet& features = window.program().features;
-        features.Set(Feature::SIMPLE_MENU, menuOption);
-        features.Set(Feature::CUSTOM_MENU, false);
-        features.Set(Feature::StandardLightSetup, true);
+        // As the last Generate derived it from the ports.
+        window.program().features.Set(Feature::StandardLightSetup, true);
+        QVERIFY(TickFeature(&window, Feature::SIMPLE_MENU, menuOption));
+        QVERIFY(TickFeature(&window, Feature::CUSTOM_MENU, false));
         Button(window, 1004)->click();
 
         const std::string header = ReadFile(s.headerPath());

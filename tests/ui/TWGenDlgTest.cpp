@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "FeatureTicks.h"
 #include "MainWindowControls.h"
 #include "UiTestMain.h"
 #include "WindowServices.h"
@@ -163,13 +164,15 @@ private Q_SLOTS:
         ProgramState program = s.Start(Quiet());
         TWGenDlg window(s.services, program);
         ProgramState& r = window.program();
-        Tabs(window)->setCurrentIndex(2);
+        // As the last Generate derived them from the ports.
         r.features.Set(Feature::StandardLightSetup, true);
         r.features.Set(Feature::WavemakerSetup, true);
-        r.features.Set(Feature::SIMPLE_MENU, false);
-        r.features.Set(Feature::CUSTOM_MENU, false);
-        r.features.Set(Feature::wifi, false);
         r.options.portal = true;
+        Tabs(window)->setCurrentIndex(2);
+        QVERIFY(TickFeature(&window, Feature::SIMPLE_MENU, false));
+        QVERIFY(TickFeature(&window, Feature::CUSTOM_MENU, false));
+        QVERIFY(TickFeature(&window, Feature::wifi, false));
+        QVERIFY2(r.features.IsOn(Feature::wifi), "ticks reach the set when the tab is left");
 
         Tabs(window)->setCurrentIndex(1);
         QVERIFY(!r.features.IsOn(Feature::StandardLightSetup));

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "features/FeatureCommands.h"
+#include "features/ui/TWFeaturesPage.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
 #include "resources/MenuIds.h"
@@ -24,6 +25,7 @@
 #include "shell/ui/TWInfoPage.h"
 #include "shell/ui/TWTabSheet.h"
 #include "sketch/ControllerSketchGeneration.h"
+#include "sketch/ui/TWCustomMenuPage.h"
 #include "stdlib/StdPageFields.h"
 #include "stdlib/StdSketch.h"
 
@@ -99,9 +101,15 @@ QWidget* TWGenDlg::CreatePage(TabPage page) {
             // The page starts with the saved devices and delays and the default masks.
             program_.relay.ResetMasks();
             break;
-        case TabPage::Controller:
         case TabPage::Features:
+            featuresPage_ =
+                new TWFeaturesPage(program_.features, program_.arduino.paths, services_);
+            return featuresPage_;
         case TabPage::CustomMenu:
+            customMenuPage_ =
+                new TWCustomMenuPage(program_.menu, program_.features, services_.prompter);
+            return customMenuPage_;
+        case TabPage::Controller:
         case TabPage::Standard:
             break;
     }
@@ -246,6 +254,7 @@ GenerationContext TWGenDlg::Context() {
 
 void TWGenDlg::OnPageChanged(TabPage oldPage, TabPage newPage) {
     if (oldPage == TabPage::Features) {
+        featuresPage_->StoreToFeatureSet();
         program_.features.ClearRelayDerived();
         RefreshFromFeatures();
     }
@@ -292,8 +301,7 @@ void TWGenDlg::GenerateController() {
 }
 
 void TWGenDlg::SaveFeaturesHeader() {
-    SaveFeatures(program_.features, program_.arduino.paths.LibrariesFolder, services_.clock,
-                 services_.prompter);
+    featuresPage_->Save();
 }
 
 void TWGenDlg::GenerateStandard() {
@@ -336,11 +344,9 @@ void TWGenDlg::OnReset(int command) {
             break;
         case TabPage::Features:
             if (command == CommandId::kResetAll) {
-                program_.features.ResetToDefaults();
-                ShowFeatureSet();
+                featuresPage_->ResetToDefaults();
             } else if (command == CommandId::kResetSaved) {
-                program_.features.LoadFromSettings(services_.store);
-                ShowFeatureSet();
+                featuresPage_->LoadSavedValues();
             }
             break;
         case TabPage::Info:
@@ -351,10 +357,17 @@ void TWGenDlg::OnReset(int command) {
     }
 }
 
-void TWGenDlg::ShowFeatureSet() {}
+void TWGenDlg::ShowFeatureSet() {
+    if (featuresPage_) {
+        featuresPage_->Redraw();
+    }
+}
 
 void TWGenDlg::RefreshFromFeatures() {
     program_.options.Refresh(program_.features);
+    if (customMenuPage_) {
+        customMenuPage_->Redraw();
+    }
 }
 
 void TWGenDlg::ReadInstalledHeader() {

@@ -15,6 +15,8 @@ class DlgStatusBar;
 class QAction;
 class QMenu;
 class QPushButton;
+class TWCustomMenuPage;
+class TWFeaturesPage;
 class TWTabSheet;
 
 // The program's main window: the tab sheet with the pages of the mode, the
@@ -82,6 +84,9 @@ private:
 
     DlgStatusBar* statusBar_ = nullptr;
     TWTabSheet* tabs_ = nullptr;
+    // The pages of the mode; those of the other mode stay empty.
+    TWFeaturesPage* featuresPage_ = nullptr;
+    TWCustomMenuPage* customMenuPage_ = nullptr;
     QPushButton* generate_ = nullptr;
     QPushButton* launch_ = nullptr;
     QMenu* fileMenu_ = nullptr;

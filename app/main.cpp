@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
         case CommandLine::Action::Generate:
             break;
     }
-    JsonSettingsStore store(JsonSettingsStore::DefaultPath());
+    // A headless run never creates, moves or changes the settings file.
+    JsonSettingsStore store(JsonSettingsStore::DefaultPath(), JsonSettingsStore::Access::ReadOnly);
     HeadlessPrompter prompter(std::cerr);
     SystemClock clock;
     PosixProcessLauncher launcher;

@@ -1,5 +1,7 @@
 #include "credentials/PortalCommand.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "features/FeatureSet.h"
@@ -51,7 +53,8 @@ TEST(PortalCommand, RecomputesThePortalOptionFromWhatIsStored) {
 
 TEST(PortalCommand, KeyThatCannotBeProtectedIsReportedAndNothingStored) {
     TempDir config;
-    WriteFile(config / "TWGen.key", "broken");
+    // A folder where the key must be: no key can be read or made.
+    std::filesystem::create_directories(config / "TWGen.key");
     SodiumSecretProtector secrets(config / "TWGen.key");
     MemorySettingsStore store;
     ScriptedPrompter prompter;

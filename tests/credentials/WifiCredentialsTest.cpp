@@ -1,5 +1,7 @@
 #include "credentials/WifiCredentials.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "platform/SodiumSecretProtector.h"
@@ -66,7 +68,8 @@ TEST_F(WifiCredentialsTest, OkAppliesTheLengthRuleToWhatItWouldStore) {
 }
 
 TEST_F(WifiCredentialsTest, OkThatCannotProtectThePasswordKeepsTheDialogOpen) {
-    WriteFile(config / "TWGen.key", "broken");
+    // A folder where the key must be: no key can be read or made.
+    std::filesystem::create_directories(config / "TWGen.key");
     EXPECT_FALSE(ConfirmWifiCredentials("reef", "TopSecret", store, secrets, prompter));
     EXPECT_FALSE(store.written());
     ASSERT_EQ(prompter.messages().size(), 1u);

@@ -15,6 +15,9 @@ struct ControllerOptions;
 struct PortalCredentials;
 struct WifiCredentials;
 
+// The lead of the box shown when the controller sketch cannot be written.
+inline constexpr std::string_view kControllerSketchFailureLead = "Unable to generate file:\n\n";
+
 // Everything the controller sketch is written from, read at the moment of writing.
 struct ControllerSketchInputs {
     const FeatureSet& features;

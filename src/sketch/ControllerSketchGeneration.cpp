@@ -1,12 +1,14 @@
 #include "sketch/ControllerSketchGeneration.h"
 
 #include "credentials/PortalCredentials.h"
+#include "credentials/SketchSecrets.h"
 #include "credentials/WifiCredentials.h"
 #include "features/FeatureSet.h"
 #include "features/FeaturesHeader.h"
 #include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Services.h"
+#include "sketch/ControllerOptions.h"
 #include "sketch/RelayConfig.h"
 
 ControllerGenerationResult GenerateControllerSketch(ControllerGeneration& generation) {
@@ -25,7 +27,10 @@ ControllerGenerationResult GenerateControllerSketch(ControllerGeneration& genera
     const ControllerSketchInputs inputs{
         generation.features,   generation.relay, generation.options, generation.menu, wifi, portal,
         arduino.libraryVersion};
+    const bool portalWritten = generation.options.portal && !portal.username.empty();
     result.sketchWritten =
+        CheckSketchSecrets(wifi, portalWritten ? &portal : nullptr, kControllerSketchFailureLead,
+                           services.prompter) &&
         WriteControllerSketch(inputs, arduino.paths.SketchbookFolder, services.clock,
                               services.prompter, generation.lastSketch);
     if (result.sketchWritten) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "credentials/SketchSecrets.h"
 #include "credentials/WifiCredentials.h"
 #include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
@@ -337,6 +338,9 @@ void WritePieces(GeneratedFile& file, const StdConfig& config, const WebBannerLa
     if (banner) {
         file.Write(WebBannerSetup(*banner));
     }
+    if (wifi.IsSet()) {
+        file.KeepPrivate();
+    }
     file.Write(SetupBody(config, wifi));
     file.Write(kLoopStart);
     file.Write(MainFunctions(config));
@@ -384,6 +388,9 @@ bool WriteStdSketch(const StdConfig& config, std::string_view sketchbookFolder, 
         labels = ReadWebBannerLabels(services.store);
     }
     const WifiCredentials wifi = WifiCredentials::Read(services.store, services.secrets);
+    if (!CheckSketchSecrets(wifi, nullptr, kStdSketchFailureLead, services.prompter)) {
+        return false;
+    }
     GeneratedFile file(services.clock);
     bool written = true;
     try {

@@ -121,8 +121,29 @@ TEST_P(StoredCredentials, SecretThatCannotBeOpenedReadsEmptyAndKeepsTheUserName)
     EXPECT_EQ(GetParam().read(store, secrets), std::pair(std::string("reefer"), std::string()));
 }
 
+TEST_P(StoredCredentials, ProtectedValueThatCannotBeOpenedReadsEmptyAndIsFlagged) {
+    const auto unreadable = [&] {
+        return GetParam().name == std::string("Wifi")
+                   ? WifiCredentials::Read(store, secrets).passwordUnreadable
+                   : PortalCredentials::Read(store, secrets).keyUnreadable;
+    };
+    EXPECT_FALSE(unreadable()) << "nothing stored";
+    store.WriteString(GetParam().section, GetParam().secretName, "OldPlainSecret");
+    EXPECT_FALSE(unreadable()) << "plain text from an earlier release";
+    ASSERT_TRUE(GetParam().store(store, secrets, "reefer", "secret"));
+    EXPECT_FALSE(unreadable());
+
+    std::filesystem::remove(config / "TWGen.key");
+    EXPECT_EQ(GetParam().read(store, secrets), std::pair(std::string("reefer"), std::string()));
+    EXPECT_TRUE(unreadable());
+    ASSERT_TRUE(GetParam().store(store, secrets, "reefer", "set again"));
+    EXPECT_FALSE(unreadable());
+    EXPECT_EQ(GetParam().read(store, secrets).second, "set again");
+}
+
 TEST_P(StoredCredentials, NothingIsWrittenWhenTheSecretCannotBeProtected) {
-    WriteFile(config / "TWGen.key", "too short");
+    // A folder where the key must be: no key can be read or made.
+    std::filesystem::create_directories(config / "TWGen.key");
     EXPECT_FALSE(GetParam().store(store, secrets, "reefer", "secret"));
     EXPECT_FALSE(store.written());
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "credentials/PortalCredentials.h"
 #include "credentials/WifiCredentials.h"
 #include "features/FeatureSet.h"
 #include "features/FeaturesHeader.h"
@@ -118,6 +119,54 @@ TEST_F(ControllerSketchGenerationTest, StoredCredentialsAreReadWhenWriting) {
     ASSERT_TRUE(Generate().sketchWritten);
     EXPECT_NE(ReadFile(sketchPath()).find("    WifiAuthentication(\"admin:s3cret\");\r\n"),
               std::string::npos);
+    EXPECT_EQ(fs::status(sketchPath()).permissions(), fs::perms(0600)) << "it holds the password";
+}
+
+// A stored secret that cannot be opened never lets a sketch out without it:
+// the sketch is not written and one box names the value to set again.
+TEST_F(ControllerSketchGenerationTest, SecretThatCannotBeOpenedStopsTheSketch) {
+    const struct {
+        const char* name;
+        bool portalOption;
+        bool written;
+        std::string message;
+    } kCases[] = {
+        {"wifi and portal", true, false,
+         "Unable to generate file:\n\n" + std::string(kWifiPasswordUnreadable) + "\n\n" +
+             std::string(kPortalKeyUnreadable)},
+        {"portal call not written", false, false,
+         "Unable to generate file:\n\n" + std::string(kWifiPasswordUnreadable)},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        MemorySettingsStore fresh;
+        ScriptedPrompter boxes;
+        RecordingLauncher starts;
+        Services scripted{fresh, boxes, clock, starts, folders, secrets};
+        ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(fresh, secrets)));
+        ASSERT_TRUE((PortalCredentials{"reefer", "k3y"}.Store(fresh, secrets)));
+        fs::remove(root / "TWGen.key");
+        features.Set(Feature::wifi, true);
+        options.portal = c.portalOption;
+        settings.RegistrySavePrompt = 0;
+        settings.LaunchArduino = 0;
+        ControllerGeneration generation{scripted, settings, arduino,    features, relay,
+                                        options,  menu,     lastSketch, {},       {}};
+        const ControllerGenerationResult result = GenerateControllerSketch(generation);
+        EXPECT_FALSE(result.sketchWritten);
+        EXPECT_FALSE(fs::exists(sketchPath()));
+        EXPECT_EQ(boxes.messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(fresh.ReadInt("Features", "wifi", -1), -1) << "nothing saved";
+        EXPECT_EQ(starts.starts.size(), 0u) << "no sketch of this run to launch";
+    }
+}
+
+TEST_F(ControllerSketchGenerationTest, PortalKeyThatCannotBeOpenedMattersOnlyWhenWritten) {
+    ASSERT_TRUE((PortalCredentials{"reefer", "k3y"}.Store(store, secrets)));
+    fs::remove(root / "TWGen.key");
+    options.portal = false;
+    EXPECT_TRUE(Generate().sketchWritten) << "no portal call, so no key is needed";
+    EXPECT_TRUE(prompter.shown().empty());
 }
 
 struct SavePolicyCase {

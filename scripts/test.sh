@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds TWGen and runs every test: once with warnings as errors, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzer briefly.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzer briefly
+# (scripts/fuzz.sh --long runs them for an hour).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
@@ -14,13 +15,4 @@ for preset in ci asan; do
 done
 
 echo "== fuzz"
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
-shopt -s nullglob
-for fuzzer in build/fuzz/fuzz/*Fuzzer; do
-    name=$(basename "$fuzzer")
-    corpus=$(mktemp -d)
-    [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$corpus/"
-    "$fuzzer" -max_total_time="${TWGEN_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$corpus" 2>&1 | tail -n 3
-    rm -rf "$corpus"
-done
+scripts/fuzz.sh "${TWGEN_FUZZ_SECONDS:-30}"

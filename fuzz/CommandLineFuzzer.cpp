@@ -1,23 +1,15 @@
 // Splits arbitrary bytes at NUL bytes into command-line arguments and checks
 // that what they ask for is told consistently.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "FuzzCheck.h"
 #include "cli/CommandLine.h"
 #include "cli/HeadlessRun.h"
-
-namespace {
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> arguments;

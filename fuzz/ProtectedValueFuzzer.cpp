@@ -9,15 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "platform/SodiumSecretProtector.h"
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 std::string& KeyFolder() {
     static std::string folder;

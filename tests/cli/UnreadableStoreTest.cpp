@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 
 #include <gtest/gtest.h>
 
@@ -11,23 +10,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every entry of a folder, with a file's bytes or a link's target.
-std::map<std::string, std::string> Contents(const std::string& folder) {
-    std::map<std::string, std::string> contents;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_symlink()) {
-            contents[name] = "link to " + fs::read_symlink(entry.path()).string();
-        } else if (entry.is_regular_file()) {
-            contents[name] = "file " + ReadFile(entry.path());
-        } else {
-            contents[name] = "other";
-        }
-    }
-    return contents;
-}
 
 // A headless run over a settings file it cannot read: the run goes on with
 // empty values, says so once, and leaves the file and its folder as they were.
@@ -59,7 +41,7 @@ TEST(UnreadableStore, HeadlessRunLeavesTheSettingsFileAsItIs) {
         const TwgenHome home("1327845900");
         c.make(home);
         const std::string folder = fs::path(home.StorePath()).parent_path();
-        const auto before = Contents(folder);
+        const auto before = FolderContents(folder);
 
         const ProgramResult result = home.Run({"--generate", "features"});
         EXPECT_EQ(result.status, 0) << result.err;
@@ -69,7 +51,7 @@ TEST(UnreadableStore, HeadlessRunLeavesTheSettingsFileAsItIs) {
                                  " cannot be read; it is ignored for this run.";
         EXPECT_NE(result.err.find(note), std::string::npos) << result.err;
         EXPECT_EQ(result.err.find(note), result.err.rfind(note)) << "said once";
-        EXPECT_EQ(Contents(folder), before) << "nothing created, moved or changed";
+        EXPECT_EQ(FolderContents(folder), before) << "nothing created, moved or changed";
     }
 }
 

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <map>
 
 #include <gtest/gtest.h>
 
@@ -23,24 +22,6 @@ class JsonSettingsStoreTest : public ::testing::Test {
 protected:
     std::string path() const { return config / "Brackwater/TWGen.json"; }
     std::string folder() const { return config / "Brackwater"; }
-
-    // Every entry of the settings folder: its name and kind, and a file's bytes
-    // or a link's target.
-    std::map<std::string, std::string> FolderContents() const {
-        std::map<std::string, std::string> contents;
-        std::error_code error;
-        for (const auto& entry : fs::directory_iterator(folder(), error)) {
-            const std::string name = entry.path().filename().string();
-            if (entry.is_symlink()) {
-                contents[name] = "link to " + fs::read_symlink(entry.path()).string();
-            } else if (entry.is_regular_file()) {
-                contents[name] = "file " + ReadFile(entry.path());
-            } else {
-                contents[name] = "other";
-            }
-        }
-        return contents;
-    }
 
     TempDir config;
 };
@@ -156,7 +137,7 @@ TEST_F(JsonSettingsStoreTest, ReadOnlyStoreNeverCreatesMovesOrChangesTheFile) {
         SCOPED_TRACE(c.name);
         fs::create_directories(folder());
         c.make();
-        const auto before = FolderContents();
+        const auto before = FolderContents(folder());
         {
             JsonSettingsStore store(path(), JsonSettingsStore::Access::ReadOnly);
             EXPECT_EQ(store.ReadInt("", "LaunchArduino", 1), c.readable ? 0 : 1);
@@ -166,7 +147,7 @@ TEST_F(JsonSettingsStoreTest, ReadOnlyStoreNeverCreatesMovesOrChangesTheFile) {
             EXPECT_FALSE(store.WriteInt("", "LaunchArduino", 2));
             EXPECT_FALSE(store.ClearAll());
         }
-        EXPECT_EQ(FolderContents(), before);
+        EXPECT_EQ(FolderContents(folder()), before);
         fs::remove_all(folder());
     }
 }

@@ -3,7 +3,8 @@
 #   scripts/fuzz.sh [SECONDS]   each fuzzer in turn, SECONDS each (default 30)
 #   scripts/fuzz.sh --long      all fuzzers at once, an hour each (TWGEN_FUZZ_SECONDS
 #                               to change), the grown corpus kept in build/fuzz/corpus
-# Inputs that crash are kept in build/fuzz/crashes; the script fails when there is one.
+# Inputs that crash are kept in build/fuzz/crashes and each run's output in
+# build/fuzz/logs; the script fails when a fuzzer does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,7 +19,8 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 
 crashes=build/fuzz/crashes
-mkdir -p "$crashes"
+logs=build/fuzz/logs
+mkdir -p "$crashes" "$logs"
 shopt -s nullglob
 
 # Runs one fuzzer: its corpus grows in a working folder seeded from fuzz/corpus.
@@ -35,9 +37,9 @@ run() {
     [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
     local status=0
     "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -artifact_prefix="$crashes/$name-" \
-        "${dict[@]}" "$corpus" >"$crashes/$name.log" 2>&1 || status=$?
+        "${dict[@]}" "$corpus" >"$logs/$name.log" 2>&1 || status=$?
     $long || rm -rf "$corpus"
-    echo "$name: $(tail -n 1 "$crashes/$name.log")"
+    echo "$name: $(tail -n 1 "$logs/$name.log")"
     return "$status"
 }
 
@@ -57,6 +59,6 @@ else
     done
 fi
 if [ "$failed" -ne 0 ]; then
-    echo "A fuzzer failed; see $crashes" >&2
+    echo "A fuzzer failed; see $logs and $crashes" >&2
     exit 1
 fi

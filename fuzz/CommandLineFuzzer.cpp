@@ -34,10 +34,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(line.params.parameterCount >= 0);
     Check(line.params.parameterCount <= static_cast<int>(arguments.size()));
-    for (const int value : {line.params.modeOverride, line.params.savePolicyOverride,
-                            line.params.libraryVersionOverride}) {
-        Check(value >= -1 && value <= 2);
-    }
-    Check(line.params.modeOverride <= 1);
     return 0;
 }

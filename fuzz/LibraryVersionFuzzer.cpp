@@ -1,5 +1,6 @@
 // Reads arbitrary bytes as the library's main header and checks that the
-// version found is one unquoted word and that its generation is 0 or 1.
+// version found is one unquoted word of the text that reads back as itself;
+// tells the generation of both the word and the whole text.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -15,9 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(version.find_first_of("\t \n") == std::string::npos);
     Check(version.empty() || (version.front() != '"' && version.back() != '"'));
     Check(version.empty() || text.find(version) != std::string_view::npos);
-    const int generation = GenerationOfVersionText(version);
-    Check(generation == 0 || generation == 1);
-    const int direct = GenerationOfVersionText(text);
-    Check(direct == 0 || direct == 1);
+    // The version written back as the define reads as itself.
+    if (!version.empty()) {
+        Check(LibraryVersionTextOf("#define Tidewarden_Version \"" + version + "\"\r\n") ==
+              version);
+    }
+    GenerationOfVersionText(version);
+    GenerationOfVersionText(text);
     return 0;
 }

@@ -1,20 +1,16 @@
 #include "credentials/WifiCredentials.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "platform/SodiumSecretProtector.h"
+#include "support/FakeSecretProtector.h"
 #include "support/MemorySettingsStore.h"
 #include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
 
 namespace {
 
 class WifiCredentialsTest : public ::testing::Test {
 protected:
-    TempDir config;
-    SodiumSecretProtector secrets{config / "TWGen.key"};
+    FakeSecretProtector secrets;
     MemorySettingsStore store;
     ScriptedPrompter prompter;
 };
@@ -68,8 +64,7 @@ TEST_F(WifiCredentialsTest, OkAppliesTheLengthRuleToWhatItWouldStore) {
 }
 
 TEST_F(WifiCredentialsTest, OkThatCannotProtectThePasswordKeepsTheDialogOpen) {
-    // A folder where the key must be: no key can be read or made.
-    std::filesystem::create_directories(config / "TWGen.key");
+    secrets.broken = true;
     EXPECT_FALSE(ConfirmWifiCredentials("reef", "TopSecret", store, secrets, prompter));
     EXPECT_FALSE(store.written());
     ASSERT_EQ(prompter.messages().size(), 1u);

@@ -1,4 +1,4 @@
-#include "sketch/GeneratedFile.h"
+#include "shell/GeneratedFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -241,4 +241,18 @@ void GeneratedFile::Discard() {
         fs::remove(stage_, error);
         stage_.clear();
     }
+}
+
+WrittenFile WriteGeneratedFile(GeneratedFile& file, Prompter& prompter,
+                               std::string_view failureLead,
+                               const std::function<void(GeneratedFile&)>& write) {
+    bool written = true;
+    try {
+        write(file);
+        file.Finish();
+    } catch (const FileError& error) {
+        GeneratedFile::ReportFailure(prompter, failureLead, error.what());
+        written = false;
+    }
+    return {written, file.sketchName()};
 }

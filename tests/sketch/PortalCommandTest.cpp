@@ -1,15 +1,12 @@
-#include "credentials/PortalCommand.h"
-
-#include <filesystem>
+#include "sketch/PortalCommand.h"
 
 #include <gtest/gtest.h>
 
 #include "features/FeatureSet.h"
-#include "platform/SodiumSecretProtector.h"
 #include "sketch/ControllerOptions.h"
+#include "support/FakeSecretProtector.h"
 #include "support/MemorySettingsStore.h"
 #include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -30,8 +27,7 @@ TEST(PortalCommand, RecomputesThePortalOptionFromWhatIsStored) {
         {"CancelWithNothingStored", "", std::nullopt, true, false, ""},
         {"WifiOffKeepsPortalOff", "", PortalCredentials{"reefer", "k"}, false, false, "reefer"},
     };
-    TempDir config;
-    SodiumSecretProtector secrets(config / "TWGen.key");
+    FakeSecretProtector secrets;
     for (const PortalCase& c : cases) {
         SCOPED_TRACE(c.name);
         MemorySettingsStore store;
@@ -52,10 +48,8 @@ TEST(PortalCommand, RecomputesThePortalOptionFromWhatIsStored) {
 }
 
 TEST(PortalCommand, KeyThatCannotBeProtectedIsReportedAndNothingStored) {
-    TempDir config;
-    // A folder where the key must be: no key can be read or made.
-    std::filesystem::create_directories(config / "TWGen.key");
-    SodiumSecretProtector secrets(config / "TWGen.key");
+    FakeSecretProtector secrets;
+    secrets.broken = true;
     MemorySettingsStore store;
     ScriptedPrompter prompter;
     FeatureSet features;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "credentials/SecretProtector.h"
+#include "serial/SerialPorts.h"
 #include "shell/Clock.h"
 #include "shell/ProcessLauncher.h"
 #include "shell/Prompter.h"
@@ -15,4 +16,5 @@ struct Services {
     ProcessLauncher& launcher;
     SystemFolders& folders;
     SecretProtector& secrets;
+    SerialPorts& serial;
 };

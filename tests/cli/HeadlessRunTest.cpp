@@ -6,6 +6,7 @@
 
 #include "platform/SodiumSecretProtector.h"
 #include "platform/XdgSystemFolders.h"
+#include "support/FakeSerialPorts.h"
 #include "support/FixedClock.h"
 #include "support/MemorySettingsStore.h"
 #include "support/RecordingLauncher.h"
@@ -37,7 +38,8 @@ TEST(HeadlessRun, NeverChangesTheStoreNorStartsAProgram) {
     RecordingLauncher launcher;
     XdgSystemFolders folders;
     SodiumSecretProtector secrets(keys / "TWGen.key");
-    Services services{store, prompter, clock, launcher, folders, secrets};
+    FakeSerialPorts serial;
+    Services services{store, prompter, clock, launcher, folders, secrets, serial};
 
     std::ostringstream out;
     const CommandLine line = CommandLine::Parse({"--generate", "test-intruder", "-always"});

@@ -9,6 +9,7 @@
 #include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Services.h"
+#include "support/FakeSerialPorts.h"
 #include "support/FixedClock.h"
 #include "support/MemorySettingsStore.h"
 #include "support/RecordingLauncher.h"
@@ -43,7 +44,8 @@ protected:
     RecordingLauncher launcher;
     XdgSystemFolders folders;
     SodiumSecretProtector secrets{sketchbook / "key"};
-    Services services{store, prompter, clock, launcher, folders, secrets};
+    FakeSerialPorts serial;
+    Services services{store, prompter, clock, launcher, folders, secrets, serial};
     ArduinoEnvironment arduino;
     AppSettings settings;
 };
@@ -255,7 +257,7 @@ TEST_F(InternalMemoryValuesTest, FailedGenerateKeepsTheLastSuccessAndSavesNothin
     ASSERT_TRUE(values.Generate({"8", -1}, false, settings, arduino, services));
     const SketchName first = values.sketch();
     MemorySettingsStore fresh;
-    Services freshServices{fresh, prompter, clock, launcher, folders, secrets};
+    Services freshServices{fresh, prompter, clock, launcher, folders, secrets, serial};
 
     clock = FixedClock(2012, 1, 29, 14, 5);
     fs::create_directories(sketchbook / "Memory_012912_1405/Memory_012912_1405.ino");

@@ -15,6 +15,7 @@
 #include "sketch/ControllerOptions.h"
 #include "sketch/CustomMenu.h"
 #include "sketch/RelayConfig.h"
+#include "support/FakeSerialPorts.h"
 #include "support/FixedClock.h"
 #include "support/MemorySettingsStore.h"
 #include "support/RecordingLauncher.h"
@@ -68,7 +69,8 @@ protected:
     RecordingLauncher launcher;
     XdgSystemFolders folders;
     SodiumSecretProtector secrets{root / "TWGen.key"};
-    Services services{store, prompter, clock, launcher, folders, secrets};
+    FakeSerialPorts serial;
+    Services services{store, prompter, clock, launcher, folders, secrets, serial};
     AppSettings settings;
     ArduinoEnvironment arduino;
     FeatureSet features;
@@ -138,7 +140,7 @@ TEST_F(ControllerSketchGenerationTest, SavesFeaturesAndRelaysByThePolicy) {
         SCOPED_TRACE(c.policy);
         MemorySettingsStore fresh;
         ScriptedPrompter questions;
-        Services scripted{fresh, questions, clock, launcher, folders, secrets};
+        Services scripted{fresh, questions, clock, launcher, folders, secrets, serial};
         if (c.asked) {
             questions.ExpectQuestion(kSaveSettingsQuestion, c.answer);
         }

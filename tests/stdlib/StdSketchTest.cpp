@@ -11,6 +11,7 @@
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Services.h"
 #include "support/CrlfText.h"
+#include "support/FakeSerialPorts.h"
 #include "support/FixedClock.h"
 #include "support/MemorySettingsStore.h"
 #include "support/RecordingLauncher.h"
@@ -271,7 +272,8 @@ protected:
     RecordingLauncher launcher;
     XdgSystemFolders folders;
     SodiumSecretProtector secrets{keys / "key"};
-    Services services{store, prompter, clock, launcher, folders, secrets};
+    FakeSerialPorts serial;
+    Services services{store, prompter, clock, launcher, folders, secrets, serial};
     ArduinoEnvironment arduino;
     AppSettings settings;
     StdConfig config;
@@ -444,7 +446,7 @@ TEST_F(StdSketchTest, GenerateWritesTakesTheBoxesAndSavesByPolicy) {
         SCOPED_TRACE(c.policy);
         MemorySettingsStore fresh;
         ScriptedPrompter asked;
-        Services run{fresh, asked, clock, launcher, folders, secrets};
+        Services run{fresh, asked, clock, launcher, folders, secrets, serial};
         if (c.policy == 1) {
             asked.ExpectQuestion(kSaveSettingsQuestion, c.answer);
         }

@@ -33,6 +33,24 @@ int BaudOf(speed_t speed) {
 
 }  // namespace
 
+BootloaderStandIn::Behaviour BootloaderStandIn::AnswersAt(std::set<int> bauds) {
+    Behaviour behaviour;
+    behaviour.listensAt = std::move(bauds);
+    return behaviour;
+}
+
+BootloaderStandIn::Behaviour BootloaderStandIn::Replies(std::vector<std::uint8_t> bytes) {
+    Behaviour behaviour = AnswersAt({115200, 57600});
+    behaviour.reply = std::move(bytes);
+    return behaviour;
+}
+
+BootloaderStandIn::Behaviour BootloaderStandIn::HangsUp() {
+    Behaviour behaviour = AnswersAt({115200, 57600});
+    behaviour.hangUpOnRequest = true;
+    return behaviour;
+}
+
 BootloaderStandIn::BootloaderStandIn(Behaviour behaviour) : behaviour_(std::move(behaviour)) {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {

@@ -24,11 +24,10 @@ public:
         bool hangUpOnRequest = false;                 // closes the line instead
     };
 
-    static Behaviour AnswersAt(std::set<int> bauds) { return {std::move(bauds)}; }
-    static Behaviour Silent() { return {}; }
-    static Behaviour Replies(std::vector<std::uint8_t> bytes) {
-        return {{115200, 57600}, std::move(bytes)};
-    }
+    static Behaviour AnswersAt(std::set<int> bauds);
+    static Behaviour Silent() { return AnswersAt({}); }
+    static Behaviour Replies(std::vector<std::uint8_t> bytes);
+    static Behaviour HangsUp();
 
     explicit BootloaderStandIn(Behaviour behaviour);
     ~BootloaderStandIn();

@@ -2,8 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,7 +13,7 @@ ComPortListDlg::ComPortListDlg(const std::vector<ComPortEntry>& entries, QWidget
     : QDialog(parent),
       rows_(ComPortListRows(entries)),
       list_(new QListWidget(this)),
-      reason_(new QLineEdit(this)) {
+      reason_(new QPlainTextEdit(this)) {
     setWindowTitle(QStringLiteral("COM Port List"));
     auto* listLabel = new QLabel(QStringLiteral("List of the available COM ports:"), this);
     listLabel->setBuddy(list_);
@@ -25,6 +25,10 @@ ComPortListDlg::ComPortListDlg(const std::vector<ComPortEntry>& entries, QWidget
     reasonLabel->setBuddy(reason_);
     reason_->setObjectName(QStringLiteral("reason"));
     reason_->setReadOnly(true);
+    reason_->setTabChangesFocus(true);
+    reason_->setFixedHeight(
+        reason_->fontMetrics().lineSpacing() * 4 +
+        2 * (reason_->frameWidth() + int(reason_->document()->documentMargin())));
     connect(list_, &QListWidget::currentRowChanged, this, &ComPortListDlg::ShowReason);
     list_->setCurrentRow(0);
 
@@ -50,13 +54,11 @@ ComPortListDlg::ComPortListDlg(const std::vector<ComPortEntry>& entries, QWidget
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(listColumn, 1);
     layout->addLayout(buttons);
-    setMinimumSize(fontMetrics().averageCharWidth() * 60, fontMetrics().height() * 14);
+    setMinimumSize(fontMetrics().averageCharWidth() * 72, fontMetrics().height() * 16);
 }
 
 void ComPortListDlg::ShowReason(int row) {
     const bool known = row >= 0 && row < static_cast<int>(rows_.size());
     const QString reason = known ? QString::fromStdString(rows_[row].reason) : QString();
-    reason_->setText(reason);
-    reason_->setToolTip(reason);
-    reason_->setCursorPosition(0);
+    reason_->setPlainText(reason);
 }

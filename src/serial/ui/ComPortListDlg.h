@@ -6,11 +6,11 @@
 #include "serial/ComPortEntry.h"
 #include "serial/ComPortList.h"
 
-class QLineEdit;
+class QPlainTextEdit;
 class QListWidget;
 
 // Lists every tested port with its result, sorted by text, and under the list
-// why the selected port has no controller. For information only: OK and
+// why the selected port has no controller (read-only, wrapped). For information only: OK and
 // Cancel both just close it.
 class ComPortListDlg : public QDialog {
     Q_OBJECT
@@ -23,5 +23,5 @@ private:
 
     std::vector<ComPortListRow> rows_;
     QListWidget* list_;
-    QLineEdit* reason_;
+    QPlainTextEdit* reason_;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds TWGen and runs every test: once with warnings as errors, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzer briefly.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the serial tests (the port
+# test's worker thread) under ThreadSanitizer, then each fuzzer briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
@@ -12,6 +13,11 @@ for preset in ci asan; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== tsan (serial)"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs" --target serial_tests
+ctest --preset tsan -j "$jobs" -R '^serial\.'
 
 echo "== fuzz"
 cmake --preset fuzz >/dev/null

@@ -122,6 +122,9 @@ private Q_SLOTS:
 
     void aWorkerOutlivingTheDialogNeverTouchesIt() {
         FakeSerialPorts ports;
+        // The first port answers, so the worker reports the second one
+        // before it reads the stop.
+        ports.AnswerSync("/dev/ttyUSB0", 115200);
         ports.Hold();
         ComPortWorker worker;
         auto* dialog = new TestComPortsDlg(worker, ports, Entries({"/dev/ttyUSB0", "/dev/ttyUSB1"}),

@@ -2,21 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ComPortEntries.h"
+
 namespace {
 
-ComPortEntry Entry(std::string name, bool found, bool fast, std::string reason = {}) {
-    ComPortEntry entry = ComPortEntry::ForDevice("/dev/" + name);
-    entry.found = found;
-    entry.fast = fast;
-    entry.reason = std::move(reason);
-    return entry;
-}
-
 TEST(ComPortList, EntryTexts) {
-    EXPECT_EQ(ComPortListText(Entry("ttyUSB0", true, true)), "ttyUSB0 - Tidewarden Controller");
-    EXPECT_EQ(ComPortListText(Entry("ttyUSB0", true, false)),
+    EXPECT_EQ(ComPortListText(TestedEntry("ttyUSB0", true, true)),
+              "ttyUSB0 - Tidewarden Controller");
+    EXPECT_EQ(ComPortListText(TestedEntry("ttyUSB0", true, false)),
               "ttyUSB0 - Tidewarden Controller (Legacy)");
-    EXPECT_EQ(ComPortListText(Entry("ttyACM0", false, false)), "ttyACM0 - None");
+    EXPECT_EQ(ComPortListText(TestedEntry("ttyACM0", false, false)), "ttyACM0 - None");
 }
 
 TEST(ComPortList, NamesAreThePathWithoutTheDeviceFolder) {
@@ -28,9 +23,9 @@ TEST(ComPortList, NamesAreThePathWithoutTheDeviceFolder) {
 
 TEST(ComPortList, RowsAreSortedAsTextAndKeepTheirReasons) {
     const std::vector<ComPortListRow> rows =
-        ComPortListRows({Entry("ttyS2", false, false, "No answer at 115200 or 57600 baud"),
-                         Entry("ttyUSB0", true, false), Entry("ttyS10", true, true),
-                         Entry("ttyACM0", false, false, "Not a serial port")});
+        ComPortListRows({TestedEntry("ttyS2", false, false, "No answer at 115200 or 57600 baud"),
+                         TestedEntry("ttyUSB0", true, false), TestedEntry("ttyS10", true, true),
+                         TestedEntry("ttyACM0", false, false, "Not a serial port")});
     const std::vector<ComPortListRow> expected{
         {"ttyACM0 - None", "Not a serial port"},
         {"ttyS10 - Tidewarden Controller", ""},
@@ -45,10 +40,11 @@ TEST(ComPortList, NoEntriesGiveTheSingleNoPortsRow) {
 }
 
 TEST(ComPortList, FirstControllerIsTheFirstInTheOrderGiven) {
-    EXPECT_EQ(FirstControllerPort({Entry("ttyUSB1", false, false), Entry("ttyUSB0", true, false),
-                                   Entry("ttyACM0", true, true)}),
+    EXPECT_EQ(FirstControllerPort({TestedEntry("ttyUSB1", false, false),
+                                   TestedEntry("ttyUSB0", true, false),
+                                   TestedEntry("ttyACM0", true, true)}),
               "ttyUSB0");
-    EXPECT_EQ(FirstControllerPort({Entry("ttyUSB1", false, false)}), std::nullopt);
+    EXPECT_EQ(FirstControllerPort({TestedEntry("ttyUSB1", false, false)}), std::nullopt);
     EXPECT_EQ(FirstControllerPort({}), std::nullopt);
 }
 

@@ -5,19 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ComPortEntries.h"
 #include "support/FakeSerialPorts.h"
 
 namespace {
 
 using Result = std::optional<std::vector<ComPortEntry>>;
-
-std::vector<ComPortEntry> Entries(std::initializer_list<const char*> devices) {
-    std::vector<ComPortEntry> entries;
-    for (const char* device : devices) {
-        entries.push_back(ComPortEntry::ForDevice(device));
-    }
-    return entries;
-}
 
 TEST(ComPortWorker, TestsOnAThreadOfItsOwnAndHandsOverTheEntries) {
     FakeSerialPorts ports;
@@ -26,7 +19,7 @@ TEST(ComPortWorker, TestsOnAThreadOfItsOwnAndHandsOverTheEntries) {
     std::thread::id statusThread;
     ComPortWorker worker;
     worker.Start(
-        Entries({"/dev/ttyS0", "/dev/ttyUSB0"}), ports,
+        UntestedEntries({"/dev/ttyS0", "/dev/ttyUSB0"}), ports,
         [&](const std::string&) { statusThread = std::this_thread::get_id(); },
         [&](Result entries) { result.set_value(std::move(entries)); });
     const Result entries = result.get_future().get();
@@ -44,7 +37,7 @@ TEST(ComPortWorker, AStoppedTestHandsOverNothing) {
     std::promise<Result> result;
     ComPortWorker worker;
     worker.Start(
-        Entries({"/dev/ttyS0", "/dev/ttyUSB0"}), ports, [](const std::string&) {},
+        UntestedEntries({"/dev/ttyS0", "/dev/ttyUSB0"}), ports, [](const std::string&) {},
         [&](Result entries) { result.set_value(std::move(entries)); });
     ASSERT_TRUE(ports.WaitForExchanges(1));
     worker.RequestStop();
@@ -59,7 +52,8 @@ TEST(ComPortWorker, TheNextTestWaitsForAWorkerStillInsideAProbe) {
     int finishedRuns = 0;
     ComPortWorker worker;
     worker.Start(
-        Entries({"/dev/ttyS0"}), ports, [](const std::string&) {}, [&](Result) { ++finishedRuns; });
+        UntestedEntries({"/dev/ttyS0"}), ports, [](const std::string&) {},
+        [&](Result) { ++finishedRuns; });
     ASSERT_TRUE(ports.WaitForExchanges(1));
     worker.RequestStop();
     std::thread release([&] {
@@ -69,7 +63,7 @@ TEST(ComPortWorker, TheNextTestWaitsForAWorkerStillInsideAProbe) {
     // The second run starts only after the first has ended, and is not stopped.
     std::promise<Result> second;
     worker.Start(
-        Entries({"/dev/ttyS1"}), ports, [](const std::string&) {},
+        UntestedEntries({"/dev/ttyS1"}), ports, [](const std::string&) {},
         [&](Result entries) { second.set_value(std::move(entries)); });
     EXPECT_EQ(finishedRuns, 1);
     EXPECT_TRUE(second.get_future().get());
@@ -84,7 +78,7 @@ TEST(ComPortWorker, DestroyingTheWorkerStopsAndWaitsForIt) {
     {
         ComPortWorker worker;
         worker.Start(
-            Entries({"/dev/ttyS0", "/dev/ttyS1"}), ports, [](const std::string&) {},
+            UntestedEntries({"/dev/ttyS0", "/dev/ttyS1"}), ports, [](const std::string&) {},
             [&](Result entries) { finished = entries ? 2 : 1; });
         ASSERT_TRUE(ports.WaitForExchanges(1));
         release = std::thread([&] {

@@ -104,8 +104,7 @@ class ListView : public FindControllerView {
 public:
     explicit ListView(SerialPorts& ports) : ports_(ports) {}
 
-    std::optional<std::vector<ComPortEntry>> TestPorts(
-        std::vector<ComPortEntry> entries) override {
+    std::optional<std::vector<ComPortEntry>> TestPorts(std::vector<ComPortEntry> entries) override {
         const std::atomic<bool> stop{false};
         TestComPorts(entries, ports_, stop, [](const std::string&) {});
         return entries;

@@ -5,16 +5,9 @@
 
 #include "UiTestMain.h"
 #include "serial/ui/ComPortListDlg.h"
+#include "support/ComPortEntries.h"
 
 namespace {
-
-ComPortEntry Entry(std::string name, bool found, bool fast, std::string reason = {}) {
-    ComPortEntry entry = ComPortEntry::ForDevice("/dev/" + name);
-    entry.found = found;
-    entry.fast = fast;
-    entry.reason = std::move(reason);
-    return entry;
-}
 
 QStringList Rows(const QListWidget& list) {
     QStringList rows;
@@ -32,9 +25,10 @@ class ComPortListDlgTest : public QObject {
 
 private Q_SLOTS:
     void listsThePortsSortedWithTheReasonOfTheSelectedOne() {
-        ComPortListDlg dialog({Entry("ttyUSB0", true, false),
-                               Entry("ttyS2", false, false, "No answer at 115200 or 57600 baud"),
-                               Entry("ttyS10", true, true)});
+        ComPortListDlg dialog(
+            {TestedEntry("ttyUSB0", true, false),
+             TestedEntry("ttyS2", false, false, "No answer at 115200 or 57600 baud"),
+             TestedEntry("ttyS10", true, true)});
         QCOMPARE(dialog.windowTitle(), QString("COM Port List"));
         auto* list = dialog.findChild<QListWidget*>("1020");
         QVERIFY(list);
@@ -65,7 +59,7 @@ private Q_SLOTS:
     void okAndCancelOnlyClose() {
         QFETCH(QString, act);
         QFETCH(int, result);
-        ComPortListDlg dialog({Entry("ttyUSB0", true, true)});
+        ComPortListDlg dialog({TestedEntry("ttyUSB0", true, true)});
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

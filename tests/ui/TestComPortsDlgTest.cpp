@@ -6,19 +6,12 @@
 #include "platform/PosixSerialPorts.h"
 #include "serial/ui/TestComPortsDlg.h"
 #include "support/BootloaderStandIn.h"
+#include "support/ComPortEntries.h"
 #include "support/FakeSerialPorts.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-std::vector<ComPortEntry> Entries(const std::vector<std::string>& devices) {
-    std::vector<ComPortEntry> entries;
-    for (const std::string& device : devices) {
-        entries.push_back(ComPortEntry::ForDevice(device));
-    }
-    return entries;
-}
 
 QString StatusOf(const QDialog& dialog) {
     return dialog.findChild<QLabel*>("700")->text();
@@ -41,7 +34,7 @@ private Q_SLOTS:
         ports.AnswerSync("/dev/ttyACM0", 57600);
         ports.Hold();
         ComPortWorker worker;
-        TestComPortsDlg dialog(worker, ports, Entries({"/dev/ttyUSB0", "/dev/ttyACM0"}));
+        TestComPortsDlg dialog(worker, ports, UntestedEntries({"/dev/ttyUSB0", "/dev/ttyACM0"}));
         QCOMPARE(dialog.windowTitle(), QString("Testing COM Ports..."));
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.show();
@@ -77,8 +70,8 @@ private Q_SLOTS:
         ports.Hold();
         ComPortWorker worker;
         // A long wait: the dialog closes because the worker ended.
-        TestComPortsDlg dialog(worker, ports, Entries({"/dev/ttyUSB0", "/dev/ttyUSB1"}), nullptr,
-                               60s);
+        TestComPortsDlg dialog(worker, ports, UntestedEntries({"/dev/ttyUSB0", "/dev/ttyUSB1"}),
+                               nullptr, 60s);
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -107,7 +100,7 @@ private Q_SLOTS:
         ports.AnswerSync("/dev/ttyUSB0", 115200);
         ports.Hold();
         ComPortWorker worker;
-        TestComPortsDlg dialog(worker, ports, Entries({"/dev/ttyUSB0"}), nullptr, 60s);
+        TestComPortsDlg dialog(worker, ports, UntestedEntries({"/dev/ttyUSB0"}), nullptr, 60s);
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.show();
         QVERIFY(ports.WaitForExchanges(1));
@@ -127,8 +120,8 @@ private Q_SLOTS:
         ports.AnswerSync("/dev/ttyUSB0", 115200);
         ports.Hold();
         ComPortWorker worker;
-        auto* dialog = new TestComPortsDlg(worker, ports, Entries({"/dev/ttyUSB0", "/dev/ttyUSB1"}),
-                                           nullptr, 50ms);
+        auto* dialog = new TestComPortsDlg(
+            worker, ports, UntestedEntries({"/dev/ttyUSB0", "/dev/ttyUSB1"}), nullptr, 50ms);
         QSignalSpy finished(dialog, &QDialog::finished);
         dialog->show();
         QVERIFY(ports.WaitForExchanges(1));
@@ -149,8 +142,8 @@ private Q_SLOTS:
         BootloaderStandIn last(BootloaderStandIn::AnswersAt({115200}));
         PosixSerialPorts ports(first.device() + ":" + last.device(), {2000ms, 500ms});
         ComPortWorker worker;
-        TestComPortsDlg dialog(worker, ports, Entries({first.device(), last.device()}), nullptr,
-                               60s);
+        TestComPortsDlg dialog(worker, ports, UntestedEntries({first.device(), last.device()}),
+                               nullptr, 60s);
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.show();
         QTRY_COMPARE(StatusOf(dialog), QString::fromStdString("Testing " + last.name() + " ..."));

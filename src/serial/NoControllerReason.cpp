@@ -91,8 +91,9 @@ std::string NoControllerReason(const SerialExchange& fast, const SerialExchange&
                              ? AtSpeed(atFast, fastSpeed + " or " + legacySpeed)
                              : "at " + fastSpeed + " baud, " + atFast.head + atFast.tail + "; at " +
                                    legacySpeed + " baud, " + atLegacy.head + atLegacy.tail;
-    const bool heldByOthers = legacy.outcome != Outcome::Busy && fast.outcome != Outcome::Busy;
-    if (heldByOthers && !holders.empty()) {
+    // A port that opened may still be read by another program.
+    const bool busy = fast.outcome == Outcome::Busy || legacy.outcome == Outcome::Busy;
+    if (!busy && !holders.empty()) {
         reason += "; the port is also open in " + HolderList(holders);
     }
     reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));

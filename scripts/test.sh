@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Builds TWGen and runs every test: once with warnings as errors, once under
+# Builds TWGen and runs every test: once with warnings as errors, once more so
+# without the window (core and the headless run need no Qt), once under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the serial tests (the port
-# test's worker thread) under ThreadSanitizer, then each fuzzer briefly.
+# test's worker thread, the pseudo-terminal stand-ins) under ThreadSanitizer,
+# then each fuzzer briefly.
+# The layers check (core includes nothing above the standard library) runs
+# with the tests of each build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
 jobs=$(nproc)
 
-for preset in ci asan; do
+for preset in ci headless asan; do
     echo "== $preset"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
@@ -16,8 +20,8 @@ done
 
 echo "== tsan (serial)"
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs" --target serial_tests
-ctest --preset tsan -j "$jobs" -R '^serial\.'
+cmake --build --preset tsan -j "$jobs" --target serial_tests platform_tests
+ctest --preset tsan -j "$jobs" -R '^(serial\.|platform\.(ProbeOverPty|PosixSerialPorts|PortHolders))'
 
 echo "== fuzz"
 cmake --preset fuzz >/dev/null

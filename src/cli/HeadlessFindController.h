@@ -3,7 +3,7 @@
 #include <atomic>
 #include <ostream>
 
-#include "serial/SerialPorts.h"
+#include "shell/SerialPorts.h"
 
 // The exit status of a Find Controller run stopped by the user (128 + SIGINT).
 inline constexpr int kFindControllerStopped = 130;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "serial/SerialPorts.h"
+#include "shell/SerialPorts.h"
 
 // The processes under procRoot ("/proc") that have the device open, by their
 // open files; processes whose files this user may not see are left out.

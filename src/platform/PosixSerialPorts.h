@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "serial/SerialPorts.h"
+#include "shell/SerialPorts.h"
 
 // How long an exchange waits.
 struct ProbeTiming {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "serial/ComPortEntry.h"
-#include "serial/SerialPorts.h"
+#include "shell/SerialPorts.h"
 
 // The status text while a port is tested: "Testing ttyUSB0 ...".
 std::string TestingStatus(const std::string& name);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "serial/ComPortEntry.h"
-#include "serial/SerialPorts.h"
+#include "shell/SerialPorts.h"
 
 // Runs the port test on a thread of its own. The worker shares nothing with
 // its caller but the stop flag: the status texts and the finished entries go

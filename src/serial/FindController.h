@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "serial/ComPortEntry.h"
-#include "serial/SerialPorts.h"
 #include "shell/Prompter.h"
+#include "shell/SerialPorts.h"
 
 inline constexpr std::string_view kNoComPortsMessage = "No COM ports on this computer";
 inline constexpr std::string_view kComPortListErrorMessage = "Error getting list of COM ports";

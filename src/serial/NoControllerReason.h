@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "serial/SerialPorts.h"
+#include "shell/SerialPorts.h"
 
 // Whether telling why a port gave no answer needs the programs holding it open.
 bool ReasonNeedsHolders(const SerialExchange& exchange);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "serial/SerialPorts.h"
+#include "shell/SerialPorts.h"
 
 // The two speeds a controller's bootloader may listen at.
 inline constexpr int kFastBaud = 115200;

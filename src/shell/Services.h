@@ -1,10 +1,10 @@
 #pragma once
 
-#include "credentials/SecretProtector.h"
-#include "serial/SerialPorts.h"
 #include "shell/Clock.h"
 #include "shell/ProcessLauncher.h"
 #include "shell/Prompter.h"
+#include "shell/SecretProtector.h"
+#include "shell/SerialPorts.h"
 #include "shell/SettingsStore.h"
 #include "shell/SystemFolders.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "serial/SerialPorts.h"
+#include "shell/SerialPorts.h"
 
 // Serial ports for tests, safe to use from a worker thread. Each listing
 // answers the next of the lists it was given (the last one again and again;

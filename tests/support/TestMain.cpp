@@ -25,7 +25,6 @@ int main(int argc, char** argv) {
     setenv("TZ", "UTC", 1);
     unsetenv("SOURCE_DATE_EPOCH");
     unsetenv("TWGEN_SERIAL_PORTS");
-    setenv("TWGEN_TEST_ROOT", root.c_str(), 1);
     setenv("TMPDIR", root.c_str(), 1);
 
     ::testing::InitGoogleTest(&argc, argv);

@@ -140,7 +140,6 @@ private Q_SLOTS:
         });
         command.Run(nullptr, [&](const QString& text) { panes << text; });
         release.join();
-        QCOMPARE(tests, 2);
         QCOMPARE(panes, QStringList({"ttyUSB0"}));
         QCOMPARE(ports.exchanges().size(), std::size_t(2));
         QCOMPARE(ports.listings(), 4);

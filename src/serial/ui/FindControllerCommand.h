@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "serial/ComPortWorker.h"
-#include "serial/SerialPorts.h"
 #include "serial/ui/TestComPortsDlg.h"
 #include "shell/Prompter.h"
+#include "shell/SerialPorts.h"
 
 class QWidget;
 

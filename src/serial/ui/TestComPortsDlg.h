@@ -8,7 +8,7 @@
 
 #include "serial/ComPortEntry.h"
 #include "serial/ComPortWorker.h"
-#include "serial/SerialPorts.h"
+#include "shell/SerialPorts.h"
 
 class QLabel;
 class QPushButton;

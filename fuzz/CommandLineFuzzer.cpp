@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case CommandLine::Action::Window:
         case CommandLine::Action::Help:
         case CommandLine::Action::Version:
+        case CommandLine::Action::FindController:
             break;
     }
     Check(line.params.parameterCount >= 0);

@@ -112,7 +112,7 @@ TEST_F(ControllerSketchGenerationTest, SecretThatCannotBeOpenedStopsTheSketch) {
         RecordingSettingsStore fresh;
         ScriptedPrompter boxes;
         RecordingLauncher starts;
-        Services scripted{fresh, boxes, clock, starts, folders, secrets};
+        Services scripted{fresh, boxes, clock, starts, folders, secrets, serial};
         ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(fresh, lostKey)));
         ASSERT_TRUE((PortalCredentials{"reefer", "k3y"}.Store(fresh, lostKey)));
         features.Set(Feature::wifi, true);
@@ -157,7 +157,7 @@ TEST_F(ControllerSketchGenerationTest, SavesFeaturesAndRelaysByThePolicy) {
         SCOPED_TRACE(static_cast<int>(c.policy));
         MemorySettingsStore fresh;
         ScriptedPrompter questions;
-        Services scripted{fresh, questions, clock, launcher, folders, secrets};
+        Services scripted{fresh, questions, clock, launcher, folders, secrets, serial};
         if (c.asked) {
             questions.ExpectQuestion(kSaveSettingsQuestion, c.answer);
         }

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/HeadlessFindController.h"
 #include "cli/HeadlessPrompter.h"
 #include "cli/HeadlessRun.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/PosixProcessLauncher.h"
+#include "platform/PosixSerialPorts.h"
 #include "platform/SodiumSecretProtector.h"
 #include "platform/SystemClock.h"
 #include "platform/XdgSystemFolders.h"
@@ -51,19 +53,29 @@ int main(int argc, char** argv) {
             }
             break;
         case CommandLine::Action::Generate:
+        case CommandLine::Action::FindController:
             break;
     }
-    JsonSettingsStore store(JsonSettingsStore::DefaultPath());
+    PosixSerialPorts serial(PosixSerialPorts::PortListFromEnvironment());
+    if (line.action == CommandLine::Action::FindController) {
+        return RunFindControllerCommand(serial, std::cout, std::cerr);
+    }
+    const bool window = line.action == CommandLine::Action::Window;
+    // A headless run never creates, moves or changes the settings file.
+    JsonSettingsStore store(
+        JsonSettingsStore::DefaultPath(),
+        window ? JsonSettingsStore::Access::ReadWrite : JsonSettingsStore::Access::ReadOnly);
     SystemClock clock;
     PosixProcessLauncher launcher;
     XdgSystemFolders folders;
     SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
 #ifdef TWGEN_GUI
-    if (line.action == CommandLine::Action::Window) {
-        return RunWindow(argc, argv, line.params, {store, clock, launcher, folders, secrets});
+    if (window) {
+        return RunWindow(argc, argv, line.params,
+                         {store, clock, launcher, folders, secrets, serial});
     }
 #endif
     HeadlessPrompter prompter(std::cerr);
-    Services services{store, prompter, clock, launcher, folders, secrets};
+    Services services{store, prompter, clock, launcher, folders, secrets, serial};
     return RunHeadless(line, services, std::cout);
 }

@@ -1,8 +1,12 @@
 #include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "FeatureTicks.h"
 #include "MainWindowControls.h"
@@ -212,6 +216,27 @@ private Q_SLOTS:
         r.options.portal = true;
         Command(window, CommandId::kResetPortal)->trigger();
         QVERIFY(!r.options.portal);
+    }
+
+    void findControllerPutsThePortInThePortPane() {
+        WindowServices s;
+        s.serial.SetDevices({"/dev/ttyACM0", "/dev/ttyUSB0"});
+        s.serial.AnswerSync("/dev/ttyUSB0", 115200);
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
+        // The port test closes by itself; the list of ports then waits for OK.
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->findChild<QListWidget*>("1020")) {
+                qobject_cast<QDialog*>(modal)->accept();
+            }
+        });
+        driver.start(10);
+        Command(window, CommandId::kFindController)->trigger();
+        QCOMPARE(window.findChild<DlgStatusBar*>()->controllerPort(), QStringLiteral("ttyUSB0"));
+        QCOMPARE(window.findChild<QLabel*>("pane1")->text(), QStringLiteral("ttyUSB0"));
+        QVERIFY(s.prompter.shown().empty());
     }
 
     void closeAndExitEndTheWindowWithoutAsking_data() {

@@ -12,6 +12,7 @@
 #include "platform/XdgSystemFolders.h"
 #include "program/ProgramState.h"
 #include "shell/ui/TWGenDlg.h"
+#include "support/FakeSerialPorts.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TwgenHome.h"
 
@@ -101,7 +102,8 @@ private Q_SLOTS:
         PosixProcessLauncher launcher;
         XdgSystemFolders folders;
         SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
-        Services services{store, prompter, clock, launcher, folders, secrets};
+        FakeSerialPorts serial;
+        Services services{store, prompter, clock, launcher, folders, secrets, serial};
         ProgramState program = ProgramState::Start({}, services);
         TWGenDlg dialog(services, program);
         dialog.show();

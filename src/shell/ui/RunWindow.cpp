@@ -73,8 +73,8 @@ int RunWindow(int& argc, char** argv, const CmdLineParams& params, const WindowP
     startup.reset();
 
     QtPrompter prompter;
-    Services services{platform.store,    prompter,         platform.clock,
-                      platform.launcher, platform.folders, platform.secrets};
+    Services services{platform.store,   prompter,         platform.clock, platform.launcher,
+                      platform.folders, platform.secrets, platform.serial};
     ProgramState program = ProgramState::Start(params, services);
     TWGenDlg window(services, program);
     prompter.SetMainWindow(&window);

@@ -5,6 +5,7 @@
 class Clock;
 class ProcessLauncher;
 class SecretProtector;
+class SerialPorts;
 class SettingsStore;
 class SystemFolders;
 
@@ -16,6 +17,7 @@ struct WindowPlatform {
     ProcessLauncher& launcher;
     SystemFolders& folders;
     SecretProtector& secrets;
+    SerialPorts& serial;
 };
 
 // Whether the environment names a display to open the window on (DISPLAY,

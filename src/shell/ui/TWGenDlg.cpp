@@ -51,7 +51,10 @@ QPushButton* NewButton(int id, const QString& text, QWidget* parent) {
 }  // namespace
 
 TWGenDlg::TWGenDlg(Services& services, ProgramState& program, QWidget* parent)
-    : QMainWindow(parent), services_(services), program_(program) {
+    : QMainWindow(parent),
+      services_(services),
+      program_(program),
+      findController_(services.serial, services.prompter) {
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
     statusBar_ = new DlgStatusBar(this);
@@ -140,7 +143,12 @@ void TWGenDlg::CreateMenus() {
             &QAction::triggered, this, &TWGenDlg::OnSettings);
 
     QMenu* controller = bar->addMenu(QStringLiteral("&Controller"));
-    AddCommand(controller, CommandId::kFindController, QStringLiteral("F&ind Controller..."));
+    connect(
+        AddCommand(controller, CommandId::kFindController, QStringLiteral("F&ind Controller...")),
+        &QAction::triggered, this, [this] {
+            findController_.Run(
+                this, [this](const QString& port) { statusBar_->SetControllerPort(port); });
+        });
     AddCommand(controller, CommandId::kPortal, QStringLiteral("P&ortal..."));
     AddCommand(controller, CommandId::kWifiPassword, QStringLiteral("&Password Protect WIFI..."));
     if (tabs_->mode() == LibraryMode::Development) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "program/ProgramState.h"
+#include "serial/ui/FindControllerCommand.h"
 #include "shell/Generation.h"
 #include "shell/Services.h"
 #include "shell/TabPages.h"
@@ -79,6 +80,8 @@ private:
     StdConfig standard_;
     StdSession standardSession_;
     SketchName controllerSketch_;
+    // Find Controller, whose port test may outlive a cancelled run.
+    FindControllerCommand findController_;
     bool restartFlag_ = false;
     bool generating_ = false;
 

@@ -8,6 +8,7 @@
 #include "program/ProgramState.h"
 #include "shell/Services.h"
 #include "support/FakeSecretProtector.h"
+#include "support/FakeSerialPorts.h"
 #include "support/FakeSystemFolders.h"
 #include "support/FixedClock.h"
 #include "support/MemorySettingsStore.h"
@@ -30,8 +31,8 @@ public:
 
 // What a window test works through: a fresh folder standing for the home
 // (programs under home/opt, the sketchbook home/Arduino), a store in memory,
-// scripted boxes, a clock fixed at 03/29/2012 01:34, recorded process starts
-// and secrets kept without the real cipher.
+// scripted boxes, a clock fixed at 03/29/2012 01:34, recorded process starts,
+// secrets kept without the real cipher and serial ports a test sets.
 struct WindowServices {
     WindowServices() {
         std::filesystem::create_directory(root / "opt");
@@ -68,7 +69,8 @@ struct WindowServices {
     RecordingLauncher launcher;
     FakeSystemFolders folders;
     FakeSecretProtector secrets;
-    Services services{store, prompter, clock, launcher, folders, secrets};
+    FakeSerialPorts serial;
+    Services services{store, prompter, clock, launcher, folders, secrets, serial};
 };
 
 // Runs act on the modal dialog as soon as one is up (for code that opens a

@@ -115,6 +115,11 @@ void RelayConfig::Save(SettingsStore& store) const {
     }
 }
 
+void RelayConfig::LoadAtStart(SettingsStore& store) {
+    Load(store);
+    ResetMasks();
+}
+
 bool RelayConfig::IsPlaced(RelayDevice code) const {
     return std::find(devices_.begin(), devices_.end(), code) != devices_.end();
 }

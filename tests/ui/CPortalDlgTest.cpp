@@ -7,18 +7,18 @@
 
 #include "UiActions.h"
 #include "UiTestMain.h"
-#include "UiTestServices.h"
 #include "credentials/PortalCredentials.h"
 #include "credentials/ui/CPortalDlg.h"
 #include "features/FeatureSet.h"
 #include "sketch/ControllerOptions.h"
+#include "support/TestServices.h"
 
 // The portal dialog through its widgets, and the portal command that
 // recomputes the portal option after it, whichever button closed it.
 class CPortalDlgTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<UiTestServices> env;
+    std::unique_ptr<TestServices> env;
 
     template <typename T>
     static T* Control(QWidget* dialog, int id) {
@@ -54,7 +54,7 @@ class CPortalDlgTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<UiTestServices>(); }
+    void init() { env = std::make_unique<TestServices>(); }
     void cleanup() { env.reset(); }
 
     void opensWithTheStoredValuesAndTheKeyMasked() {
@@ -166,7 +166,7 @@ private Q_SLOTS:
     }
 
     void keyThatCannotBeStoredKeepsTheDialogOpen() {
-        WriteFile(env->keyFolder / "TWGen.key", "broken");
+        env->secrets.broken = true;
         CPortalDlg dialog(env->services);
         dialog.show();
         RetypeText(Username(&dialog), QStringLiteral("reefer"));

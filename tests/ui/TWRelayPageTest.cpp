@@ -6,10 +6,10 @@
 
 #include "UiActions.h"
 #include "UiTestMain.h"
-#include "UiTestServices.h"
 #include "shell/ui/NumberEdit.h"
 #include "sketch/RelayConfig.h"
 #include "sketch/ui/TWRelayPage.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr std::array<RelayDevice, 8> kDefaultPorts{
 class TWRelayPageTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<UiTestServices> env;
+    std::unique_ptr<TestServices> env;
     std::unique_ptr<RelayConfig> config;
     std::unique_ptr<TWRelayPage> page;
 
@@ -92,7 +92,7 @@ class TWRelayPageTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<UiTestServices>();
+        env = std::make_unique<TestServices>();
         config = std::make_unique<RelayConfig>();
     }
     void cleanup() {
@@ -133,7 +133,7 @@ private Q_SLOTS:
         saved.lightsOnMask = 0x80;
         saved.SetDevice(2, D::DelayOn);
         saved.SetDelay(2, 12);
-        saved.Save(env->store);
+        QVERIFY(saved.Save(env->store));
         Open();
         QCOMPARE(RowMask(300), 0xB0);
         QCOMPARE(RowMask(326), 0x06);
@@ -219,7 +219,7 @@ private Q_SLOTS:
     }
 
     void savedValuesAvailabilityFollowsTheReloadedDevices() {
-        RelayConfig{}.Save(env->store);
+        QVERIFY(RelayConfig{}.Save(env->store));
         Open();
         PressPort(5);
         PressDevice(D::Heater);

@@ -5,16 +5,16 @@
 
 #include "UiActions.h"
 #include "UiTestMain.h"
-#include "UiTestServices.h"
 #include "credentials/WifiCredentials.h"
 #include "credentials/ui/WifiPasswordDlg.h"
+#include "support/TestServices.h"
 
 // The Wifi password dialog through its widgets: the stored pair, masking,
 // Show/Hide, Clear Password and the length check of OK.
 class WifiPasswordDlgTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<UiTestServices> env;
+    std::unique_ptr<TestServices> env;
     std::unique_ptr<WifiPasswordDlg> dialog;
 
     void Open() {
@@ -41,7 +41,7 @@ class WifiPasswordDlgTest : public QObject {
     WifiCredentials Stored() const { return WifiCredentials::Read(env->store, env->secrets); }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<UiTestServices>(); }
+    void init() { env = std::make_unique<TestServices>(); }
     void cleanup() {
         dialog.reset();
         env.reset();

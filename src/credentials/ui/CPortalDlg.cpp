@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "credentials/PortalCommand.h"
+#include "sketch/PortalCommand.h"
 #include "credentials/ui/CredentialsDlgParts.h"
 #include "credentials/ui/SecretEdit.h"
 #include "resources/CredentialsDlgIds.h"

@@ -1,15 +1,14 @@
-#include "credentials/PortalCommand.h"
+#include "sketch/PortalCommand.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "features/FeatureSet.h"
-#include "platform/SodiumSecretProtector.h"
 #include "sketch/ControllerOptions.h"
+#include "support/FakeSecretProtector.h"
 #include "support/MemorySettingsStore.h"
 #include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -30,8 +29,7 @@ TEST(PortalCommand, RecomputesThePortalOptionFromWhatIsStored) {
         {"CancelWithNothingStored", "", std::nullopt, true, false, ""},
         {"WifiOffKeepsPortalOff", "", PortalCredentials{"reefer", "k"}, false, false, "reefer"},
     };
-    TempDir config;
-    SodiumSecretProtector secrets(config / "TWGen.key");
+    FakeSecretProtector secrets;
     for (const PortalCase& c : cases) {
         SCOPED_TRACE(c.name);
         MemorySettingsStore store;
@@ -55,9 +53,8 @@ TEST(PortalCommand, RecomputesThePortalOptionFromWhatIsStored) {
 }
 
 TEST(PortalCommand, KeyThatCannotBeProtectedIsReportedAndNothingStored) {
-    TempDir config;
-    WriteFile(config / "TWGen.key", "broken");
-    SodiumSecretProtector secrets(config / "TWGen.key");
+    FakeSecretProtector secrets;
+    secrets.broken = true;
     MemorySettingsStore store;
     ScriptedPrompter prompter;
     FeatureSet features;

@@ -1,7 +1,9 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOption>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -79,6 +81,20 @@ private Q_SLOTS:
         ClickButton(show);
         QCOMPARE(Key(&dialog)->echoMode(), QLineEdit::Password);
         QCOMPARE(show->text(), QStringLiteral("Show"));
+    }
+
+    void keyThatCannotBeOpenedShowsEmptyWithTheNote() {
+        env->store.WriteString("Portal", "username", "reefer");
+        env->store.WriteString("Portal", "key",
+                               *FakeSecretProtector("another user's").Protect("TopSecretKey"));
+        CPortalDlg dialog(env->services);
+        dialog.show();
+        QCOMPARE(Username(&dialog)->text(), QStringLiteral("reefer"));
+        QCOMPARE(Key(&dialog)->text(), QString());
+        const auto labels = dialog.findChildren<QLabel*>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+            return label->isVisible() && label->text().toStdString() == kPortalKeyUnreadable;
+        }));
     }
 
     void clearButtonsEmptyTheEditsAndStoreNothing() {

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOption>
@@ -36,6 +37,15 @@ class WifiPasswordDlgTest : public QObject {
         option.initFrom(edit);
         return QChar(
             edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, &option, edit));
+    }
+
+    bool NoteShown(std::string_view note) const {
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().toStdString() == note) {
+                return true;
+            }
+        }
+        return false;
     }
 
     WifiCredentials Stored() const { return WifiCredentials::Read(env->store, env->secrets); }
@@ -135,6 +145,20 @@ private Q_SLOTS:
         QVERIFY(kept != "plainOld");
         QVERIFY(env->secrets.IsProtected(kept));
         QCOMPARE(Stored().password, std::string("plainOld"));
+    }
+
+    void passwordThatCannotBeOpenedShowsEmptyWithTheNote() {
+        env->store.WriteString("WifiPassword", "username", "reef");
+        env->store.WriteString("WifiPassword", "password",
+                               *FakeSecretProtector("another user's").Protect("secret"));
+        Open();
+        QCOMPARE(Username()->text(), QStringLiteral("reef"));
+        QCOMPARE(Password()->text(), QString());
+        QVERIFY(NoteShown(kWifiPasswordUnreadable));
+
+        env->store.WriteString("WifiPassword", "password", "");
+        Open();
+        QVERIFY(!NoteShown(kWifiPasswordUnreadable));
     }
 
     void showAndHideThePassword() {

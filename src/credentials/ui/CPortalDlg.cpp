@@ -7,14 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "sketch/PortalCommand.h"
 #include "credentials/ui/CredentialsDlgParts.h"
 #include "credentials/ui/SecretEdit.h"
 #include "resources/CredentialsDlgIds.h"
 #include "shell/Services.h"
+#include "sketch/PortalCommand.h"
 
 CPortalDlg::CPortalDlg(Services& services, QWidget* parent) : QDialog(parent), services_(services) {
     using namespace CredentialsDlgIds;
+    const PortalCredentials stored = PortalCredentials::Read(services_.store, services_.secrets);
     setWindowTitle(QStringLiteral("Portal Configuration"));
 
     username_ = new QLineEdit(this);
@@ -55,6 +56,12 @@ CPortalDlg::CPortalDlg(Services& services, QWidget* parent) : QDialog(parent), s
                        "The key is not required to use the portal."),
         this));
     layout->addLayout(fields);
+    // A stored value that could not be opened shows as empty, with the reason.
+    if (stored.keyUnreadable) {
+        layout->addWidget(ExplanationLabel(
+            QString::fromUtf8(kPortalKeyUnreadable.data(), qsizetype(kPortalKeyUnreadable.size())),
+            this));
+    }
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -67,7 +74,6 @@ CPortalDlg::CPortalDlg(Services& services, QWidget* parent) : QDialog(parent), s
     connect(ok, &QPushButton::clicked, this, &CPortalDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CPortalDlg::reject);
 
-    const PortalCredentials stored = PortalCredentials::Read(services_.store, services_.secrets);
     username_->setText(QString::fromStdString(stored.username));
     key_->setText(QString::fromStdString(stored.key));
 }

@@ -16,6 +16,7 @@
 WifiPasswordDlg::WifiPasswordDlg(Services& services, QWidget* parent)
     : QDialog(parent), services_(services) {
     using namespace CredentialsDlgIds;
+    const WifiCredentials stored = WifiCredentials::Read(services_.store, services_.secrets);
     setWindowTitle(QStringLiteral("Password Protect Controller"));
 
     username_ = new QLineEdit(this);
@@ -54,6 +55,13 @@ WifiPasswordDlg::WifiPasswordDlg(Services& services, QWidget* parent)
                        "password protection will be disabled."),
         this));
     layout->addLayout(fields);
+    // A stored value that could not be opened shows as empty, with the reason.
+    if (stored.passwordUnreadable) {
+        layout->addWidget(
+            ExplanationLabel(QString::fromUtf8(kWifiPasswordUnreadable.data(),
+                                               qsizetype(kWifiPasswordUnreadable.size())),
+                             this));
+    }
     layout->addWidget(
         new QLabel(QStringLiteral("NOTE: This does not work with the Portal or wifi apps."), this));
     layout->addLayout(buttons);
@@ -64,7 +72,6 @@ WifiPasswordDlg::WifiPasswordDlg(Services& services, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &WifiPasswordDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &WifiPasswordDlg::reject);
 
-    const WifiCredentials stored = WifiCredentials::Read(services_.store, services_.secrets);
     username_->setText(QString::fromStdString(stored.username));
     password_->setText(QString::fromStdString(stored.password));
 }

@@ -1,0 +1,485 @@
+#include "stdlib/ui/TWStdPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include "resources/StdPageIds.h"
+#include "shell/Services.h"
+#include "shell/ui/NumberEdit.h"
+#include "stdlib/StdSketch.h"
+
+namespace {
+
+std::size_t Index(auto value) {
+    return static_cast<std::size_t>(value);
+}
+
+QString IdName(int id) {
+    return QString::number(id);
+}
+
+QLabel* Label(const QString& text, QWidget* parent, int id = 0) {
+    auto* label = new QLabel(text, parent);
+    if (id != 0) {
+        label->setObjectName(IdName(id));
+    }
+    return label;
+}
+
+QGroupBox* Group(const QString& title, int id, QWidget* parent) {
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(IdName(id));
+    return group;
+}
+
+QCheckBox* CheckBox(const QString& text, int id, QWidget* parent) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(IdName(id));
+    return box;
+}
+
+void SetChecked(QAbstractButton* button, bool checked) {
+    const QSignalBlocker blocker(button);
+    button->setChecked(checked);
+}
+
+constexpr StdPort kPlainPorts[] = {StdPort::ATO,     StdPort::StdLights, StdPort::MHLights,
+                                   StdPort::Chiller, StdPort::Heater,    StdPort::Sump};
+
+StdPort PortOf(StdWavemaker wavemaker) {
+    return wavemaker == StdWavemaker::WM1 ? StdPort::WM1 : StdPort::WM2;
+}
+
+StdNumber IntervalOf(StdWavemaker wavemaker) {
+    return wavemaker == StdWavemaker::WM1 ? StdNumber::WM1Interval : StdNumber::WM2Interval;
+}
+
+}  // namespace
+
+TWStdPage::TWStdPage(StdConfig& config, const AppSettings& settings,
+                     const ArduinoEnvironment& arduino, Services& services, QWidget* parent)
+    : QWidget(parent),
+      config_(config),
+      settings_(settings),
+      arduino_(arduino),
+      services_(services) {
+    setObjectName(IdName(StdPageIds::kDialog));
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(BuildLights(), 0, 0);
+    layout->addWidget(BuildTemperatures(), 0, 1);
+    layout->addWidget(BuildTimeouts(), 1, 0);
+    layout->addWidget(BuildWavemakers(), 1, 1);
+    layout->addWidget(BuildPorts(), 2, 0);
+    auto* unitAndLogging = new QVBoxLayout;
+    unitAndLogging->addWidget(BuildUnit());
+    unitAndLogging->addWidget(BuildLogging());
+    unitAndLogging->addStretch();
+    layout->addLayout(unitAndLogging, 2, 1);
+    layout->setRowStretch(3, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+    FillTemperatureLists(TemperatureUnit::Fahrenheit);
+    ConnectHandlers();
+    ResetToDefaults();
+}
+
+QGroupBox* TWStdPage::BuildLights() {
+    QGroupBox* group = Group(tr("Lights"), StdPageIds::kLightsGroup, this);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(Label(tr("On"), group), 0, 1);
+    grid->addWidget(Label(tr("Off"), group), 0, 2);
+    grid->addWidget(Label(tr("Delay (m)"), group), 0, 3);
+    QLabel* halides = Label(tr("Metal Halides:"), group);
+    grid->addWidget(halides, 1, 0);
+    QTimeEdit* halidesOn = AddTime(StdLightTime::MHOn, StdPageIds::kMHOnTime, "Metal Halides On");
+    halides->setBuddy(halidesOn);
+    grid->addWidget(halidesOn, 1, 1);
+    grid->addWidget(AddTime(StdLightTime::MHOff, StdPageIds::kMHOffTime, "Metal Halides Off"), 1,
+                    2);
+    grid->addWidget(AddNumber(StdNumber::MHDelay, StdPageIds::kMHDelay, "Metal Halides Delay (m)"),
+                    1, 3);
+    QLabel* standard = Label(tr("Standard Lights:"), group);
+    grid->addWidget(standard, 2, 0);
+    QTimeEdit* standardOn =
+        AddTime(StdLightTime::StdOn, StdPageIds::kStdOnTime, "Standard Lights On");
+    standard->setBuddy(standardOn);
+    grid->addWidget(standardOn, 2, 1);
+    grid->addWidget(AddTime(StdLightTime::StdOff, StdPageIds::kStdOffTime, "Standard Lights Off"),
+                    2, 2);
+    grid->setColumnStretch(4, 1);
+    return group;
+}
+
+QGroupBox* TWStdPage::BuildTemperatures() {
+    QGroupBox* group = Group(tr("Temperatures"), StdPageIds::kTemperaturesGroup, this);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(Label(tr("On"), group), 0, 1);
+    grid->addWidget(Label(tr("Off"), group), 0, 2);
+    grid->addWidget(Label(tr("Overheat"), group), 0, 3);
+    QLabel* heater = Label(tr("Heater:"), group);
+    grid->addWidget(heater, 1, 0);
+    QComboBox* heaterOn =
+        AddTemperature(StdTemperature::HeaterOn, StdPageIds::kHeaterOn, "Heater On");
+    heater->setBuddy(heaterOn);
+    grid->addWidget(heaterOn, 1, 1);
+    grid->addWidget(AddTemperature(StdTemperature::HeaterOff, StdPageIds::kHeaterOff, "Heater Off"),
+                    1, 2);
+    grid->addWidget(AddTemperature(StdTemperature::Overheat, StdPageIds::kOverheat, "Overheat"), 1,
+                    3);
+    QLabel* chiller = Label(tr("Chiller:"), group);
+    grid->addWidget(chiller, 2, 0);
+    QComboBox* chillerOn =
+        AddTemperature(StdTemperature::ChillerOn, StdPageIds::kChillerOn, "Chiller On");
+    chiller->setBuddy(chillerOn);
+    grid->addWidget(chillerOn, 2, 1);
+    grid->addWidget(
+        AddTemperature(StdTemperature::ChillerOff, StdPageIds::kChillerOff, "Chiller Off"), 2, 2);
+    grid->setColumnStretch(4, 1);
+    return group;
+}
+
+QGroupBox* TWStdPage::BuildTimeouts() {
+    QGroupBox* group = Group(tr("Timeouts"), StdPageIds::kTimeoutsGroup, this);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(Label(tr("Timeout (s)"), group), 0, 1);
+    grid->addWidget(Label(tr("Timeout (s)"), group), 0, 4);
+    QLabel* feeding = Label(tr("Feeding:"), group, StdPageIds::kFeedingLabel);
+    grid->addWidget(feeding, 1, 0);
+    NumberEdit* feedingEdit =
+        AddNumber(StdNumber::Feeding, StdPageIds::kFeeding, "Feeding Timeout (s)");
+    feeding->setBuddy(feedingEdit);
+    grid->addWidget(feedingEdit, 1, 1);
+    QLabel* ato = Label(tr("ATO:"), group);
+    grid->addWidget(ato, 1, 3);
+    NumberEdit* atoEdit =
+        AddNumber(StdNumber::ATOTimeout, StdPageIds::kATOTimeout, "ATO Timeout (s)");
+    ato->setBuddy(atoEdit);
+    grid->addWidget(atoEdit, 1, 4);
+    QLabel* screen = Label(tr("Screen:"), group, StdPageIds::kScreenLabel);
+    grid->addWidget(screen, 2, 0);
+    NumberEdit* screenEdit =
+        AddNumber(StdNumber::Screen, StdPageIds::kScreen, "Screen Timeout (s)");
+    screen->setBuddy(screenEdit);
+    grid->addWidget(screenEdit, 2, 1);
+    grid->setColumnMinimumWidth(2, 12);
+    grid->setColumnStretch(5, 1);
+    return group;
+}
+
+QGroupBox* TWStdPage::BuildWavemakers() {
+    QGroupBox* group = Group(tr("Wavemakers"), StdPageIds::kWavemakersGroup, this);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(Label(tr("Interval (s)"), group), 0, 1);
+    grid->addWidget(Label(tr("Always On"), group), 0, 2);
+    struct Row {
+        StdWavemaker wavemaker;
+        StdNumber interval;
+        int intervalId;
+        int alwaysOnId;
+        const char* label;
+        const char* name;
+    };
+    const Row rows[] = {
+        {StdWavemaker::WM1, StdNumber::WM1Interval, StdPageIds::kWM1Interval,
+         StdPageIds::kWM1AlwaysOn, "WM1:", "WM1"},
+        {StdWavemaker::WM2, StdNumber::WM2Interval, StdPageIds::kWM2Interval,
+         StdPageIds::kWM2AlwaysOn, "WM2:", "WM2"},
+    };
+    int line = 1;
+    for (const Row& row : rows) {
+        QLabel* label = Label(tr(row.label), group);
+        grid->addWidget(label, line, 0);
+        NumberEdit* interval =
+            AddNumber(row.interval, row.intervalId, QString(row.name) + " Interval (s)");
+        label->setBuddy(interval);
+        grid->addWidget(interval, line, 1);
+        QCheckBox* alwaysOn = CheckBox(QString(), row.alwaysOnId, group);
+        alwaysOn->setAccessibleName(QString(row.name) + " Always On");
+        alwaysOn_[Index(row.wavemaker)] = alwaysOn;
+        grid->addWidget(alwaysOn, line, 2, Qt::AlignHCenter);
+        ++line;
+    }
+    grid->setColumnStretch(3, 1);
+    return group;
+}
+
+QGroupBox* TWStdPage::BuildPorts() {
+    QGroupBox* group = Group(tr("Ports"), StdPageIds::kPortsGroup, this);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(Label(tr("Disable"), group), 0, 0);
+    grid->addWidget(Label(tr("Disable"), group), 0, 1);
+    // In id order, down the first column and then the second.
+    const char* texts[kStdPortCount] = {"ATO", "STD Lights", "MH Lights", "WM2",
+                                        "WM1", "Chiller",    "Heater",    "Sump"};
+    for (std::size_t i = 0; i < kStdPortCount; ++i) {
+        QCheckBox* box =
+            CheckBox(tr(texts[i]), StdPageIds::kDisableATO + static_cast<int>(i), group);
+        disable_[i] = box;
+        grid->addWidget(box, 1 + static_cast<int>(i % 4), static_cast<int>(i / 4));
+    }
+    grid->setColumnStretch(2, 1);
+    return group;
+}
+
+QGroupBox* TWStdPage::BuildUnit() {
+    QGroupBox* group = Group(tr("Temperature"), StdPageIds::kUnitGroup, this);
+    auto* row = new QHBoxLayout(group);
+    fahrenheit_ = new QRadioButton(QStringLiteral(u"\u00B0 F"), group);
+    fahrenheit_->setObjectName(IdName(StdPageIds::kFahrenheit));
+    celsius_ = new QRadioButton(QStringLiteral(u"\u00B0 C"), group);
+    celsius_->setObjectName(IdName(StdPageIds::kCelsius));
+    row->addWidget(fahrenheit_);
+    row->addWidget(celsius_);
+    row->addStretch();
+    return group;
+}
+
+QGroupBox* TWStdPage::BuildLogging() {
+    QGroupBox* group = Group(tr("Logging"), StdPageIds::kLoggingGroup, this);
+    auto* row = new QHBoxLayout(group);
+    webBanner_ = CheckBox(tr("Web Banner"), StdPageIds::kWebBanner, group);
+    row->addWidget(webBanner_);
+    row->addStretch();
+    return group;
+}
+
+NumberEdit* TWStdPage::AddNumber(StdNumber which, int id, const QString& name) {
+    const StdNumberRange range = RangeOf(which);
+    auto* edit = new NumberEdit(range.low, range.high, true, this);
+    edit->setObjectName(IdName(id));
+    edit->setAccessibleName(name);
+    numbers_[Index(which)] = edit;
+    return edit;
+}
+
+QTimeEdit* TWStdPage::AddTime(StdLightTime which, int id, const QString& name) {
+    auto* edit = new QTimeEdit(this);
+    edit->setObjectName(IdName(id));
+    edit->setAccessibleName(name);
+    edit->setLocale(QLocale::c());
+    edit->setDisplayFormat(QStringLiteral("h:mm AP"));
+    edit->setWrapping(true);
+    times_[Index(which)] = edit;
+    return edit;
+}
+
+QComboBox* TWStdPage::AddTemperature(StdTemperature which, int id, const QString& name) {
+    auto* list = new QComboBox(this);
+    list->setObjectName(IdName(id));
+    list->setAccessibleName(name);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    temperatures_[Index(which)] = list;
+    return list;
+}
+
+void TWStdPage::ConnectHandlers() {
+    for (const StdPort port : kPlainPorts) {
+        connect(disable_[Index(port)], &QCheckBox::toggled, this,
+                [this, port] { OnPortToggled(port); });
+    }
+    connect(disable_[Index(StdPort::WM1)], &QCheckBox::toggled, this,
+            [this](bool checked) { OnWavemakerDisableToggled(StdWavemaker::WM1, checked); });
+    connect(disable_[Index(StdPort::WM2)], &QCheckBox::toggled, this,
+            [this](bool checked) { OnWavemakerDisableToggled(StdWavemaker::WM2, checked); });
+    connect(alwaysOn_[Index(StdWavemaker::WM1)], &QCheckBox::toggled, this,
+            [this](bool checked) { OnAlwaysOnToggled(StdWavemaker::WM1, checked); });
+    connect(alwaysOn_[Index(StdWavemaker::WM2)], &QCheckBox::toggled, this,
+            [this](bool checked) { OnAlwaysOnToggled(StdWavemaker::WM2, checked); });
+    for (QRadioButton* unit : {fahrenheit_, celsius_}) {
+        connect(unit, &QRadioButton::toggled, this, [this, unit](bool checked) {
+            if (checked) {
+                OnUnitChosen(unit);
+            }
+        });
+    }
+}
+
+void TWStdPage::Redraw() {
+    const StdPageFields fields = PageFieldsOf(config_);
+    for (std::size_t i = 0; i < kStdNumberCount; ++i) {
+        const QSignalBlocker blocker(numbers_[i]);
+        numbers_[i]->setText(QString::fromStdString(fields.numbers[i]));
+    }
+    SetChecked(fahrenheit_, fields.unit == TemperatureUnit::Fahrenheit);
+    SetChecked(celsius_, fields.unit == TemperatureUnit::Celsius);
+    SetChecked(webBanner_, fields.webBanner);
+    for (std::size_t i = 0; i < kStdLightTimeCount; ++i) {
+        const QSignalBlocker blocker(times_[i]);
+        times_[i]->setTime(QTime(fields.times[i].hour, fields.times[i].minute));
+    }
+    if (listed_ != config_.unit) {
+        FillTemperatureLists(config_.unit);
+    }
+    for (std::size_t i = 0; i < kStdTemperatureCount; ++i) {
+        const QSignalBlocker blocker(temperatures_[i]);
+        const int position = fields.temperatures[i];
+        const bool listed = position >= 0 && position < temperatures_[i]->count();
+        temperatures_[i]->setCurrentIndex(listed ? position : kNoSelection);
+    }
+}
+
+bool TWStdPage::Generate() {
+    const StdPageFields fields = Fields();
+    const bool written = GenerateStdSketch(fields, DisableBoxes(), config_, session_, settings_,
+                                           arduino_, services_);
+    if (FocusFailingNumber(fields)) {
+        return false;
+    }
+    Redraw();
+    if (written) {
+        Q_EMIT statusReported(QString::fromStdString(session_.status), session_.launchVisible);
+    }
+    return written;
+}
+
+void TWStdPage::ResetToDefaults() {
+    config_ = StdConfig{};
+    ShowSettingsState();
+}
+
+void TWStdPage::LoadSavedValues() {
+    config_.LoadSaved(services_.store, services_.prompter);
+    ShowSettingsState();
+}
+
+StdPageFields TWStdPage::Fields() const {
+    StdPageFields fields;
+    for (std::size_t i = 0; i < kStdNumberCount; ++i) {
+        fields.numbers[i] = numbers_[i]->text().toStdString();
+    }
+    fields.unit = celsius_->isChecked() ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit;
+    fields.webBanner = webBanner_->isChecked();
+    for (std::size_t i = 0; i < kStdLightTimeCount; ++i) {
+        const QTime time = times_[i]->time();
+        fields.times[i] = {time.hour(), time.minute()};
+    }
+    for (std::size_t i = 0; i < kStdTemperatureCount; ++i) {
+        fields.temperatures[i] = temperatures_[i]->currentIndex();
+    }
+    return fields;
+}
+
+StdPorts TWStdPage::DisableBoxes() const {
+    StdPorts boxes{};
+    for (std::size_t i = 0; i < kStdPortCount; ++i) {
+        boxes[i] = disable_[i]->isChecked();
+    }
+    return boxes;
+}
+
+bool TWStdPage::ReadPage(QAbstractButton* changed) {
+    const StdPageFields fields = Fields();
+    if (ReadPageFields(fields, config_, services_.prompter)) {
+        return true;
+    }
+    if (changed == fahrenheit_ || changed == celsius_) {
+        SetChecked(fahrenheit_, config_.unit == TemperatureUnit::Fahrenheit);
+        SetChecked(celsius_, config_.unit == TemperatureUnit::Celsius);
+    } else {
+        SetChecked(changed, !changed->isChecked());
+    }
+    FocusFailingNumber(fields);
+    return false;
+}
+
+bool TWStdPage::FocusFailingNumber(const StdPageFields& fields) {
+    const std::optional<StdNumber> failed = FirstFailingNumber(fields);
+    if (!failed) {
+        return false;
+    }
+    NumberEdit* edit = numbers_[Index(*failed)];
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    return true;
+}
+
+void TWStdPage::FillTemperatureLists(TemperatureUnit unit) {
+    for (std::size_t i = 0; i < kStdTemperatureCount; ++i) {
+        QComboBox* list = temperatures_[i];
+        const QSignalBlocker blocker(list);
+        list->clear();
+        for (const std::string& entry :
+             StdTemperatureListFor(static_cast<StdTemperature>(i), unit).EntryTexts()) {
+            list->addItem(QString::fromStdString(entry));
+        }
+        list->setCurrentIndex(kNoSelection);
+    }
+    listed_ = unit;
+}
+
+// After defaults or saved values: the "Disable" boxes from the settings, the
+// enabling rules in full, then the values.
+void TWStdPage::ShowSettingsState() {
+    for (std::size_t i = 0; i < kStdPortCount; ++i) {
+        SetChecked(disable_[i], config_.disabled[i]);
+    }
+    ApplyEnabling(EnablingRules(config_));
+    Redraw();
+}
+
+void TWStdPage::ApplyEnabling(const StdEnabling& enabling) {
+    ApplyPortEnabling(enabling);
+    ApplyWavemaker(StdWavemaker::WM1, enabling.wm1);
+    ApplyWavemaker(StdWavemaker::WM2, enabling.wm2);
+}
+
+void TWStdPage::ApplyPortEnabling(const StdEnabling& enabling) {
+    numbers_[Index(StdNumber::ATOTimeout)]->setEnabled(enabling.atoTimeout);
+    times_[Index(StdLightTime::StdOn)]->setEnabled(enabling.standardLights);
+    times_[Index(StdLightTime::StdOff)]->setEnabled(enabling.standardLights);
+    times_[Index(StdLightTime::MHOn)]->setEnabled(enabling.metalHalides);
+    times_[Index(StdLightTime::MHOff)]->setEnabled(enabling.metalHalides);
+    numbers_[Index(StdNumber::MHDelay)]->setEnabled(enabling.metalHalides);
+    temperatures_[Index(StdTemperature::ChillerOn)]->setEnabled(enabling.chiller);
+    temperatures_[Index(StdTemperature::ChillerOff)]->setEnabled(enabling.chiller);
+    temperatures_[Index(StdTemperature::HeaterOn)]->setEnabled(enabling.heater);
+    temperatures_[Index(StdTemperature::HeaterOff)]->setEnabled(enabling.heater);
+}
+
+void TWStdPage::ApplyWavemaker(StdWavemaker wavemaker, const WavemakerControls& controls) {
+    numbers_[Index(IntervalOf(wavemaker))]->setEnabled(controls.intervalEnabled);
+    QCheckBox* alwaysOn = alwaysOn_[Index(wavemaker)];
+    alwaysOn->setEnabled(controls.alwaysOnEnabled);
+    SetChecked(alwaysOn, controls.alwaysOnChecked);
+}
+
+void TWStdPage::OnPortToggled(StdPort port) {
+    if (!ReadPage(disable_[Index(port)])) {
+        return;
+    }
+    // Only the ports' own controls: the wavemaker rule waits for its own boxes.
+    ApplyPortEnabling(EnablingRules(DisableBoxes(), config_.number(StdNumber::WM1Interval),
+                                    config_.number(StdNumber::WM2Interval)));
+    Redraw();
+}
+
+void TWStdPage::OnWavemakerDisableToggled(StdWavemaker wavemaker, bool checked) {
+    if (!ReadPage(disable_[Index(PortOf(wavemaker))])) {
+        return;
+    }
+    ApplyWavemaker(wavemaker, WavemakerDisableClicked(wavemaker, checked, config_));
+    Redraw();
+}
+
+void TWStdPage::OnAlwaysOnToggled(StdWavemaker wavemaker, bool checked) {
+    if (!ReadPage(alwaysOn_[Index(wavemaker)])) {
+        return;
+    }
+    AlwaysOnClicked(wavemaker, checked, config_, session_.alwaysOn);
+    ApplyWavemaker(wavemaker, WavemakerRule(disable_[Index(PortOf(wavemaker))]->isChecked(),
+                                            config_.number(IntervalOf(wavemaker))));
+    Redraw();
+}
+
+void TWStdPage::OnUnitChosen(QRadioButton* chosen) {
+    if (ReadPage(chosen)) {
+        Redraw();
+    }
+}

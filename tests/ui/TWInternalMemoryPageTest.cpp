@@ -254,20 +254,54 @@ private Q_SLOTS:
         }
     }
 
+    void closeSavesNothing_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Close") << false;
+        QTest::newRow("Escape") << true;
+    }
     void closeSavesNothing() {
+        QFETCH(bool, escape);
         MemoryRig rig;
         rig.store.WriteInt("Internal Memory", "MHOnHour_write", 6);
         rig.Open();
         QCOMPARE(rig.Value()->text(), "6");
         rig.Type("7");
         rig.Locations()->setCurrentIndex(1);
-        rig.Click(2);
+        if (escape) {
+            QTest::keyClick(rig.dialog.get(), Qt::Key_Escape);
+        } else {
+            rig.Click(2);
+        }
         QCOMPARE(rig.dialog->result(), int(QDialog::Rejected));
         QCOMPARE(rig.store.ReadInt("Internal Memory", "MHOnHour_write", -1), 6);
         QCOMPARE(rig.store.values().at("Internal Memory").size(), 1u);
         rig.Open();
         QCOMPARE(rig.Value()->text(), "6");
         QVERIFY(rig.prompter.shown().empty());
+    }
+
+    void keyboardReachesEveryControl() {
+        MemoryRig rig;
+        rig.settings.RegistrySavePrompt = 2;
+        TWInternalMemoryPage& dialog = rig.Open();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(rig.Locations()->hasFocus());
+        QTest::keyClick(rig.Locations(), Qt::Key_Down);
+        QCOMPARE(rig.Locations()->currentText(), "MH On Minute");
+        QTest::keyClick(&dialog, Qt::Key_Tab);
+        QVERIFY(rig.Value()->hasFocus());
+        QTest::keyClicks(rig.Value(), "5");
+        // The temperature list is disabled for a number location.
+        QTest::keyClick(&dialog, Qt::Key_Tab);
+        QVERIFY(rig.Find(407)->hasFocus());
+        // Enter presses no default button; Alt+G generates.
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(rig.Find<QLabel>(403)->text(), "");
+        QTest::keyClick(&dialog, Qt::Key_G, Qt::AltModifier);
+        QTRY_COMPARE(rig.Find<QLabel>(403)->text(), "Success, Generated Memory_012912_1405.ino");
+        QVERIFY(Has(ReadFile(rig.SketchPath()), "    InternalMemory.MHOnMinute_write(5);\r\n"));
     }
 
     void indexSavedOutsideTheListShowsNoSelectionAndIsKept() {

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -147,6 +148,28 @@ private Q_SLOTS:
         QVERIFY(!rig.Box(615)->isChecked());
         QVERIFY(rig.Number(613)->isEnabled());
         QVERIFY(rig.prompter.shown().empty());
+    }
+
+    void tabFollowsTheLayoutAndEveryControlHasAName() {
+        StdRig rig;
+        QList<int> order;
+        QWidget* widget = &rig.page;
+        do {
+            widget = widget->nextInFocusChain();
+            bool numbered = false;
+            const int id = widget->objectName().toInt(&numbered);
+            if (numbered && (widget->focusPolicy() & Qt::TabFocus)) {
+                order.append(id);
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+                QVERIFY(accessible);
+                QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                         qPrintable(QString::number(id)));
+            }
+        } while (widget != &rig.page);
+        const QList<int> expected{609, 610, 606, 611, 612, 623, 624, 627, 625, 626,
+                                  619, 607, 621, 613, 615, 614, 617, 631, 632, 633,
+                                  634, 635, 636, 637, 638, 639, 640, 644};
+        QCOMPARE(order, expected);
     }
 
     void savedTimeThatIsNoTimeStopsTheLoad() {

@@ -59,14 +59,12 @@ TWInternalMemoryPage::TWInternalMemoryPage(const AppSettings& settings,
     valueLabel_->setObjectName(IdName(InternalMemoryIds::kValueLabel));
     value_ = new NumberEdit(0, 0, true, this);
     value_->setObjectName(IdName(InternalMemoryIds::kValueField));
-    value_->setAccessibleName(tr("Value"));
     valueLabel_->setBuddy(value_);
 
     temperatureLabel_ = new QLabel(tr("Temperature:"), this);
     temperatureLabel_->setObjectName(IdName(InternalMemoryIds::kTemperatureLabel));
     temperatures_ = new QComboBox(this);
     temperatures_->setObjectName(IdName(InternalMemoryIds::kTemperatureList));
-    temperatures_->setAccessibleName(tr("Temperature"));
     temperatures_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     temperatureLabel_->setBuddy(temperatures_);
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "HeadlessSketch.h"
 #include "UiTestMain.h"
 #include "features/FeatureCommands.h"
 #include "features/FeatureSet.h"
@@ -21,7 +22,6 @@
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
-#include "support/TwgenHome.h"
 
 namespace {
 
@@ -334,10 +334,7 @@ private Q_SLOTS:
                 "Internal Memory": {"MHOnHour_write": 300, "WM1Timer_write": 21600,
                     "HeaterTempOn_write": 5, "OverheatTemp_write": 1200,
                     "RFMode_write": 4, "PWMSlopeDuration5_write": 7}})";
-        WriteFile(home.StorePath(), store);
-        const ProgramResult run = home.Run({"--generate", "memory"});
-        QCOMPARE(run.status, 0);
-        const std::string expected = ReadFile(run.out.substr(0, run.out.size() - 1));
+        const std::string expected = HeadlessSketch(home, store, "memory");
         QVERIFY(!expected.empty());
 
         MemoryRig rig;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "HeadlessSketch.h"
 #include "UiTestMain.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/PosixProcessLauncher.h"
@@ -24,7 +25,6 @@
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
-#include "support/TwgenHome.h"
 #include "support/UserFolders.h"
 
 namespace fs = std::filesystem;
@@ -476,10 +476,7 @@ private Q_SLOTS:
                     "STDOffHour": 23, "STDOffMinute": 59, "HeaterOnTemp": 3,
                     "OverheatTemp": 667},
                 "WebBanner": {"id": "reef keeper"}})";
-        WriteFile(home.StorePath(), store);
-        const ProgramResult run = home.Run({"--generate", "standard"});
-        QCOMPARE(run.status, 0);
-        const std::string expected = ReadFile(run.out.substr(0, run.out.size() - 1));
+        const std::string expected = HeadlessSketch(home, store, "standard");
         QVERIFY(!expected.empty());
 
         StdRig rig;

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "resources/StdPageIds.h"
 #include "shell/Services.h"
@@ -43,6 +44,40 @@ QCheckBox* CheckBox(const QString& text, int id, QWidget* parent) {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(IdName(id));
     return box;
+}
+
+// A row of a grid group: its label, which is the buddy of its first control,
+// and its controls from the second column on.
+struct GridRow {
+    QString label;
+    std::vector<QWidget*> cells;
+    int labelId = 0;
+};
+
+// A group of rows under column headings; the first column holds the labels.
+QGroupBox* GridGroup(const QString& title, int id, const QStringList& headings,
+                     const std::vector<GridRow>& rows, QWidget* parent) {
+    QGroupBox* group = Group(title, id, parent);
+    auto* grid = new QGridLayout(group);
+    for (int column = 0; column < headings.size(); ++column) {
+        if (!headings[column].isEmpty()) {
+            grid->addWidget(Label(headings[column], group), 0, column + 1);
+        }
+    }
+    int line = 1;
+    for (const GridRow& row : rows) {
+        QLabel* label = Label(row.label, group, row.labelId);
+        label->setBuddy(row.cells.front());
+        grid->addWidget(label, line, 0);
+        int column = 1;
+        for (QWidget* cell : row.cells) {
+            const bool box = qobject_cast<QCheckBox*>(cell) != nullptr;
+            grid->addWidget(cell, line, column++, box ? Qt::AlignHCenter : Qt::Alignment());
+        }
+        ++line;
+    }
+    grid->setColumnStretch(static_cast<int>(headings.size()) + 1, 1);
+    return group;
 }
 
 void SetChecked(QAbstractButton* button, bool checked) {
@@ -91,123 +126,67 @@ TWStdPage::TWStdPage(StdConfig& config, const AppSettings& settings,
 }
 
 QGroupBox* TWStdPage::BuildLights() {
-    QGroupBox* group = Group(tr("Lights"), StdPageIds::kLightsGroup, this);
-    auto* grid = new QGridLayout(group);
-    grid->addWidget(Label(tr("On"), group), 0, 1);
-    grid->addWidget(Label(tr("Off"), group), 0, 2);
-    grid->addWidget(Label(tr("Delay (m)"), group), 0, 3);
-    QLabel* halides = Label(tr("Metal Halides:"), group);
-    grid->addWidget(halides, 1, 0);
     QTimeEdit* halidesOn = AddTime(StdLightTime::MHOn, StdPageIds::kMHOnTime, "Metal Halides On");
-    halides->setBuddy(halidesOn);
-    grid->addWidget(halidesOn, 1, 1);
-    grid->addWidget(AddTime(StdLightTime::MHOff, StdPageIds::kMHOffTime, "Metal Halides Off"), 1,
-                    2);
-    grid->addWidget(AddNumber(StdNumber::MHDelay, StdPageIds::kMHDelay, "Metal Halides Delay (m)"),
-                    1, 3);
-    QLabel* standard = Label(tr("Standard Lights:"), group);
-    grid->addWidget(standard, 2, 0);
+    QTimeEdit* halidesOff =
+        AddTime(StdLightTime::MHOff, StdPageIds::kMHOffTime, "Metal Halides Off");
+    NumberEdit* delay =
+        AddNumber(StdNumber::MHDelay, StdPageIds::kMHDelay, "Metal Halides Delay (m)");
     QTimeEdit* standardOn =
         AddTime(StdLightTime::StdOn, StdPageIds::kStdOnTime, "Standard Lights On");
-    standard->setBuddy(standardOn);
-    grid->addWidget(standardOn, 2, 1);
-    grid->addWidget(AddTime(StdLightTime::StdOff, StdPageIds::kStdOffTime, "Standard Lights Off"),
-                    2, 2);
-    grid->setColumnStretch(4, 1);
-    return group;
+    QTimeEdit* standardOff =
+        AddTime(StdLightTime::StdOff, StdPageIds::kStdOffTime, "Standard Lights Off");
+    return GridGroup(tr("Lights"), StdPageIds::kLightsGroup, {tr("On"), tr("Off"), tr("Delay (m)")},
+                     {{tr("Metal Halides:"), {halidesOn, halidesOff, delay}},
+                      {tr("Standard Lights:"), {standardOn, standardOff}}},
+                     this);
 }
 
 QGroupBox* TWStdPage::BuildTemperatures() {
-    QGroupBox* group = Group(tr("Temperatures"), StdPageIds::kTemperaturesGroup, this);
-    auto* grid = new QGridLayout(group);
-    grid->addWidget(Label(tr("On"), group), 0, 1);
-    grid->addWidget(Label(tr("Off"), group), 0, 2);
-    grid->addWidget(Label(tr("Overheat"), group), 0, 3);
-    QLabel* heater = Label(tr("Heater:"), group);
-    grid->addWidget(heater, 1, 0);
     QComboBox* heaterOn =
         AddTemperature(StdTemperature::HeaterOn, StdPageIds::kHeaterOn, "Heater On");
-    heater->setBuddy(heaterOn);
-    grid->addWidget(heaterOn, 1, 1);
-    grid->addWidget(AddTemperature(StdTemperature::HeaterOff, StdPageIds::kHeaterOff, "Heater Off"),
-                    1, 2);
-    grid->addWidget(AddTemperature(StdTemperature::Overheat, StdPageIds::kOverheat, "Overheat"), 1,
-                    3);
-    QLabel* chiller = Label(tr("Chiller:"), group);
-    grid->addWidget(chiller, 2, 0);
+    QComboBox* heaterOff =
+        AddTemperature(StdTemperature::HeaterOff, StdPageIds::kHeaterOff, "Heater Off");
+    QComboBox* overheat =
+        AddTemperature(StdTemperature::Overheat, StdPageIds::kOverheat, "Overheat");
     QComboBox* chillerOn =
         AddTemperature(StdTemperature::ChillerOn, StdPageIds::kChillerOn, "Chiller On");
-    chiller->setBuddy(chillerOn);
-    grid->addWidget(chillerOn, 2, 1);
-    grid->addWidget(
-        AddTemperature(StdTemperature::ChillerOff, StdPageIds::kChillerOff, "Chiller Off"), 2, 2);
-    grid->setColumnStretch(4, 1);
-    return group;
+    QComboBox* chillerOff =
+        AddTemperature(StdTemperature::ChillerOff, StdPageIds::kChillerOff, "Chiller Off");
+    return GridGroup(tr("Temperatures"), StdPageIds::kTemperaturesGroup,
+                     {tr("On"), tr("Off"), tr("Overheat")},
+                     {{tr("Heater:"), {heaterOn, heaterOff, overheat}},
+                      {tr("Chiller:"), {chillerOn, chillerOff}}},
+                     this);
 }
 
 QGroupBox* TWStdPage::BuildTimeouts() {
-    QGroupBox* group = Group(tr("Timeouts"), StdPageIds::kTimeoutsGroup, this);
-    auto* grid = new QGridLayout(group);
-    grid->addWidget(Label(tr("Timeout (s)"), group), 0, 1);
-    grid->addWidget(Label(tr("Timeout (s)"), group), 0, 4);
-    QLabel* feeding = Label(tr("Feeding:"), group, StdPageIds::kFeedingLabel);
-    grid->addWidget(feeding, 1, 0);
-    NumberEdit* feedingEdit =
+    NumberEdit* feeding =
         AddNumber(StdNumber::Feeding, StdPageIds::kFeeding, "Feeding Timeout (s)");
-    feeding->setBuddy(feedingEdit);
-    grid->addWidget(feedingEdit, 1, 1);
-    QLabel* ato = Label(tr("ATO:"), group);
-    grid->addWidget(ato, 1, 3);
-    NumberEdit* atoEdit =
-        AddNumber(StdNumber::ATOTimeout, StdPageIds::kATOTimeout, "ATO Timeout (s)");
-    ato->setBuddy(atoEdit);
-    grid->addWidget(atoEdit, 1, 4);
-    QLabel* screen = Label(tr("Screen:"), group, StdPageIds::kScreenLabel);
-    grid->addWidget(screen, 2, 0);
-    NumberEdit* screenEdit =
-        AddNumber(StdNumber::Screen, StdPageIds::kScreen, "Screen Timeout (s)");
-    screen->setBuddy(screenEdit);
-    grid->addWidget(screenEdit, 2, 1);
-    grid->setColumnMinimumWidth(2, 12);
-    grid->setColumnStretch(5, 1);
-    return group;
+    QLabel* atoLabel = Label(tr("ATO:"), this);
+    NumberEdit* ato = AddNumber(StdNumber::ATOTimeout, StdPageIds::kATOTimeout, "ATO Timeout (s)");
+    atoLabel->setBuddy(ato);
+    // Set apart from the feeding column.
+    atoLabel->setContentsMargins(atoLabel->fontMetrics().averageCharWidth() * 2, 0, 0, 0);
+    NumberEdit* screen = AddNumber(StdNumber::Screen, StdPageIds::kScreen, "Screen Timeout (s)");
+    return GridGroup(tr("Timeouts"), StdPageIds::kTimeoutsGroup,
+                     {tr("Timeout (s)"), QString(), tr("Timeout (s)")},
+                     {{tr("Feeding:"), {feeding, atoLabel, ato}, StdPageIds::kFeedingLabel},
+                      {tr("Screen:"), {screen}, StdPageIds::kScreenLabel}},
+                     this);
 }
 
 QGroupBox* TWStdPage::BuildWavemakers() {
-    QGroupBox* group = Group(tr("Wavemakers"), StdPageIds::kWavemakersGroup, this);
-    auto* grid = new QGridLayout(group);
-    grid->addWidget(Label(tr("Interval (s)"), group), 0, 1);
-    grid->addWidget(Label(tr("Always On"), group), 0, 2);
-    struct Row {
-        StdWavemaker wavemaker;
-        StdNumber interval;
-        int intervalId;
-        int alwaysOnId;
-        const char* label;
-        const char* name;
-    };
-    const Row rows[] = {
-        {StdWavemaker::WM1, StdNumber::WM1Interval, StdPageIds::kWM1Interval,
-         StdPageIds::kWM1AlwaysOn, "WM1:", "WM1"},
-        {StdWavemaker::WM2, StdNumber::WM2Interval, StdPageIds::kWM2Interval,
-         StdPageIds::kWM2AlwaysOn, "WM2:", "WM2"},
-    };
-    int line = 1;
-    for (const Row& row : rows) {
-        QLabel* label = Label(tr(row.label), group);
-        grid->addWidget(label, line, 0);
-        NumberEdit* interval =
-            AddNumber(row.interval, row.intervalId, QString(row.name) + " Interval (s)");
-        label->setBuddy(interval);
-        grid->addWidget(interval, line, 1);
-        QCheckBox* alwaysOn = CheckBox(QString(), row.alwaysOnId, group);
-        alwaysOn->setAccessibleName(QString(row.name) + " Always On");
-        alwaysOn_[Index(row.wavemaker)] = alwaysOn;
-        grid->addWidget(alwaysOn, line, 2, Qt::AlignHCenter);
-        ++line;
-    }
-    grid->setColumnStretch(3, 1);
-    return group;
+    NumberEdit* wm1 =
+        AddNumber(StdNumber::WM1Interval, StdPageIds::kWM1Interval, "WM1 Interval (s)");
+    QCheckBox* wm1AlwaysOn =
+        AddAlwaysOn(StdWavemaker::WM1, StdPageIds::kWM1AlwaysOn, "WM1 Always On");
+    NumberEdit* wm2 =
+        AddNumber(StdNumber::WM2Interval, StdPageIds::kWM2Interval, "WM2 Interval (s)");
+    QCheckBox* wm2AlwaysOn =
+        AddAlwaysOn(StdWavemaker::WM2, StdPageIds::kWM2AlwaysOn, "WM2 Always On");
+    return GridGroup(tr("Wavemakers"), StdPageIds::kWavemakersGroup,
+                     {tr("Interval (s)"), tr("Always On")},
+                     {{tr("WM1:"), {wm1, wm1AlwaysOn}}, {tr("WM2:"), {wm2, wm2AlwaysOn}}}, this);
 }
 
 QGroupBox* TWStdPage::BuildPorts() {
@@ -257,6 +236,13 @@ NumberEdit* TWStdPage::AddNumber(StdNumber which, int id, const QString& name) {
     edit->setAccessibleName(name);
     numbers_[Index(which)] = edit;
     return edit;
+}
+
+QCheckBox* TWStdPage::AddAlwaysOn(StdWavemaker which, int id, const QString& name) {
+    QCheckBox* box = CheckBox(QString(), id, this);
+    box->setAccessibleName(name);
+    alwaysOn_[Index(which)] = box;
+    return box;
 }
 
 QTimeEdit* TWStdPage::AddTime(StdLightTime which, int id, const QString& name) {

@@ -65,6 +65,7 @@ private:
     QGroupBox* BuildLogging();
     QGroupBox* BuildWavemakers();
     NumberEdit* AddNumber(StdNumber which, int id, const QString& name);
+    QCheckBox* AddAlwaysOn(StdWavemaker which, int id, const QString& name);
     QTimeEdit* AddTime(StdLightTime which, int id, const QString& name);
     QComboBox* AddTemperature(StdTemperature which, int id, const QString& name);
     void ConnectHandlers();

@@ -80,7 +80,8 @@ struct StdRig {
     AppSettings settings;
     ArduinoEnvironment arduino;
     StdConfig config;
-    TWStdPage page{config, settings, arduino, services};
+    StdSession session;
+    TWStdPage page{config, session, settings, arduino, services};
 };
 
 void SaveStd(SettingsStore& store, std::initializer_list<std::pair<const char*, int>> values) {
@@ -103,7 +104,8 @@ private Q_SLOTS:
                             {"DisableATO", 1},
                             {"WM1Interval", 0},
                             {"MHOnHour", 6},
-                            {"WebBanner", 1}});
+                            {"WebBanner", 1},
+                            {"OverheatTemp", 5000}});
         StdRig fresh;
         QCOMPARE(fresh.Number(606)->text(), "5");
         QCOMPARE(fresh.Number(613)->text(), "200");
@@ -133,6 +135,7 @@ private Q_SLOTS:
         QVERIFY(rig.Radio(640)->isChecked());
         QCOMPARE(rig.List(623)->count(), 113);
         QCOMPARE(rig.List(623)->currentText(), QString::fromUtf8("25.5°C"));
+        QCOMPARE(rig.List(627)->currentIndex(), -1);
         QVERIFY(rig.Box(631)->isChecked());
         QVERIFY(!rig.Number(607)->isEnabled());
         QVERIFY(rig.Box(615)->isChecked());
@@ -421,7 +424,7 @@ private Q_SLOTS:
         QCOMPARE(status.count(), 1);
         QCOMPARE(status[0][0].toString(), QString("Success, Generated ") + kSketchName + ".pde");
         QCOMPARE(status[0][1].toBool(), ide);
-        QCOMPARE(rig.page.lastSketch().baseName, kSketchName);
+        QCOMPARE(rig.session.lastSketch.baseName, kSketchName);
         const std::string sketch = ReadFile(rig.SketchPath());
         QVERIFY(sketch.find("MHLights(MHlight, 21, 15, 15, 0, 5);") != std::string::npos);
         QVERIFY(sketch.find("Temp2>=1501)") != std::string::npos);
@@ -454,7 +457,8 @@ private Q_SLOTS:
         arduino.standardMode = true;
         QVERIFY(arduino.ArduinoFound);
         StdConfig config;
-        TWStdPage page(config, settings, arduino, services);
+        StdSession session;
+        TWStdPage page(config, session, settings, arduino, services);
         QSignalSpy status(&page, &TWStdPage::statusReported);
         QVERIFY(page.Generate());
         QCOMPARE(status[0][1].toBool(), true);
@@ -484,7 +488,8 @@ private Q_SLOTS:
         Services services{saved, rig.prompter, rig.clock, rig.launcher, rig.folders, rig.secrets};
         const AppSettings settings = AppSettings::Settle({}, saved);
         StdConfig config;
-        TWStdPage page(config, settings, rig.arduino, services);
+        StdSession session;
+        TWStdPage page(config, session, settings, rig.arduino, services);
         page.LoadSavedValues();
         QVERIFY(page.Generate());
         QCOMPARE(ReadFile(rig.SketchPath()), expected);

@@ -27,8 +27,9 @@ class TWStdPage : public QWidget {
     Q_OBJECT
 
 public:
-    TWStdPage(StdConfig& config, const AppSettings& settings, const ArduinoEnvironment& arduino,
-              Services& services, QWidget* parent = nullptr);
+    // config and session are the program's; the page sets config to the defaults.
+    TWStdPage(StdConfig& config, StdSession& session, const AppSettings& settings,
+              const ArduinoEnvironment& arduino, Services& services, QWidget* parent = nullptr);
 
     // Shows the settings' numbers, unit, web banner, times and temperatures,
     // refilling the lists when the unit differs from theirs. The "Disable"
@@ -41,10 +42,6 @@ public:
     // the save policy says, then runs the launch step once. The window must
     // not run the launch step again. True when a sketch was written.
     bool Generate();
-
-    // The sketch of the last Generate, kept even when its writing failed; the
-    // Launch button starts the IDE on it.
-    const SketchName& lastSketch() const { return session_.lastSketch; }
 
 public Q_SLOTS:
     // Reset > "All / Defaults".
@@ -92,7 +89,7 @@ private:
     const AppSettings& settings_;
     const ArduinoEnvironment& arduino_;
     Services& services_;
-    StdSession session_;
+    StdSession& session_;
     TemperatureUnit listed_ = TemperatureUnit::Fahrenheit;  // the unit the lists show
 
     std::array<NumberEdit*, kStdNumberCount> numbers_{};

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "sketch/TemperatureUnit.h"
+#include "shell/TemperatureUnit.h"
 #include "stdlib/StdTemperatureList.h"
 
 class Prompter;
@@ -23,6 +23,14 @@ using StdPorts = std::array<bool, kStdPortCount>;
 enum class StdNumber { MHDelay, WM1Interval, WM2Interval, Feeding, Screen, ATOTimeout };
 inline constexpr std::size_t kStdNumberCount = 6;
 
+// The numbers of a fresh page, by StdNumber; the sketch sets a timer only
+// when its number differs from these.
+inline constexpr std::array<int, kStdNumberCount> kStdDefaultNumbers{5, 200, 354, 900, 600, 60};
+
+constexpr int StdDefaultNumber(StdNumber which) {
+    return kStdDefaultNumbers[static_cast<std::size_t>(which)];
+}
+
 // The four light times, in the order they are loaded and saved.
 enum class StdLightTime { MHOn, MHOff, StdOn, StdOff };
 inline constexpr std::size_t kStdLightTimeCount = 4;
@@ -33,7 +41,7 @@ struct LightTime {
 };
 
 // The light times the page starts with: halides and standard lights 8:00 to 15:00.
-inline constexpr std::array<LightTime, kStdLightTimeCount> kDefaultLightTimes{
+inline constexpr std::array<LightTime, kStdLightTimeCount> kStdDefaultLightTimes{
     {{8, 0}, {15, 0}, {8, 0}, {15, 0}}};
 
 // The range a page number must lie in.
@@ -48,8 +56,8 @@ struct StdConfig {
     TemperatureUnit unit = TemperatureUnit::Fahrenheit;
     bool webBanner = false;
     StdPorts disabled{};  // by StdPort; a port is used when it is not disabled
-    std::array<int, kStdNumberCount> numbers{5, 200, 354, 900, 600, 60};
-    std::array<LightTime, kStdLightTimeCount> times = kDefaultLightTimes;
+    std::array<int, kStdNumberCount> numbers = kStdDefaultNumbers;
+    std::array<LightTime, kStdLightTimeCount> times = kStdDefaultLightTimes;
     // Positions in the lists of the unit, kNoSelection for none; by StdTemperature.
     std::array<int, kStdTemperatureCount> temperatures = DefaultTemperatures(unit);
 
@@ -71,8 +79,8 @@ struct StdConfig {
     // there with a message: what was read before it stays. False then.
     bool LoadSaved(SettingsStore& store, Prompter& prompter);
 
-    // Writes every value to kStdSection.
-    void Save(SettingsStore& store) const;
+    // Writes every value to kStdSection; false when they could not be kept.
+    [[nodiscard]] bool Save(SettingsStore& store) const;
 
     // Moves the five temperatures to the lists of the other unit; a
     // temperature that has no entry there is left without a selection.

@@ -15,7 +15,7 @@ struct StdPageFields {
     std::array<std::string, kStdNumberCount> numbers;  // by StdNumber, as typed
     TemperatureUnit unit = TemperatureUnit::Fahrenheit;
     bool webBanner = false;
-    std::array<LightTime, kStdLightTimeCount> times = kDefaultLightTimes;  // by StdLightTime
+    std::array<LightTime, kStdLightTimeCount> times = kStdDefaultLightTimes;  // by StdLightTime
     // The positions selected in the lists, which show the settings' unit (not
     // necessarily the unit chosen above); kNoSelection for none. By StdTemperature.
     std::array<int, kStdTemperatureCount> temperatures =

@@ -10,18 +10,13 @@
 #include "features/FeatureSet.h"
 #include "memory/ui/TWInternalMemoryPage.h"
 #include "platform/JsonSettingsStore.h"
-#include "platform/SodiumSecretProtector.h"
 #include "platform/XdgSystemFolders.h"
 #include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Services.h"
 #include "shell/ui/NumberEdit.h"
 #include "sketch/ControllerOptions.h"
-#include "support/FixedClock.h"
-#include "support/MemorySettingsStore.h"
-#include "support/RecordingLauncher.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -29,14 +24,10 @@ constexpr int kOverheatRow = 14;
 constexpr int kHeaterOnRow = 17;
 constexpr int kRFModeRow = 41;
 
-// Services for the dialog at 01/29/2012 14:05, the 0.9.x generation, the IDE
-// missing; each Open() makes the dialog anew, as the menu command does.
-struct MemoryRig {
-    MemoryRig() {
-        arduino.paths.SketchbookFolder = sketchbook.path();
-        arduino.paths.IdeFolder = sketchbook / "ide";
-        arduino.libraryVersion.generation = 1;
-    }
+// Test services for the dialog at 01/29/2012 14:05, the 0.9.x generation;
+// each Open() makes the dialog anew, as the menu command does.
+struct MemoryRig : TestServices {
+    MemoryRig() : TestServices(FixedClock(2012, 1, 29, 14, 5)) {}
 
     TWInternalMemoryPage& Open() {
         dialog =
@@ -64,19 +55,9 @@ struct MemoryRig {
     }
 
     std::string SketchPath(const char* extension = ".ino") const {
-        return sketchbook / (std::string("Memory_012912_1405/Memory_012912_1405") + extension);
+        return InSketchbook(std::string("Memory_012912_1405/Memory_012912_1405") + extension);
     }
 
-    TempDir sketchbook;
-    MemorySettingsStore store;
-    ScriptedPrompter prompter;
-    FixedClock clock{2012, 1, 29, 14, 5};
-    RecordingLauncher launcher;
-    XdgSystemFolders folders;
-    SodiumSecretProtector secrets{sketchbook / "key"};
-    Services services{store, prompter, clock, launcher, folders, secrets};
-    AppSettings settings;
-    ArduinoEnvironment arduino;
     ControllerOptions options;
     FeatureSet features;
     std::unique_ptr<TWInternalMemoryPage> dialog;
@@ -95,14 +76,14 @@ class TWInternalMemoryPageTest : public QObject {
 
 private Q_SLOTS:
     void opensOnTheFirstLocationOfTheGeneration_data() {
-        QTest::addColumn<int>("generation");
+        QTest::addColumn<LibraryGeneration>("generation");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("last");
-        QTest::newRow("0.8.x") << 0 << 44 << "RF Duration";
-        QTest::newRow("0.9.x") << 1 << 62 << "PWM Slope Exp Ch 5 Duration";
+        QTest::newRow("0.8.x") << LibraryGeneration::V08x << 44 << "RF Duration";
+        QTest::newRow("0.9.x") << LibraryGeneration::V09x << 62 << "PWM Slope Exp Ch 5 Duration";
     }
     void opensOnTheFirstLocationOfTheGeneration() {
-        QFETCH(int, generation);
+        QFETCH(LibraryGeneration, generation);
         QFETCH(int, count);
         QFETCH(QString, last);
         MemoryRig rig;
@@ -197,7 +178,7 @@ private Q_SLOTS:
 
     void aValueTypedAboveTheRangeIsGeneratedAsTyped() {
         MemoryRig rig;
-        rig.settings.RegistrySavePrompt = 2;
+        rig.settings.RegistrySavePrompt = SavePolicy::Never;
         rig.Open();
         rig.Type("300");
         rig.Click(407);
@@ -237,7 +218,7 @@ private Q_SLOTS:
         MemoryRig rig;
         rig.arduino.ArduinoFound = ide;
         rig.arduino.ideProgram = ide ? rig.arduino.paths.IdeFolder + "/arduino" : "";
-        rig.settings.RegistrySavePrompt = 1;
+        rig.settings.RegistrySavePrompt = SavePolicy::Ask;
         rig.prompter.ExpectQuestion("Do you want to save these settings?", save);
         rig.Open();
         rig.Type("7");
@@ -282,7 +263,7 @@ private Q_SLOTS:
 
     void keyboardReachesEveryControl() {
         MemoryRig rig;
-        rig.settings.RegistrySavePrompt = 2;
+        rig.settings.RegistrySavePrompt = SavePolicy::Never;
         TWInternalMemoryPage& dialog = rig.Open();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -306,7 +287,7 @@ private Q_SLOTS:
 
     void indexSavedOutsideTheListShowsNoSelectionAndIsKept() {
         MemoryRig rig;
-        rig.settings.RegistrySavePrompt = 2;
+        rig.settings.RegistrySavePrompt = SavePolicy::Never;
         rig.options.temperatureUnit = TemperatureUnit::Celsius;
         rig.store.WriteInt("Internal Memory", "OverheatTemp_write", 700);
         rig.Open();
@@ -339,10 +320,11 @@ private Q_SLOTS:
 
         MemoryRig rig;
         JsonSettingsStore saved(home.StorePath());
-        Services services{saved, rig.prompter, rig.clock, rig.launcher, rig.folders, rig.secrets};
+        XdgSystemFolders folders;
+        Services services{saved, rig.prompter, rig.clock, rig.launcher, folders, rig.secrets};
         const AppSettings settings = AppSettings::Settle({}, saved);
         ArduinoEnvironment arduino;
-        arduino.Initialise(settings, rig.folders, rig.prompter);
+        arduino.Initialise(settings, folders, rig.prompter);
         FeatureSet features;
         ReadInstalledFeatures(features, arduino.paths.LibrariesFolder);
         TWInternalMemoryPage dialog(settings, arduino, rig.options, features, services);

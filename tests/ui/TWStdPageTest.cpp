@@ -13,18 +13,13 @@
 #include "UiTestMain.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/PosixProcessLauncher.h"
-#include "platform/SodiumSecretProtector.h"
 #include "platform/XdgSystemFolders.h"
 #include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Services.h"
 #include "shell/ui/NumberEdit.h"
 #include "stdlib/ui/TWStdPage.h"
-#include "support/FixedClock.h"
-#include "support/MemorySettingsStore.h"
-#include "support/RecordingLauncher.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
+#include "support/TestServices.h"
 #include "support/UserFolders.h"
 
 namespace fs = std::filesystem;
@@ -33,16 +28,10 @@ namespace {
 
 constexpr const char* kSketchName = "TW_010212_0930";
 
-// The page on services of its own, at 01/02/2012 09:30, with the IDE missing,
-// nothing saved after Generate and no launch unless a test says otherwise.
-struct StdRig {
-    StdRig() {
-        arduino.paths.SketchbookFolder = sketchbook.path();
-        arduino.paths.IdeFolder = sketchbook / "ide";
-        arduino.standardMode = true;
-        settings.RegistrySavePrompt = 2;
-        settings.LaunchArduino = 2;
-    }
+// The page on test services at 01/02/2012 09:30, with nothing saved after
+// Generate and no launch unless a test says otherwise.
+struct StdRig : TestServices {
+    StdRig() : TestServices(FixedClock(2012, 1, 2, 9, 30)) { arduino.standardMode = true; }
 
     template <typename Widget = QWidget>
     Widget* Find(int id) const {
@@ -66,19 +55,9 @@ struct StdRig {
     }
 
     std::string SketchPath() const {
-        return sketchbook / (std::string(kSketchName) + "/" + kSketchName + ".pde");
+        return InSketchbook(std::string(kSketchName) + "/" + kSketchName + ".pde");
     }
 
-    TempDir sketchbook;
-    MemorySettingsStore store;
-    ScriptedPrompter prompter;
-    FixedClock clock{2012, 1, 2, 9, 30};
-    RecordingLauncher launcher;
-    XdgSystemFolders folders;
-    SodiumSecretProtector secrets{sketchbook / "key"};
-    Services services{store, prompter, clock, launcher, folders, secrets};
-    AppSettings settings;
-    ArduinoEnvironment arduino;
     StdConfig config;
     StdSession session;
     TWStdPage page{config, session, settings, arduino, services};
@@ -373,7 +352,7 @@ private Q_SLOTS:
         QFETCH(bool, pasted);
         QFETCH(QString, message);
         StdRig rig;
-        rig.settings.RegistrySavePrompt = 0;
+        rig.settings.RegistrySavePrompt = SavePolicy::Always;
         rig.page.show();
         QVERIFY(QTest::qWaitForWindowActive(&rig.page));
         if (pasted) {
@@ -386,11 +365,11 @@ private Q_SLOTS:
         QCOMPARE(rig.Number(field)->text(), text);
         rig.List(627)->setFocus();
         QSignalSpy status(&rig.page, &TWStdPage::statusReported);
-        QVERIFY(!rig.page.Generate());
+        QVERIFY(!rig.page.Generate().written);
         QCOMPARE(rig.prompter.messages(), std::vector<std::string>{message.toStdString()});
         QVERIFY(rig.Number(field)->hasFocus());
         QCOMPARE(rig.Number(field)->text(), text);
-        QVERIFY(fs::is_empty(rig.sketchbook.path()));
+        QVERIFY(!fs::exists(rig.arduino.paths.SketchbookFolder));
         QVERIFY(!rig.store.written());
         QCOMPARE(status.count(), 0);
     }
@@ -408,8 +387,8 @@ private Q_SLOTS:
         QFETCH(bool, save);
         QFETCH(bool, launch);
         StdRig rig;
-        rig.settings.RegistrySavePrompt = 1;
-        rig.settings.LaunchArduino = 1;
+        rig.settings.RegistrySavePrompt = SavePolicy::Ask;
+        rig.settings.LaunchArduino = LaunchPolicy::Ask;
         rig.arduino.ArduinoFound = ide;
         rig.arduino.ideProgram = ide ? rig.arduino.paths.IdeFolder + "/arduino" : "";
         rig.prompter.ExpectQuestion("Do you want to save these settings?", save);
@@ -420,10 +399,17 @@ private Q_SLOTS:
         rig.List(627)->setCurrentIndex(701);
         rig.Box(638)->click();
         QSignalSpy status(&rig.page, &TWStdPage::statusReported);
-        QVERIFY(rig.page.Generate());
+        std::size_t boxesBeforeStatus = 0;
+        connect(&rig.page, &TWStdPage::statusReported,
+                [&] { boxesBeforeStatus = rig.prompter.shown().size(); });
+        const GenerationResult result = rig.page.Generate();
+        QVERIFY(result.written);
+        QCOMPARE(result.status, std::string("Success, Generated ") + kSketchName + ".pde");
         QCOMPARE(status.count(), 1);
         QCOMPARE(status[0][0].toString(), QString("Success, Generated ") + kSketchName + ".pde");
         QCOMPARE(status[0][1].toBool(), ide);
+        // The status shows before the save question is put.
+        QCOMPARE(boxesBeforeStatus, 0u);
         QCOMPARE(rig.session.lastSketch.baseName, kSketchName);
         const std::string sketch = ReadFile(rig.SketchPath());
         QVERIFY(sketch.find("MHLights(MHlight, 21, 15, 15, 0, 5);") != std::string::npos);
@@ -448,19 +434,20 @@ private Q_SLOTS:
         UserFolders::WriteIdeStandIn(user.ideFolder(), record);
         StdRig rig;
         PosixProcessLauncher launcher;
-        Services services{rig.store, rig.prompter, rig.clock, launcher, rig.folders, rig.secrets};
+        XdgSystemFolders folders;
+        Services services{rig.store, rig.prompter, rig.clock, launcher, folders, rig.secrets};
         AppSettings settings;
-        settings.RegistrySavePrompt = 2;
-        settings.LaunchArduino = 0;
+        settings.RegistrySavePrompt = SavePolicy::Never;
+        settings.LaunchArduino = LaunchPolicy::Always;
         ArduinoEnvironment arduino;
-        arduino.Initialise(settings, rig.folders, rig.prompter);
+        arduino.Initialise(settings, folders, rig.prompter);
         arduino.standardMode = true;
         QVERIFY(arduino.ArduinoFound);
         StdConfig config;
         StdSession session;
         TWStdPage page(config, session, settings, arduino, services);
         QSignalSpy status(&page, &TWStdPage::statusReported);
-        QVERIFY(page.Generate());
+        QVERIFY(page.Generate().written);
         QCOMPARE(status[0][1].toBool(), true);
         const std::string sketch =
             user.sketchbook() + "/" + kSketchName + "/" + kSketchName + ".pde";
@@ -491,7 +478,7 @@ private Q_SLOTS:
         StdSession session;
         TWStdPage page(config, session, settings, rig.arduino, services);
         page.LoadSavedValues();
-        QVERIFY(page.Generate());
+        QVERIFY(page.Generate().written);
         QCOMPARE(ReadFile(rig.SketchPath()), expected);
         QCOMPARE(ReadFile(home.StorePath()), store);
         QVERIFY(rig.prompter.shown().empty());

@@ -11,6 +11,7 @@
 #include "features/FeatureSet.h"
 #include "resources/InternalMemoryIds.h"
 #include "shell/ArduinoEnvironment.h"
+#include "shell/Generation.h"
 #include "shell/Services.h"
 #include "shell/ui/NumberEdit.h"
 #include "sketch/ControllerOptions.h"
@@ -153,11 +154,11 @@ void TWInternalMemoryPage::OnLocationChosen(int row) {
 }
 
 void TWInternalMemoryPage::OnGenerate() {
-    const bool colorsPde = features_.IsOn(Feature::COLORS_PDE);
-    if (values_.Generate(Shown(), colorsPde, settings_, arduino_, services_)) {
-        status_->setText(QString::fromStdString(values_.status()));
-        launch_->setVisible(values_.launchVisible());
-    }
+    GenerationContext context{services_, settings_, arduino_, [this](const GenerationResult& done) {
+                                  status_->setText(QString::fromStdString(done.status));
+                                  launch_->setVisible(done.showLaunch);
+                              }};
+    values_.Generate(Shown(), features_.IsOn(Feature::COLORS_PDE), context);
     ShowValue();
 }
 

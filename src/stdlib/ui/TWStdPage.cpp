@@ -311,18 +311,17 @@ void TWStdPage::Redraw() {
     }
 }
 
-bool TWStdPage::Generate() {
+GenerationResult TWStdPage::Generate() {
     const StdPageFields fields = Fields();
-    const bool written = GenerateStdSketch(fields, DisableBoxes(), config_, session_, settings_,
-                                           arduino_, services_);
-    if (FocusFailingNumber(fields)) {
-        return false;
+    GenerationContext context{services_, settings_, arduino_, [this](const GenerationResult& done) {
+                                  Q_EMIT statusReported(QString::fromStdString(done.status),
+                                                        done.showLaunch);
+                              }};
+    GenerationResult result = GenerateStdSketch(fields, DisableBoxes(), config_, session_, context);
+    if (!FocusFailingNumber(fields)) {
+        Redraw();
     }
-    Redraw();
-    if (written) {
-        Q_EMIT statusReported(QString::fromStdString(session_.status), session_.launchVisible);
-    }
-    return written;
+    return result;
 }
 
 void TWStdPage::ResetToDefaults() {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+#include "shell/GenerationResult.h"
 #include "stdlib/StdConfig.h"
 #include "stdlib/StdEnabling.h"
 #include "stdlib/StdPageFields.h"
@@ -40,8 +41,8 @@ public:
     // stops it with the check's message and the cursor in that field, before
     // any file is written), writes the sketch, reports the status, saves as
     // the save policy says, then runs the launch step once. The window must
-    // not run the launch step again. True when a sketch was written.
-    bool Generate();
+    // not run the launch step again.
+    GenerationResult Generate();
 
 public Q_SLOTS:
     // Reset > "All / Defaults".
@@ -50,8 +51,9 @@ public Q_SLOTS:
     void LoadSavedValues();
 
 Q_SIGNALS:
-    // A Generate wrote its sketch: the status text and whether Launch may show.
-    void statusReported(const QString& text, bool launchVisible);
+    // A Generate wrote its sketch: the status text and whether Launch may
+    // show, reported before the save question is put.
+    void statusReported(const QString& text, bool showLaunch);
 
 private:
     QGroupBox* BuildLights();

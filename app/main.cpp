@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/HeadlessFindController.h"
 #include "cli/HeadlessPrompter.h"
 #include "cli/HeadlessRun.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/PosixProcessLauncher.h"
+#include "platform/PosixSerialPorts.h"
 #include "platform/SodiumSecretProtector.h"
 #include "platform/SystemClock.h"
 #include "platform/XdgSystemFolders.h"
@@ -29,7 +31,12 @@ int main(int argc, char** argv) {
                          "(see 'twgen --help').\n";
             return 1;
         case CommandLine::Action::Generate:
+        case CommandLine::Action::FindController:
             break;
+    }
+    PosixSerialPorts serial(PosixSerialPorts::PortListFromEnvironment());
+    if (line.action == CommandLine::Action::FindController) {
+        return RunFindControllerCommand(serial, std::cout, std::cerr);
     }
     JsonSettingsStore store(JsonSettingsStore::DefaultPath());
     HeadlessPrompter prompter(std::cerr);
@@ -37,6 +44,6 @@ int main(int argc, char** argv) {
     PosixProcessLauncher launcher;
     XdgSystemFolders folders;
     SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
-    Services services{store, prompter, clock, launcher, folders, secrets};
+    Services services{store, prompter, clock, launcher, folders, secrets, serial};
     return RunHeadless(line, services, std::cout);
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds TWGen and runs every test: once with warnings as errors, once more so
 # without the window (core and the headless run need no Qt), once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzer briefly.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the serial tests (the port
+# test's worker thread, the pseudo-terminal stand-ins) under ThreadSanitizer,
+# then each fuzzer briefly.
 # The layers check (core includes nothing above the standard library) runs
 # with the tests of each build.
 set -euo pipefail
@@ -15,6 +17,11 @@ for preset in ci headless asan; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== tsan (serial)"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs" --target serial_tests platform_tests
+ctest --preset tsan -j "$jobs" -R '^(serial\.|platform\.(ProbeOverPty|PosixSerialPorts|PortHolders))'
 
 echo "== fuzz"
 cmake --preset fuzz >/dev/null

@@ -107,7 +107,7 @@ TEST_F(ControllerSketchGenerationTest, SavesFeaturesAndRelaysByThePolicy) {
         SCOPED_TRACE(static_cast<int>(c.policy));
         MemorySettingsStore fresh;
         ScriptedPrompter questions;
-        Services scripted{fresh, questions, clock, launcher, folders, secrets};
+        Services scripted{fresh, questions, clock, launcher, folders, secrets, serial};
         if (c.asked) {
             questions.ExpectQuestion(kSaveSettingsQuestion, c.answer);
         }

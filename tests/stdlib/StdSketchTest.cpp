@@ -413,7 +413,7 @@ TEST_F(StdSketchTest, GenerateWritesTakesTheBoxesAndSavesByPolicy) {
         SCOPED_TRACE(static_cast<int>(c.policy));
         MemorySettingsStore fresh;
         ScriptedPrompter asked;
-        Services run{fresh, asked, clock, launcher, folders, secrets};
+        Services run{fresh, asked, clock, launcher, folders, secrets, serial};
         GenerationContext context{run, settings, arduino, {}};
         if (c.policy == SavePolicy::Ask) {
             asked.ExpectQuestion(kSaveSettingsQuestion, c.answer);

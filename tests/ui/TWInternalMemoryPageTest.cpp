@@ -321,7 +321,8 @@ private Q_SLOTS:
         MemoryRig rig;
         JsonSettingsStore saved(home.StorePath());
         XdgSystemFolders folders;
-        Services services{saved, rig.prompter, rig.clock, rig.launcher, folders, rig.secrets};
+        Services services{saved,   rig.prompter, rig.clock, rig.launcher,
+                          folders, rig.secrets,  rig.serial};
         const AppSettings settings = AppSettings::Settle({}, saved);
         ArduinoEnvironment arduino;
         arduino.Initialise(settings, folders, rig.prompter);

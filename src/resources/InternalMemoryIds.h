@@ -2,7 +2,7 @@
 
 // Dialog and control ids of the Internal Memory Values dialog. Each widget
 // carries its id as its object name; the value field's up-down is part of it.
-namespace InternalMemoryId {
+namespace InternalMemoryIds {
 
 inline constexpr int kDialog = 112;
 
@@ -17,4 +17,4 @@ inline constexpr int kLaunch = 408;
 inline constexpr int kNote = 409;
 inline constexpr int kClose = 2;
 
-}  // namespace InternalMemoryId
+}  // namespace InternalMemoryIds

@@ -2,7 +2,7 @@
 
 // Dialog and control ids of the Standard Libraries page. Each widget carries
 // its id as its object name; a number edit's up-down is part of the edit.
-namespace StdPageId {
+namespace StdPageIds {
 
 inline constexpr int kDialog = 109;
 
@@ -57,4 +57,4 @@ inline constexpr int kWM2Interval = 614;
 inline constexpr int kWM1AlwaysOn = 615;
 inline constexpr int kWM2AlwaysOn = 617;
 
-}  // namespace StdPageId
+}  // namespace StdPageIds

@@ -42,43 +42,43 @@ TWInternalMemoryPage::TWInternalMemoryPage(const AppSettings& settings,
       features_(features),
       services_(services),
       values_(arduino.libraryVersion.generation, options.temperatureUnit, services.store) {
-    setObjectName(IdName(InternalMemoryId::kDialog));
+    setObjectName(IdName(InternalMemoryIds::kDialog));
     setWindowTitle(tr("Internal Memory Values"));
 
     auto* note = new QLabel(QString::fromStdString(std::string(kInternalMemoryNote)), this);
-    note->setObjectName(IdName(InternalMemoryId::kNote));
+    note->setObjectName(IdName(InternalMemoryIds::kNote));
     note->setWordWrap(true);
     note->setMinimumWidth(note->fontMetrics().averageCharWidth() * 60);
 
     auto* locationsLabel = new QLabel(tr("Memory Locations:"), this);
     locations_ = new QComboBox(this);
-    locations_->setObjectName(IdName(InternalMemoryId::kLocationList));
+    locations_->setObjectName(IdName(InternalMemoryIds::kLocationList));
     locations_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     locationsLabel->setBuddy(locations_);
 
     valueLabel_ = new QLabel(tr("Value:"), this);
-    valueLabel_->setObjectName(IdName(InternalMemoryId::kValueLabel));
+    valueLabel_->setObjectName(IdName(InternalMemoryIds::kValueLabel));
     value_ = new NumberEdit(0, 0, true, this);
-    value_->setObjectName(IdName(InternalMemoryId::kValueField));
+    value_->setObjectName(IdName(InternalMemoryIds::kValueField));
     valueLabel_->setBuddy(value_);
 
     temperatureLabel_ = new QLabel(tr("Temperature:"), this);
-    temperatureLabel_->setObjectName(IdName(InternalMemoryId::kTemperatureLabel));
+    temperatureLabel_->setObjectName(IdName(InternalMemoryIds::kTemperatureLabel));
     temperatures_ = new QComboBox(this);
-    temperatures_->setObjectName(IdName(InternalMemoryId::kTemperatureList));
+    temperatures_->setObjectName(IdName(InternalMemoryIds::kTemperatureList));
     temperatures_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     temperatureLabel_->setBuddy(temperatures_);
 
     status_ = new QLabel(this);
-    status_->setObjectName(IdName(InternalMemoryId::kStatus));
+    status_->setObjectName(IdName(InternalMemoryIds::kStatus));
 
-    QPushButton* generate = Button(tr("&Generate"), InternalMemoryId::kGenerate, this);
-    launch_ = Button(tr("&Launch"), InternalMemoryId::kLaunch, this);
+    QPushButton* generate = Button(tr("&Generate"), InternalMemoryIds::kGenerate, this);
+    launch_ = Button(tr("&Launch"), InternalMemoryIds::kLaunch, this);
     QSizePolicy keepPlace = launch_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     launch_->setSizePolicy(keepPlace);
     launch_->hide();
-    QPushButton* close = Button(tr("&Close"), InternalMemoryId::kClose, this);
+    QPushButton* close = Button(tr("&Close"), InternalMemoryIds::kClose, this);
 
     auto* fields = new QGridLayout;
     fields->addWidget(locationsLabel, 0, 0);

@@ -106,7 +106,7 @@ TWStdPage::TWStdPage(StdConfig& config, StdSession& session, const AppSettings& 
       arduino_(arduino),
       services_(services),
       session_(session) {
-    setObjectName(IdName(StdPageId::kDialog));
+    setObjectName(IdName(StdPageIds::kDialog));
     auto* layout = new QGridLayout(this);
     layout->addWidget(BuildLights(), 0, 0);
     layout->addWidget(BuildTemperatures(), 0, 1);
@@ -127,16 +127,16 @@ TWStdPage::TWStdPage(StdConfig& config, StdSession& session, const AppSettings& 
 }
 
 QGroupBox* TWStdPage::BuildLights() {
-    QTimeEdit* halidesOn = AddTime(StdLightTime::MHOn, StdPageId::kMHOnTime, "Metal Halides On");
+    QTimeEdit* halidesOn = AddTime(StdLightTime::MHOn, StdPageIds::kMHOnTime, "Metal Halides On");
     QTimeEdit* halidesOff =
-        AddTime(StdLightTime::MHOff, StdPageId::kMHOffTime, "Metal Halides Off");
+        AddTime(StdLightTime::MHOff, StdPageIds::kMHOffTime, "Metal Halides Off");
     NumberEdit* delay =
-        AddNumber(StdNumber::MHDelay, StdPageId::kMHDelay, "Metal Halides Delay (m)");
+        AddNumber(StdNumber::MHDelay, StdPageIds::kMHDelay, "Metal Halides Delay (m)");
     QTimeEdit* standardOn =
-        AddTime(StdLightTime::StdOn, StdPageId::kStdOnTime, "Standard Lights On");
+        AddTime(StdLightTime::StdOn, StdPageIds::kStdOnTime, "Standard Lights On");
     QTimeEdit* standardOff =
-        AddTime(StdLightTime::StdOff, StdPageId::kStdOffTime, "Standard Lights Off");
-    return GridGroup(tr("Lights"), StdPageId::kLightsGroup, {tr("On"), tr("Off"), tr("Delay (m)")},
+        AddTime(StdLightTime::StdOff, StdPageIds::kStdOffTime, "Standard Lights Off");
+    return GridGroup(tr("Lights"), StdPageIds::kLightsGroup, {tr("On"), tr("Off"), tr("Delay (m)")},
                      {{tr("Metal Halides:"), {halidesOn, halidesOff, delay}},
                       {tr("Standard Lights:"), {standardOn, standardOff}}},
                      this);
@@ -144,16 +144,16 @@ QGroupBox* TWStdPage::BuildLights() {
 
 QGroupBox* TWStdPage::BuildTemperatures() {
     QComboBox* heaterOn =
-        AddTemperature(StdTemperature::HeaterOn, StdPageId::kHeaterOn, "Heater On");
+        AddTemperature(StdTemperature::HeaterOn, StdPageIds::kHeaterOn, "Heater On");
     QComboBox* heaterOff =
-        AddTemperature(StdTemperature::HeaterOff, StdPageId::kHeaterOff, "Heater Off");
+        AddTemperature(StdTemperature::HeaterOff, StdPageIds::kHeaterOff, "Heater Off");
     QComboBox* overheat =
-        AddTemperature(StdTemperature::Overheat, StdPageId::kOverheat, "Overheat");
+        AddTemperature(StdTemperature::Overheat, StdPageIds::kOverheat, "Overheat");
     QComboBox* chillerOn =
-        AddTemperature(StdTemperature::ChillerOn, StdPageId::kChillerOn, "Chiller On");
+        AddTemperature(StdTemperature::ChillerOn, StdPageIds::kChillerOn, "Chiller On");
     QComboBox* chillerOff =
-        AddTemperature(StdTemperature::ChillerOff, StdPageId::kChillerOff, "Chiller Off");
-    return GridGroup(tr("Temperatures"), StdPageId::kTemperaturesGroup,
+        AddTemperature(StdTemperature::ChillerOff, StdPageIds::kChillerOff, "Chiller Off");
+    return GridGroup(tr("Temperatures"), StdPageIds::kTemperaturesGroup,
                      {tr("On"), tr("Off"), tr("Overheat")},
                      {{tr("Heater:"), {heaterOn, heaterOff, overheat}},
                       {tr("Chiller:"), {chillerOn, chillerOff}}},
@@ -161,36 +161,37 @@ QGroupBox* TWStdPage::BuildTemperatures() {
 }
 
 QGroupBox* TWStdPage::BuildTimeouts() {
-    NumberEdit* feeding = AddNumber(StdNumber::Feeding, StdPageId::kFeeding, "Feeding Timeout (s)");
+    NumberEdit* feeding =
+        AddNumber(StdNumber::Feeding, StdPageIds::kFeeding, "Feeding Timeout (s)");
     QLabel* atoLabel = Label(tr("ATO:"), this);
-    NumberEdit* ato = AddNumber(StdNumber::ATOTimeout, StdPageId::kATOTimeout, "ATO Timeout (s)");
+    NumberEdit* ato = AddNumber(StdNumber::ATOTimeout, StdPageIds::kATOTimeout, "ATO Timeout (s)");
     atoLabel->setBuddy(ato);
     // Set apart from the feeding column.
     atoLabel->setContentsMargins(atoLabel->fontMetrics().averageCharWidth() * 2, 0, 0, 0);
-    NumberEdit* screen = AddNumber(StdNumber::Screen, StdPageId::kScreen, "Screen Timeout (s)");
-    return GridGroup(tr("Timeouts"), StdPageId::kTimeoutsGroup,
+    NumberEdit* screen = AddNumber(StdNumber::Screen, StdPageIds::kScreen, "Screen Timeout (s)");
+    return GridGroup(tr("Timeouts"), StdPageIds::kTimeoutsGroup,
                      {tr("Timeout (s)"), QString(), tr("Timeout (s)")},
-                     {{tr("Feeding:"), {feeding, atoLabel, ato}, StdPageId::kFeedingLabel},
-                      {tr("Screen:"), {screen}, StdPageId::kScreenLabel}},
+                     {{tr("Feeding:"), {feeding, atoLabel, ato}, StdPageIds::kFeedingLabel},
+                      {tr("Screen:"), {screen}, StdPageIds::kScreenLabel}},
                      this);
 }
 
 QGroupBox* TWStdPage::BuildWavemakers() {
     NumberEdit* wm1 =
-        AddNumber(StdNumber::WM1Interval, StdPageId::kWM1Interval, "WM1 Interval (s)");
+        AddNumber(StdNumber::WM1Interval, StdPageIds::kWM1Interval, "WM1 Interval (s)");
     QCheckBox* wm1AlwaysOn =
-        AddAlwaysOn(StdWavemaker::WM1, StdPageId::kWM1AlwaysOn, "WM1 Always On");
+        AddAlwaysOn(StdWavemaker::WM1, StdPageIds::kWM1AlwaysOn, "WM1 Always On");
     NumberEdit* wm2 =
-        AddNumber(StdNumber::WM2Interval, StdPageId::kWM2Interval, "WM2 Interval (s)");
+        AddNumber(StdNumber::WM2Interval, StdPageIds::kWM2Interval, "WM2 Interval (s)");
     QCheckBox* wm2AlwaysOn =
-        AddAlwaysOn(StdWavemaker::WM2, StdPageId::kWM2AlwaysOn, "WM2 Always On");
-    return GridGroup(tr("Wavemakers"), StdPageId::kWavemakersGroup,
+        AddAlwaysOn(StdWavemaker::WM2, StdPageIds::kWM2AlwaysOn, "WM2 Always On");
+    return GridGroup(tr("Wavemakers"), StdPageIds::kWavemakersGroup,
                      {tr("Interval (s)"), tr("Always On")},
                      {{tr("WM1:"), {wm1, wm1AlwaysOn}}, {tr("WM2:"), {wm2, wm2AlwaysOn}}}, this);
 }
 
 QGroupBox* TWStdPage::BuildPorts() {
-    QGroupBox* group = Group(tr("Ports"), StdPageId::kPortsGroup, this);
+    QGroupBox* group = Group(tr("Ports"), StdPageIds::kPortsGroup, this);
     auto* grid = new QGridLayout(group);
     grid->addWidget(Label(tr("Disable"), group), 0, 0);
     grid->addWidget(Label(tr("Disable"), group), 0, 1);
@@ -199,7 +200,7 @@ QGroupBox* TWStdPage::BuildPorts() {
                                         "WM1", "Chiller",    "Heater",    "Sump"};
     for (std::size_t i = 0; i < kStdPortCount; ++i) {
         QCheckBox* box =
-            CheckBox(tr(texts[i]), StdPageId::kDisableATO + static_cast<int>(i), group);
+            CheckBox(tr(texts[i]), StdPageIds::kDisableATO + static_cast<int>(i), group);
         disable_[i] = box;
         grid->addWidget(box, 1 + static_cast<int>(i % 4), static_cast<int>(i / 4));
     }
@@ -208,12 +209,12 @@ QGroupBox* TWStdPage::BuildPorts() {
 }
 
 QGroupBox* TWStdPage::BuildUnit() {
-    QGroupBox* group = Group(tr("Temperature"), StdPageId::kUnitGroup, this);
+    QGroupBox* group = Group(tr("Temperature"), StdPageIds::kUnitGroup, this);
     auto* row = new QHBoxLayout(group);
     fahrenheit_ = new QRadioButton(QStringLiteral(u"\u00B0 F"), group);
-    fahrenheit_->setObjectName(IdName(StdPageId::kFahrenheit));
+    fahrenheit_->setObjectName(IdName(StdPageIds::kFahrenheit));
     celsius_ = new QRadioButton(QStringLiteral(u"\u00B0 C"), group);
-    celsius_->setObjectName(IdName(StdPageId::kCelsius));
+    celsius_->setObjectName(IdName(StdPageIds::kCelsius));
     row->addWidget(fahrenheit_);
     row->addWidget(celsius_);
     row->addStretch();
@@ -221,9 +222,9 @@ QGroupBox* TWStdPage::BuildUnit() {
 }
 
 QGroupBox* TWStdPage::BuildLogging() {
-    QGroupBox* group = Group(tr("Logging"), StdPageId::kLoggingGroup, this);
+    QGroupBox* group = Group(tr("Logging"), StdPageIds::kLoggingGroup, this);
     auto* row = new QHBoxLayout(group);
-    webBanner_ = CheckBox(tr("Web Banner"), StdPageId::kWebBanner, group);
+    webBanner_ = CheckBox(tr("Web Banner"), StdPageIds::kWebBanner, group);
     row->addWidget(webBanner_);
     row->addStretch();
     return group;

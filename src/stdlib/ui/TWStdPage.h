@@ -13,7 +13,6 @@ class NumberEdit;
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QGroupBox;
 class QRadioButton;
 class QTimeEdit;

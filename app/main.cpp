@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     if (line.action == CommandLine::Action::FindController) {
         return RunFindControllerCommand(serial, std::cout, std::cerr);
     }
-    JsonSettingsStore store(JsonSettingsStore::DefaultPath());
+    // A headless run never creates, moves or changes the settings file.
+    JsonSettingsStore store(JsonSettingsStore::DefaultPath(), JsonSettingsStore::Access::ReadOnly);
     HeadlessPrompter prompter(std::cerr);
     SystemClock clock;
     PosixProcessLauncher launcher;

@@ -36,6 +36,10 @@ std::optional<std::string> HeadlessServices::ReadOnlyStore::TakeSetAsidePath() {
     return store_.TakeSetAsidePath();
 }
 
+bool HeadlessServices::ReadOnlyStore::TakeIgnoredUnreadable() {
+    return store_.TakeIgnoredUnreadable();
+}
+
 bool HeadlessServices::NoLauncher::Start(const std::string&, const std::vector<std::string>&,
                                          const std::string&) {
     return false;

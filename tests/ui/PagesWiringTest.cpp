@@ -1,12 +1,16 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QRadioButton>
 
 #include "FeatureTicks.h"
 #include "MainWindowControls.h"
 #include "UiTestMain.h"
 #include "WindowServices.h"
 #include "resources/CommandIds.h"
+#include "resources/ControllerPageIds.h"
 #include "resources/CustomMenuPageIds.h"
+#include "resources/RelayPageIds.h"
 
 namespace {
 
@@ -18,6 +22,19 @@ T* Control(QWidget* window, int id) {
 Qt::CheckState Ticked(TWGenDlg& window, Feature feature) {
     QTreeWidgetItem* item = FeatureItem(&window, feature);
     return item ? item->checkState(0) : Qt::PartiallyChecked;
+}
+
+// The title of the dialog the command opened; the dialog is then cancelled.
+QString DialogOf(const std::function<void()>& open) {
+    QString title;
+    WhenModal([&title](QWidget* modal) {
+        title = modal->windowTitle();
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        }
+    });
+    open();
+    return title;
 }
 
 }  // namespace
@@ -46,6 +63,72 @@ private Q_SLOTS:
         QCOMPARE(Ticked(window, Feature::SIMPLE_MENU), Qt::Checked);
     }
 
+    void resetCommandsReachTheRelayAndControllerPages() {
+        WindowServices s;
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
+        ShowTab(window, 3);
+        Control<QCheckBox>(&window, RelayPageIds::kFeedingModeRow)->setChecked(true);
+        Command(window, CommandId::kResetFeedingMode)->trigger();
+        QCOMPARE(window.program().relay.feedingMask, std::uint8_t{0xB0});
+        QVERIFY(!Control<QCheckBox>(&window, RelayPageIds::kFeedingModeRow)->isChecked());
+        QVERIFY(Control<QCheckBox>(&window, RelayPageIds::kFeedingModeRow + 7)->isChecked());
+
+        ShowTab(window, 1);
+        Control<QRadioButton>(&window, ControllerPageIds::kCelsiusRadio)->click();
+        QCOMPARE(window.program().options.temperatureUnit, TemperatureUnit::Celsius);
+        Command(window, CommandId::kResetFeedingMode)->trigger();
+        QCOMPARE(window.program().options.temperatureUnit, TemperatureUnit::Celsius);
+        Command(window, CommandId::kResetTemperature)->trigger();
+        QCOMPARE(window.program().options.temperatureUnit, TemperatureUnit::Fahrenheit);
+        QVERIFY(Control<QRadioButton>(&window, ControllerPageIds::kFahrenheitRadio)->isChecked());
+    }
+
+    void controllerMenuOpensItsDialogs_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Portal") << CommandId::kPortal << "Portal Configuration";
+        QTest::newRow("Wifi") << CommandId::kWifiPassword << "Password Protect Controller";
+        QTest::newRow("Internal Memory") << CommandId::kInternalMemory << "Internal Memory Values";
+    }
+    void controllerMenuOpensItsDialogs() {
+        QFETCH(int, command);
+        QFETCH(QString, title);
+        WindowServices s;
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
+        QCOMPARE(DialogOf([&] { Command(window, command)->trigger(); }), title);
+    }
+
+    void portalCommandRefreshesTheControllerPage() {
+        WindowServices s;
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
+        ShowTab(window, 1);
+        auto* portal = Control<QComboBox>(&window, ControllerPageIds::kPortalList);
+        portal->setCurrentIndex(1);
+        QVERIFY(window.program().options.portal);
+        const QString title = DialogOf([&] {
+            Control<QPushButton>(&window, ControllerPageIds::kConfigurePortalButton)->click();
+        });
+        QCOMPARE(title, QStringLiteral("Portal Configuration"));
+        QVERIFY2(!window.program().options.portal, "no portal user name is stored");
+        QCOMPARE(portal->currentIndex(), 0);
+    }
+
+    void leavingControllerShowsItsWifiChoiceOnTheFeaturesPage() {
+        WindowServices s;
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
+        ShowTab(window, 1);
+        Control<QComboBox>(&window, ControllerPageIds::kWifiList)->setCurrentIndex(0);
+        ShowTab(window, 2);
+        QCOMPARE(Ticked(window, Feature::wifi), Qt::Unchecked);
+        QVERIFY(TickFeature(&window, Feature::wifi, true));
+        ShowTab(window, 1);
+        QCOMPARE(Control<QComboBox>(&window, ControllerPageIds::kWifiList)->currentIndex(), 1);
+    }
+
     void resetCommandsReachTheFeaturesPage() {
         WindowServices s;
         s.store.WriteInt("Features", "wifi", 0);
@@ -65,6 +148,7 @@ private Q_SLOTS:
         ProgramState program = s.Start(Quiet());
         TWGenDlg window(s.services, program);
         QVERIFY(Control<QCheckBox>(&window, CustomMenuPageIds::kEnable)->isChecked());
+        QCOMPARE(Control<QComboBox>(&window, ControllerPageIds::kWifiList)->currentIndex(), 0);
         ShowTab(window, 2);
         QCOMPARE(Ticked(window, Feature::wifi), Qt::Unchecked);
         QCOMPARE(Ticked(window, Feature::DateTimeSetup), Qt::Checked);

@@ -1,4 +1,6 @@
+#include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <filesystem>
@@ -73,8 +75,9 @@ void CopyInputs(const TwgenHome& from, const TwgenHome& to) {
 
 }  // namespace
 
-// The window's Generate on the Controller tab writes what `twgen --generate
-// controller` writes from the same saved settings.
+// The window's Generate on the Controller tab, with Celsius and PWMSlope chosen
+// on the page, writes what `twgen --generate controller --celsius --pwm-slope`
+// writes from the same saved settings.
 class WindowMatchesHeadlessTest : public QObject {
     Q_OBJECT
 
@@ -87,7 +90,8 @@ private Q_SLOTS:
         const std::string header = "Arduino/libraries/Tidewarden_Features/Tidewarden_Features.h";
         const std::string sketch = "Arduino/TW_032912_0134/TW_032912_0134.ino";
 
-        const ProgramResult result = headless.Run({"--generate", "controller"});
+        const ProgramResult result =
+            headless.Run({"--generate", "controller", "--celsius", "--pwm-slope"});
         QCOMPARE(result.status, 0);
         QCOMPARE(result.out, (headless / header) + "\n" + (headless / sketch) + "\n");
 
@@ -111,6 +115,13 @@ private Q_SLOTS:
         QTabBar* tabs = dialog.findChild<QTabWidget*>("1003")->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
         QCOMPARE(tabs->currentIndex(), 1);
+        auto* celsius = dialog.findChild<QRadioButton*>("1030");
+        QTest::mouseClick(celsius, Qt::LeftButton, {}, QPoint(4, celsius->height() / 2));
+        QVERIFY(celsius->isChecked());
+        auto* pwmSlope = dialog.findChild<QComboBox*>("1036");
+        pwmSlope->setFocus();
+        QTest::keyClick(pwmSlope, Qt::Key_Down);
+        QCOMPARE(pwmSlope->currentText(), QStringLiteral("Yes"));
         QPushButton* generate = dialog.findChild<QPushButton*>("1004");
         QTest::mouseClick(generate, Qt::LeftButton);
 
@@ -118,6 +129,8 @@ private Q_SLOTS:
         const std::string windowSketch = ReadFile(window / sketch);
         QVERIFY(!windowSketch.empty());
         QVERIFY(windowSketch.find("WifiAuthentication(\"admin:s3cret\");") != std::string::npos);
+        QVERIFY(windowSketch.find("SetTemperatureUnit(1)") != std::string::npos);
+        QVERIFY(windowSketch.find("PWMSlope") != std::string::npos);
         QVERIFY(windowSketch == ReadFile(headless / sketch));
         QVERIFY(ReadFile(window / header) == ReadFile(headless / header));
     }

@@ -9,8 +9,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "credentials/ui/CPortalDlg.h"
+#include "credentials/ui/WifiPasswordDlg.h"
 #include "features/FeatureCommands.h"
 #include "features/ui/TWFeaturesPage.h"
+#include "memory/ui/TWInternalMemoryPage.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
 #include "resources/MenuIds.h"
@@ -25,9 +28,10 @@
 #include "shell/ui/TWInfoPage.h"
 #include "shell/ui/TWTabSheet.h"
 #include "sketch/ControllerSketchGeneration.h"
+#include "sketch/ui/TWControllerPage.h"
 #include "sketch/ui/TWCustomMenuPage.h"
-#include "stdlib/StdPageFields.h"
-#include "stdlib/StdSketch.h"
+#include "sketch/ui/TWRelayPage.h"
+#include "stdlib/ui/TWStdPage.h"
 
 namespace {
 
@@ -97,26 +101,29 @@ QWidget* TWGenDlg::CreateButtons() {
 }
 
 QWidget* TWGenDlg::CreatePage(TabPage page) {
+    ProgramState& p = program_;
     switch (page) {
         case TabPage::Info:
             return new TWInfoPage;
-        case TabPage::MainRelay:
-            // The page starts with the saved devices and delays and the default masks.
-            program_.relay.ResetMasks();
-            break;
-        case TabPage::Features:
-            featuresPage_ =
-                new TWFeaturesPage(program_.features, program_.arduino.paths, services_);
-            return featuresPage_;
-        case TabPage::CustomMenu:
-            customMenuPage_ =
-                new TWCustomMenuPage(program_.menu, program_.features, services_.prompter);
-            return customMenuPage_;
         case TabPage::Controller:
+            controllerPage_ = new TWControllerPage(p.options, p.features);
+            connect(controllerPage_, &TWControllerPage::portalRequested, this, &TWGenDlg::OnPortal);
+            return controllerPage_;
+        case TabPage::Features:
+            featuresPage_ = new TWFeaturesPage(p.features, p.arduino.paths, services_);
+            return featuresPage_;
+        case TabPage::MainRelay:
+            relayPage_ = new TWRelayPage(p.relay, services_);
+            return relayPage_;
+        case TabPage::CustomMenu:
+            customMenuPage_ = new TWCustomMenuPage(p.menu, p.features, services_.prompter);
+            return customMenuPage_;
         case TabPage::Standard:
-            break;
+            stdPage_ = new TWStdPage(standard_, standardSession_, p.settings, p.arduino, services_);
+            connect(stdPage_, &TWStdPage::statusReported, this, &TWGenDlg::ShowStatus);
+            return stdPage_;
     }
-    return new QWidget;
+    return nullptr;
 }
 
 QAction* TWGenDlg::AddCommand(QMenu* menu, int command, const QString& text) {
@@ -149,8 +156,11 @@ void TWGenDlg::CreateMenus() {
             findController_.Run(
                 this, [this](const QString& port) { statusBar_->SetControllerPort(port); });
         });
-    AddCommand(controller, CommandId::kPortal, QStringLiteral("P&ortal..."));
-    AddCommand(controller, CommandId::kWifiPassword, QStringLiteral("&Password Protect WIFI..."));
+    connect(AddCommand(controller, CommandId::kPortal, QStringLiteral("P&ortal...")),
+            &QAction::triggered, this, &TWGenDlg::OnPortal);
+    connect(AddCommand(controller, CommandId::kWifiPassword,
+                       QStringLiteral("&Password Protect WIFI...")),
+            &QAction::triggered, this, &TWGenDlg::OnWifiPassword);
     if (tabs_->mode() == LibraryMode::Development) {
         // The standard libraries have no features and no internal memory table.
         controller->addSeparator();
@@ -169,7 +179,9 @@ void TWGenDlg::CreateMenus() {
                 &QAction::triggered, this, [this] {
                     ShowLibraryVersion(program_.arduino.paths.LibrariesFolder, services_.prompter);
                 });
-        AddCommand(controller, CommandId::kInternalMemory, QStringLiteral("Internal &Memory..."));
+        connect(AddCommand(controller, CommandId::kInternalMemory,
+                           QStringLiteral("Internal &Memory...")),
+                &QAction::triggered, this, &TWGenDlg::OnInternalMemory);
     }
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
@@ -251,15 +263,6 @@ void TWGenDlg::ShowStatus(const QString& text, bool showLaunch) {
     launch_->setVisible(showLaunch);
 }
 
-void TWGenDlg::ShowGenerated(const GenerationResult& result) {
-    ShowStatus(ToQString(result.status), result.showLaunch);
-}
-
-GenerationContext TWGenDlg::Context() {
-    return {services_, program_.settings, program_.arduino,
-            [this](const GenerationResult& result) { ShowGenerated(result); }};
-}
-
 void TWGenDlg::OnPageChanged(TabPage oldPage, TabPage newPage) {
     if (oldPage == TabPage::Features) {
         featuresPage_->StoreToFeatureSet();
@@ -304,7 +307,10 @@ void TWGenDlg::GenerateController() {
                               .menu = p.menu,
                               .lastSketch = controllerSketch_,
                               .readMasks = {}};
-    GenerationContext context = Context();
+    GenerationContext context{services_, p.settings, p.arduino,
+                              [this](const GenerationResult& result) {
+                                  ShowStatus(ToQString(result.status), result.showLaunch);
+                              }};
     GenerateControllerSketch(page, context);
 }
 
@@ -313,9 +319,7 @@ void TWGenDlg::SaveFeaturesHeader() {
 }
 
 void TWGenDlg::GenerateStandard() {
-    GenerationContext context = Context();
-    GenerateStdSketch(PageFieldsOf(standard_), standard_.disabled, standard_, standardSession_,
-                      context);
+    stdPage_->Generate();
 }
 
 void TWGenDlg::OnLaunch() {
@@ -342,13 +346,7 @@ std::string TWGenDlg::CurrentSketchName() const {
 void TWGenDlg::OnReset(int command) {
     switch (tabs_->activePage()) {
         case TabPage::Controller:
-            if (command == CommandId::kResetAll) {
-                program_.options.ResetAll();
-            } else if (command == CommandId::kResetTemperature) {
-                program_.options.ResetTemperature();
-            } else if (command == CommandId::kResetPortal) {
-                program_.options.ResetPortal();
-            }
+            ResetControllerPage(command);
             break;
         case TabPage::Features:
             if (command == CommandId::kResetAll) {
@@ -357,10 +355,66 @@ void TWGenDlg::OnReset(int command) {
                 featuresPage_->LoadSavedValues();
             }
             break;
-        case TabPage::Info:
         case TabPage::MainRelay:
-        case TabPage::CustomMenu:
+            ResetRelayPage(command);
+            break;
         case TabPage::Standard:
+            if (command == CommandId::kResetAll) {
+                stdPage_->ResetToDefaults();
+            } else if (command == CommandId::kResetSaved) {
+                stdPage_->LoadSavedValues();
+            }
+            break;
+        case TabPage::Info:
+        case TabPage::CustomMenu:
+            break;
+    }
+}
+
+void TWGenDlg::ResetControllerPage(int command) {
+    switch (command) {
+        case CommandId::kResetAll:
+            controllerPage_->ResetAll();
+            break;
+        case CommandId::kResetSaved:
+            // Nothing of the page is stored: its values are shown again.
+            controllerPage_->Redraw();
+            break;
+        case CommandId::kResetTemperature:
+            controllerPage_->ResetTemperature();
+            break;
+        case CommandId::kResetPortal:
+            controllerPage_->ResetPortal();
+            break;
+        default:
+            break;
+    }
+}
+
+void TWGenDlg::ResetRelayPage(int command) {
+    switch (command) {
+        case CommandId::kResetAll:
+            relayPage_->ResetAll();
+            break;
+        case CommandId::kResetSaved:
+            relayPage_->ReloadSaved();
+            break;
+        case CommandId::kResetPorts:
+            relayPage_->ResetPorts();
+            break;
+        case CommandId::kResetFeedingMode:
+            relayPage_->ResetModeMask(RelayMode::Feeding);
+            break;
+        case CommandId::kResetWaterChangeMode:
+            relayPage_->ResetModeMask(RelayMode::WaterChange);
+            break;
+        case CommandId::kResetOverheat:
+            relayPage_->ResetModeMask(RelayMode::Overheat);
+            break;
+        case CommandId::kResetLightsOn:
+            relayPage_->ResetModeMask(RelayMode::LightsOn);
+            break;
+        default:
             break;
     }
 }
@@ -372,7 +426,9 @@ void TWGenDlg::ShowFeatureSet() {
 }
 
 void TWGenDlg::RefreshFromFeatures() {
-    program_.options.Refresh(program_.features);
+    if (controllerPage_) {
+        controllerPage_->Refresh();
+    }
     if (customMenuPage_) {
         customMenuPage_->Redraw();
     }
@@ -424,4 +480,22 @@ void TWGenDlg::OnAbout() {
 void TWGenDlg::OnRestart() {
     restartFlag_ = true;
     PostClose();
+}
+
+void TWGenDlg::OnPortal() {
+    CPortalDlg::RunPortalCommand(services_, program_.options, program_.features, this);
+    if (controllerPage_) {
+        controllerPage_->Refresh();
+    }
+}
+
+void TWGenDlg::OnWifiPassword() {
+    WifiPasswordDlg dialog(services_, this);
+    dialog.exec();
+}
+
+void TWGenDlg::OnInternalMemory() {
+    ProgramState& p = program_;
+    TWInternalMemoryPage dialog(p.settings, p.arduino, p.options, p.features, services_, this);
+    dialog.exec();
 }

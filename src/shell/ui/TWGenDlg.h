@@ -6,7 +6,6 @@
 
 #include "program/ProgramState.h"
 #include "serial/ui/FindControllerCommand.h"
-#include "shell/Generation.h"
 #include "shell/Services.h"
 #include "shell/TabPages.h"
 #include "stdlib/StdConfig.h"
@@ -16,8 +15,11 @@ class DlgStatusBar;
 class QAction;
 class QMenu;
 class QPushButton;
+class TWControllerPage;
 class TWCustomMenuPage;
 class TWFeaturesPage;
+class TWRelayPage;
+class TWStdPage;
 class TWTabSheet;
 
 // The program's main window: the tab sheet with the pages of the mode, the
@@ -49,8 +51,6 @@ private:
 
     // Command 32784: the status text and the Launch button; empty hides Launch.
     void ShowStatus(const QString& text, bool showLaunch);
-    void ShowGenerated(const GenerationResult& result);
-    GenerationContext Context();
 
     void OnPageChanged(TabPage oldPage, TabPage newPage);
     void OnGenerate();
@@ -59,9 +59,14 @@ private:
     void GenerateStandard();
     void OnLaunch();
     void OnReset(int command);
+    void ResetControllerPage(int command);
+    void ResetRelayPage(int command);
     void OnSettings();
     void OnAbout();
     void OnRestart();
+    void OnPortal();
+    void OnWifiPassword();
+    void OnInternalMemory();
 
     // The Features page shows the feature set again.
     void ShowFeatureSet();
@@ -88,8 +93,11 @@ private:
     DlgStatusBar* statusBar_ = nullptr;
     TWTabSheet* tabs_ = nullptr;
     // The pages of the mode; those of the other mode stay empty.
+    TWControllerPage* controllerPage_ = nullptr;
     TWFeaturesPage* featuresPage_ = nullptr;
+    TWRelayPage* relayPage_ = nullptr;
     TWCustomMenuPage* customMenuPage_ = nullptr;
+    TWStdPage* stdPage_ = nullptr;
     QPushButton* generate_ = nullptr;
     QPushButton* launch_ = nullptr;
     QMenu* fileMenu_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <filesystem>
 
 #include "FeatureTicks.h"
 #include "MainWindowControls.h"
@@ -216,6 +217,23 @@ private Q_SLOTS:
         r.options.portal = true;
         Command(window, CommandId::kResetPortal)->trigger();
         QVERIFY(!r.options.portal);
+    }
+
+    void generateAndSaveAnswerTheirMnemonics() {
+        WindowServices s;
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ShowTab(window, 1);
+        // A mnemonic presses its button after a short show of the press.
+        QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
+        QTRY_COMPARE(Status(window), QStringLiteral("Success, Generated TW_032912_0134.pde"));
+        ShowTab(window, 2);
+        std::filesystem::remove(s.headerPath());
+        QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(std::filesystem::exists(s.headerPath()));
     }
 
     void findControllerPutsThePortInThePortPane() {

@@ -14,11 +14,6 @@
 
 namespace {
 
-template <typename T>
-T* Control(QWidget* window, int id) {
-    return window->findChild<T*>(QString::number(id));
-}
-
 Qt::CheckState Ticked(TWGenDlg& window, Feature feature) {
     QTreeWidgetItem* item = FeatureItem(&window, feature);
     return item ? item->checkState(0) : Qt::PartiallyChecked;

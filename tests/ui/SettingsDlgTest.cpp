@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "MainWindowControls.h"
 #include "UiTestMain.h"
 #include "WindowServices.h"
 #include "resources/CommandIds.h"
@@ -13,11 +14,6 @@
 #include "shell/ui/TWGenDlg.h"
 
 namespace {
-
-template <typename T>
-T* Control(QWidget* dialog, int id) {
-    return dialog->findChild<T*>(QString::number(id));
-}
 
 // Opens Edit > Settings..., lets act work on the dialog, then presses the button.
 void RunSettings(TWGenDlg& window, int button, std::function<void(QWidget*)> act = {}) {

@@ -7,6 +7,12 @@
 #include "shell/ui/DlgStatusBar.h"
 #include "shell/ui/TWGenDlg.h"
 
+// A control of a window or dialog, found by its id.
+template <typename T>
+T* Control(QWidget* window, int id) {
+    return window->findChild<T*>(QString::number(id));
+}
+
 // The main window's controls and commands, found by their ids.
 inline QTabWidget* Tabs(TWGenDlg& window) {
     return window.findChild<QTabWidget*>("1003");

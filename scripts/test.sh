@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Builds TWGen and runs every test: once with warnings as errors, once under
+# Builds TWGen and runs every test: once with warnings as errors, once more so
+# without the window (core and the headless run need no Qt), once under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzer briefly.
+# The layers check (core includes nothing above the standard library) runs
+# with the tests of each build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
 jobs=$(nproc)
 
-for preset in ci asan; do
+for preset in ci headless asan; do
     echo "== $preset"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"

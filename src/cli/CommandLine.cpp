@@ -5,9 +5,9 @@
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     CommandLine line;
     std::vector<std::string> switches;
-    auto fail = [&line](std::string error) {
+    auto fail = [&line](std::string reason) {
         line.action = Action::UsageError;
-        line.error = std::move(error);
+        line.error = std::move(reason);
         return line;
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -1,27 +1,19 @@
+#include "cli/HeadlessGenerators.h"
 #include "cli/HeadlessRun.h"
-#include "stdlib/StdConfig.h"
-#include "stdlib/StdPageFields.h"
 #include "stdlib/StdSketch.h"
 
-namespace {
-
-// The standard sketch from the saved "Standard Libraries" values, read through
-// the page's range check first; nothing is saved.
+// The standard page's Generate on the saved "Standard Libraries" values, read
+// through the page's range check; nothing is saved.
 int GenerateStandard(HeadlessContext& context) {
     Services& services = context.services;
     StdConfig config;
     config.LoadSaved(services.store, services.prompter);
-    if (!ReadPageFields(PageFieldsOf(config), config, services.prompter)) {
-        return 1;
+    StdSession session;
+    GenerationContext generation{services, context.program.settings, context.program.arduino, {}};
+    const GenerationResult result =
+        GenerateStdSketch(PageFieldsOf(config), config.disabled, config, session, generation);
+    for (const std::string& file : result.files) {
+        context.written << file << '\n';
     }
-    SketchName sketch;
-    if (!WriteStdSketch(config, context.arduino.paths.SketchbookFolder, services, sketch)) {
-        return 1;
-    }
-    context.written << sketch.path << '\n';
-    return 0;
+    return result.written ? 0 : 1;
 }
-
-const bool registered = RegisterHeadlessGenerator("standard", &GenerateStandard);
-
-}  // namespace

@@ -1,35 +1,41 @@
 #include "cli/HeadlessRun.h"
 
-#include <map>
-#include <string>
+#include <array>
 
+#include "cli/HeadlessGenerators.h"
 #include "cli/HeadlessServices.h"
 
 namespace {
 
+struct HeadlessKind {
+    std::string_view kind;
+    HeadlessGenerator generate;
+};
+
 // Each kind of file a headless run can write.
-std::map<std::string, HeadlessGenerator, std::less<>>& Generators() {
-    static std::map<std::string, HeadlessGenerator, std::less<>> generators;
-    return generators;
-}
+constexpr std::array<HeadlessKind, 4> kHeadlessKinds{{
+    {"controller", &GenerateController},
+    {"features", &GenerateFeatures},
+    {"memory", &GenerateMemory},
+    {"standard", &GenerateStandard},
+}};
 
 }  // namespace
 
-bool RegisterHeadlessGenerator(std::string_view kind, HeadlessGenerator generator) {
-    return Generators().emplace(std::string(kind), generator).second;
-}
-
 HeadlessGenerator FindHeadlessGenerator(std::string_view kind) {
-    const auto found = Generators().find(kind);
-    return found == Generators().end() ? nullptr : found->second;
+    for (const HeadlessKind& entry : kHeadlessKinds) {
+        if (entry.kind == kind) {
+            return entry.generate;
+        }
+    }
+    return nullptr;
 }
 
 std::string HeadlessKinds() {
     std::string kinds;
-    std::size_t left = Generators().size();
-    for (const auto& [kind, generator] : Generators()) {
-        kinds += kind;
-        --left;
+    for (std::size_t i = 0; i < kHeadlessKinds.size(); ++i) {
+        kinds += kHeadlessKinds[i].kind;
+        const std::size_t left = kHeadlessKinds.size() - i - 1;
         kinds += left > 1 ? ", " : left == 1 ? " or " : "";
     }
     return kinds;
@@ -42,9 +48,10 @@ int RunHeadless(const CommandLine& line, Services& program, std::ostream& out) {
     }
     HeadlessServices headless(program);
     Services& services = headless.services();
-    ReportSetAsideStore(services.store, services.prompter);
-    HeadlessContext context{
-        services, AppSettings::Settle(line.params, services.store), {}, line.options, out};
-    context.arduino.Initialise(context.settings, services.folders, services.prompter);
+    HeadlessContext context{services, ProgramState::Start(line.params, services), line.options,
+                            out};
+    // Neither the save question nor the launch step belongs to a headless run.
+    context.program.settings.RegistrySavePrompt = SavePolicy::Never;
+    context.program.settings.LaunchArduino = LaunchPolicy::Never;
     return generator(context);
 }

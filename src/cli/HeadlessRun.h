@@ -5,26 +5,20 @@
 #include <string_view>
 
 #include "cli/CommandLine.h"
-#include "shell/AppSettings.h"
-#include "shell/ArduinoEnvironment.h"
+#include "program/ProgramState.h"
 #include "shell/Services.h"
 
-// One headless generation: the services, the settled settings, the Arduino
-// environment and the options, and where the written files are listed.
+// One headless generation: the services, the program's records as a start
+// builds them, the options, and where the written files are listed.
 struct HeadlessContext {
     Services& services;
-    AppSettings settings;
-    ArduinoEnvironment arduino;
+    ProgramState program;
     HeadlessOptions options;
     std::ostream& written;
 };
 
 // Writes one kind of file; the exit status (0 when the main file was written).
 using HeadlessGenerator = int (*)(HeadlessContext& context);
-
-// Adds a kind; each generator's file registers itself at start-up:
-//     const bool registered = RegisterHeadlessGenerator("features", &GenerateFeatures);
-bool RegisterHeadlessGenerator(std::string_view kind, HeadlessGenerator generator);
 
 // The generator of a kind, or nullptr when the kind is not known.
 HeadlessGenerator FindHeadlessGenerator(std::string_view kind);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "credentials/SecretProtector.h"
+#include "shell/SecretProtector.h"
 #include "shell/SettingsStore.h"
 
 std::string ReadStoredSecret(SettingsStore& store, SecretProtector& secrets,
@@ -23,8 +23,8 @@ bool StoreUserAndSecret(SettingsStore& store, SecretProtector& secrets, std::str
         return false;
     }
     // One batch, so that the user name is never stored without its secret.
-    store.BeginBatch();
-    const bool user = store.WriteString(section, "username", username);
-    const bool secretWritten = store.WriteString(section, secretName, *stored);
-    return store.EndBatch() && user && secretWritten;
+    SettingsBatch batch(store);
+    batch.WriteString(section, "username", username);
+    batch.WriteString(section, secretName, *stored);
+    return batch.End();
 }

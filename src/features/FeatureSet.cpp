@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "shell/SettingsStore.h"
-#include "sketch/RelayConfig.h"
 
 namespace {
 
@@ -129,47 +128,6 @@ void FeatureSet::ClearRelayDerived() {
     }
 }
 
-void FeatureSet::ApplyGenerationRules(const RelayConfig& relays) {
-    ClearRelayDerived();
-    for (int port = 1; port <= RelayConfig::kPortCount; ++port) {
-        switch (relays.device(port)) {
-            case RelayDevice::MetalHalides:
-                Set(Feature::MetalHalideSetup, true);
-                break;
-            case RelayDevice::StandardLights:
-                Set(Feature::StandardLightSetup, true);
-                break;
-            case RelayDevice::Wavemaker1:
-            case RelayDevice::Wavemaker2:
-                Set(Feature::WavemakerSetup, true);
-                break;
-            case RelayDevice::DosingPump1:
-            case RelayDevice::DosingPump2:
-                Set(Feature::DosingPumpSetup, true);
-                break;
-            case RelayDevice::DualATO:
-                Set(Feature::ATOSetup, true);
-                break;
-            case RelayDevice::SingleATOLow:
-            case RelayDevice::SingleATOHigh:
-                Set(Feature::SingleATOSetup, true);
-                Set(Feature::ATOSetup, true);
-                break;
-            default:
-                break;
-        }
-    }
-    if (IsOn(Feature::CUSTOM_MENU)) {
-        Set(Feature::SIMPLE_MENU, false);
-    }
-    if (IsOn(Feature::CUSTOM_MENU) || IsOn(Feature::SIMPLE_MENU)) {
-        ClearRelayDerived();
-        Set(Feature::SetupExtras, false);
-        Set(Feature::OverheatSetup, false);
-        Set(Feature::DosingPumpIntervalSetup, false);
-    }
-}
-
 void FeatureSet::LoadFromSettings(SettingsStore& store) {
     for (const FeatureEntry& entry : FeatureCatalogue()) {
         SetFlag(entry.number, store.ReadInt(kSection, entry.defineName, entry.defaultOn ? 1 : 0));
@@ -179,13 +137,14 @@ void FeatureSet::LoadFromSettings(SettingsStore& store) {
     SetExpansionRelayCount(store.ReadInt(kSection, kExpansionModulesValue, 0));
 }
 
-void FeatureSet::SaveToSettings(SettingsStore& store) const {
-    const SettingsBatch batch(store);
+bool FeatureSet::SaveToSettings(SettingsStore& store) const {
+    SettingsBatch batch(store);
     for (const FeatureEntry& entry : FeatureCatalogue()) {
-        store.WriteInt(kSection, entry.defineName, Flag(entry.number));
+        batch.WriteInt(kSection, entry.defineName, Flag(entry.number));
     }
-    store.WriteInt(kSection, kCustomMenuEntriesValue, customMenuEntries_);
-    store.WriteInt(kSection, kExpansionModulesValue, expansionRelays_);
+    batch.WriteInt(kSection, kCustomMenuEntriesValue, customMenuEntries_);
+    batch.WriteInt(kSection, kExpansionModulesValue, expansionRelays_);
+    return batch.End();
 }
 
 std::string FeatureSet::BuildDefineList() const {

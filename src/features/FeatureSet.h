@@ -6,7 +6,6 @@
 
 #include "features/FeatureCatalogue.h"
 
-class RelayConfig;
 class SettingsStore;
 
 // The library's compile-time switches as the user has chosen them: a flag per
@@ -65,16 +64,14 @@ public:
 
     // The six relay-derived features off.
     void ClearRelayDerived();
-    // Derives the relay features from the port devices, then applies the menu
-    // rules; run before every controller sketch.
-    void ApplyGenerationRules(const RelayConfig& relays);
 
     // The "Features" section: each flag under its define name,
     // "CustomMenuEntries" and "ExpRelayQty" (which decides RelayExp). A stored
     // count out of its range loads as 6 entries or no modules, as from a header,
     // so the written header never names more than the library provides.
     void LoadFromSettings(SettingsStore& store);
-    void SaveToSettings(SettingsStore& store) const;
+    // False when the values could not be kept.
+    [[nodiscard]] bool SaveToSettings(SettingsStore& store) const;
 
     // One "#define NAME\r\n" line per enabled feature in catalogue order, the
     // count lines directly after RelayExp and CUSTOM_MENU.

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Prompter.h"
 #include "shell/Services.h"
@@ -23,7 +22,7 @@ int StepValue(int value, int max, bool up) {
     return UpDownStep(value, 0, max, true, up);
 }
 
-InternalMemoryValues::InternalMemoryValues(int generation, TemperatureUnit unit,
+InternalMemoryValues::InternalMemoryValues(LibraryGeneration generation, TemperatureUnit unit,
                                            SettingsStore& store)
     : table_(generation, unit) {
     table_.Load(store);
@@ -70,22 +69,17 @@ void InternalMemoryValues::Select(std::size_t row, const ShownValue& shown) {
     }
 }
 
-bool InternalMemoryValues::Generate(const ShownValue& shown, bool colorsPde,
-                                    const AppSettings& settings, const ArduinoEnvironment& arduino,
-                                    Services& services) {
+GenerationResult InternalMemoryValues::Generate(const ShownValue& shown, bool colorsPde,
+                                                GenerationContext& context) {
     TakeOver(shown);
-    SketchName written;
-    if (!WriteMemorySketch(table_, colorsPde, arduino.paths.SketchbookFolder, services.clock,
-                           services.prompter, written)) {
-        return false;
+    Services& services = context.services;
+    const WrittenFile written =
+        WriteMemorySketch(table_, colorsPde, context.arduino.paths.SketchbookFolder, services.clock,
+                          services.prompter);
+    if (written.written) {
+        sketch_ = written.name;
     }
-    sketch_ = written;
-    status_ = "Success, Generated " + sketch_.baseName + sketch_.extension;
-    if (ShouldSaveSettings(settings.RegistrySavePrompt, services.prompter)) {
-        table_.Save(services.store);
-    }
-    launchVisible_ = arduino.ArduinoFound;
-    return true;
+    return FinishGeneration(written, context, [&] { return table_.Save(services.store); });
 }
 
 void InternalMemoryValues::Launch(const ArduinoEnvironment& arduino, ProcessLauncher& launcher,

@@ -7,10 +7,9 @@
 
 #include "memory/MemorySketch.h"
 #include "memory/MemoryTable.h"
+#include "shell/Generation.h"
 
-struct AppSettings;
 struct ArduinoEnvironment;
-struct Services;
 class ProcessLauncher;
 class Prompter;
 class SettingsStore;
@@ -44,16 +43,14 @@ int ReadValueField(std::string_view text);
 int StepValue(int value, int max, bool up);
 
 // The Internal Memory Values dialog without its window: the table opened from
-// the defaults and the saved values, the location on display, and what the
-// last Generate left (status text, whether Launch shows, the sketch).
+// the defaults and the saved values, the location on display, and the sketch
+// the last successful Generate wrote (for Launch).
 class InternalMemoryValues {
 public:
-    InternalMemoryValues(int generation, TemperatureUnit unit, SettingsStore& store);
+    InternalMemoryValues(LibraryGeneration generation, TemperatureUnit unit, SettingsStore& store);
 
     const MemoryTable& table() const { return table_; }
     std::size_t shownRow() const { return shown_; }
-    const std::string& status() const { return status_; }
-    bool launchVisible() const { return launchVisible_; }
     const SketchName& sketch() const { return sketch_; }
 
     // The labels of the location list, in table order.
@@ -69,11 +66,10 @@ public:
     // Takes the shown value over, then puts another location on display.
     void Select(std::size_t row, const ShownValue& shown);
 
-    // Takes the shown value over and writes the sketch; on success sets the
-    // status, saves the values as the save policy says and shows Launch when
-    // the IDE is there. False when the sketch was not written.
-    bool Generate(const ShownValue& shown, bool colorsPde, const AppSettings& settings,
-                  const ArduinoEnvironment& arduino, Services& services);
+    // Takes the shown value over and writes the sketch; on success the status
+    // and Launch, then the values saved as the save policy says. No launch
+    // step: the dialog's Launch button starts the IDE.
+    GenerationResult Generate(const ShownValue& shown, bool colorsPde, GenerationContext& context);
 
     // Starts the IDE on the sketch last generated.
     void Launch(const ArduinoEnvironment& arduino, ProcessLauncher& launcher,
@@ -82,7 +78,5 @@ public:
 private:
     MemoryTable table_;
     std::size_t shown_ = 0;
-    std::string status_;
-    bool launchVisible_ = false;
     SketchName sketch_;
 };

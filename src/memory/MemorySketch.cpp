@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "memory/MemoryTable.h"
+#include "shell/GeneratedFile.h"
 #include "shell/LibraryVersion.h"
-#include "sketch/GeneratedFile.h"
 
 namespace {
 
@@ -124,11 +124,11 @@ std::string WriteLines(const MemoryTable& table) {
 
 }  // namespace
 
-bool WriteMemorySketch(const MemoryTable& table, bool colorsPde, std::string_view sketchbookFolder,
-                       Clock& clock, Prompter& prompter, SketchName& written) {
-    const bool library09x = table.generation() == 1;
-    try {
-        GeneratedFile file(clock);
+WrittenFile WriteMemorySketch(const MemoryTable& table, bool colorsPde,
+                              std::string_view sketchbookFolder, Clock& clock, Prompter& prompter) {
+    const bool library09x = table.generation() == LibraryGeneration::V09x;
+    GeneratedFile generated(clock);
+    return WriteGeneratedFile(generated, prompter, kSketchFailureLead, [&](GeneratedFile& file) {
         file.Start("Memory_", sketchbookFolder, library09x ? kInoExtension : kPdeExtension);
         file.Write(file.Banner());
         file.Write(kBannerEnd);
@@ -149,11 +149,5 @@ bool WriteMemorySketch(const MemoryTable& table, bool colorsPde, std::string_vie
         } else {
             file.Write(ValueDisplay());
         }
-        file.Finish();
-        written = file.sketchName();
-        return true;
-    } catch (const FileError& error) {
-        GeneratedFile::ReportFailure(prompter, "Unable to generate file:\n\n", error.what());
-        return false;
-    }
+    });
 }

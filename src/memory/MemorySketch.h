@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "sketch/GeneratedFile.h"
+#include "shell/GeneratedFile.h"
 
 class Clock;
 class MemoryTable;
@@ -11,6 +11,6 @@ class Prompter;
 
 // Writes the sketch that stores the table's values into the controller's
 // internal memory, in a folder of its own name in the sketchbook. colorsPde is
-// the COLORS_PDE feature. False after the failure has been reported.
-bool WriteMemorySketch(const MemoryTable& table, bool colorsPde, std::string_view sketchbookFolder,
-                       Clock& clock, Prompter& prompter, SketchName& written);
+// the COLORS_PDE feature. A failure has been reported when it was not written.
+WrittenFile WriteMemorySketch(const MemoryTable& table, bool colorsPde,
+                              std::string_view sketchbookFolder, Clock& clock, Prompter& prompter);

@@ -86,11 +86,11 @@ constexpr std::array<Definition, kMemoryLocationCount> kDefinitions{{
 
 }  // namespace
 
-std::size_t MemoryLocationsInUse(int generation) {
-    return generation == 1 ? kMemoryLocationCount : kMemoryLocationCount08x;
+std::size_t MemoryLocationsInUse(LibraryGeneration generation) {
+    return generation == LibraryGeneration::V09x ? kMemoryLocationCount : kMemoryLocationCount08x;
 }
 
-MemoryTable::MemoryTable(int generation, TemperatureUnit unit)
+MemoryTable::MemoryTable(LibraryGeneration generation, TemperatureUnit unit)
     : generation_(generation), unit_(unit) {
     const std::size_t count = MemoryLocationsInUse(generation);
     rows_.reserve(count);
@@ -107,11 +107,12 @@ void MemoryTable::Load(SettingsStore& store) {
     }
 }
 
-void MemoryTable::Save(SettingsStore& store) const {
-    const SettingsBatch batch(store);
+bool MemoryTable::Save(SettingsStore& store) const {
+    SettingsBatch batch(store);
     for (const MemoryLocation& row : rows_) {
-        store.WriteInt(kInternalMemorySection, row.writeFunction, row.value);
+        batch.WriteInt(kInternalMemorySection, row.writeFunction, row.value);
     }
+    return batch.End();
 }
 
 TemperatureList MemoryTable::ListOf(const MemoryLocation& row) const {

@@ -6,7 +6,8 @@
 
 #include "memory/MemoryLocation.h"
 #include "memory/TemperatureList.h"
-#include "sketch/TemperatureUnit.h"
+#include "shell/LibraryVersion.h"
+#include "shell/TemperatureUnit.h"
 
 class SettingsStore;
 
@@ -17,22 +18,23 @@ inline constexpr std::string_view kInternalMemorySection = "Internal Memory";
 inline constexpr std::size_t kMemoryLocationCount = 62;
 inline constexpr std::size_t kMemoryLocationCount08x = 44;
 
-// How many locations the library generation (0 for 0.8.x, 1 for 0.9.x) uses.
-std::size_t MemoryLocationsInUse(int generation);
+// How many locations the library generation uses.
+std::size_t MemoryLocationsInUse(LibraryGeneration generation);
 
 // The locations a library generation uses, each holding its default for the
 // temperature unit, in table order.
 class MemoryTable {
 public:
-    MemoryTable(int generation, TemperatureUnit unit);
+    MemoryTable(LibraryGeneration generation, TemperatureUnit unit);
 
     // Reads each location's saved value, its default when there is none.
     void Load(SettingsStore& store);
 
-    // Saves each location's value under its write-function name.
-    void Save(SettingsStore& store) const;
+    // Saves each location's value under its write-function name; false when
+    // the values could not be kept.
+    [[nodiscard]] bool Save(SettingsStore& store) const;
 
-    int generation() const { return generation_; }
+    LibraryGeneration generation() const { return generation_; }
     TemperatureUnit unit() const { return unit_; }
     const std::vector<MemoryLocation>& rows() const { return rows_; }
     std::vector<MemoryLocation>& rows() { return rows_; }
@@ -45,7 +47,7 @@ public:
     long long StoredValue(const MemoryLocation& row) const;
 
 private:
-    int generation_;
+    LibraryGeneration generation_;
     TemperatureUnit unit_;
     std::vector<MemoryLocation> rows_;
 };

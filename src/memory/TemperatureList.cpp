@@ -26,7 +26,8 @@ TemperatureList TemperatureListFor(MemoryTemperature kind, TemperatureUnit unit)
         case MemoryTemperature::Overheat:
             return celsius ? TemperatureList{266, 668, unit} : TemperatureList{800, 1201, unit};
         case MemoryTemperature::HeaterChiller:
-            return celsius ? TemperatureList{211, 113, unit} : TemperatureList{700, 201, unit};
+            return celsius ? TemperatureList{kHeaterChillerBaseCelsius, 113, unit}
+                           : TemperatureList{kHeaterChillerBaseFahrenheit, 201, unit};
         case MemoryTemperature::None:
             break;
     }

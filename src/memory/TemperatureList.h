@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "memory/MemoryLocation.h"
-#include "sketch/TemperatureUnit.h"
+#include "shell/TemperatureUnit.h"
 
 // The temperatures a temperature location can take, in steps of a tenth of a
 // degree. Entry i is base + i tenths, which is also what the controller stores.
@@ -25,6 +25,10 @@ struct TemperatureList {
     // Every entry as shown, in order.
     std::vector<std::string> EntryTexts() const;
 };
+
+// The first entries of the heater/chiller lists, in tenths of a degree.
+inline constexpr int kHeaterChillerBaseFahrenheit = 700;
+inline constexpr int kHeaterChillerBaseCelsius = 211;
 
 // The list of a temperature location in the unit.
 TemperatureList TemperatureListFor(MemoryTemperature kind, TemperatureUnit unit);

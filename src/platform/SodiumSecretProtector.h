@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "credentials/SecretProtector.h"
+#include "shell/SecretProtector.h"
 
 // Protects secrets with a random per-user key kept in a private file (0600),
 // created the first time a secret is protected. The stored form is a marker

@@ -1,17 +1,21 @@
 #pragma once
 
 #include "shell/CmdLineParams.h"
+#include "shell/LibraryVersion.h"
+#include "shell/Policies.h"
 #include "shell/SettingsStore.h"
 
-// The program-wide settings, kept in the root section of the store.
+// The program-wide settings, kept in the root section of the store under
+// these names as the integers of their codes.
 struct AppSettings {
-    int RegistrySavePrompt = 1;    // 0 always save, 1 ask, 2 never
-    int LaunchArduino = 1;         // 0 always launch, 1 ask, 2 never
-    int DevelopmentLibraries = 1;  // 0 standard libraries, 1 development libraries
-    int DevLibraryVersion = 0;     // 0 autodetect, 1 force 0.8.x, 2 force 0.9.x or later
+    SavePolicy RegistrySavePrompt = SavePolicy::Ask;
+    LaunchPolicy LaunchArduino = LaunchPolicy::Ask;
+    LibraryMode DevelopmentLibraries = LibraryMode::Development;
+    LibraryChoice DevLibraryVersion = LibraryChoice::Autodetect;
 
-    // Command line first, then the store, then defaults and range checks.
-    // Nothing is written back.
+    // Command line first, then the store, then the defaults. A stored code
+    // out of range reads as the default, except DevelopmentLibraries, which
+    // then reads as the standard libraries. Nothing is written back.
     static AppSettings Settle(const CmdLineParams& params, SettingsStore& store);
 };
 
@@ -20,4 +24,4 @@ inline constexpr const char* kSaveSettingsQuestion = "Do you want to save these 
 
 // Whether the save policy lets a page save now, asking when it says so.
 class Prompter;
-bool ShouldSaveSettings(int registrySavePrompt, Prompter& prompter);
+bool ShouldSaveSettings(SavePolicy policy, Prompter& prompter);

@@ -8,12 +8,12 @@
 void ArduinoEnvironment::Initialise(const AppSettings& settings, SystemFolders& folders,
                                     Prompter& prompter) {
     paths = EnsureFolders(folders, prompter);
-    standardMode = settings.DevelopmentLibraries == 0;
+    standardMode = settings.DevelopmentLibraries == LibraryMode::Standard;
     Refresh(settings.DevLibraryVersion, folders);
 }
 
-void ArduinoEnvironment::Refresh(int devLibraryVersion, SystemFolders& folders) {
-    libraryVersion.choice = devLibraryVersion;
+void ArduinoEnvironment::Refresh(LibraryChoice choice, SystemFolders& folders) {
+    libraryVersion.choice = choice;
     ResolveLibraryVersion(libraryVersion, paths.LibrariesFolder);
     const auto program = FindArduinoIde(paths.IdeFolder, folders);
     ArduinoFound = program.has_value();
@@ -31,14 +31,14 @@ bool ArduinoEnvironment::LaunchSketch(std::string_view sketchName, ProcessLaunch
     return true;
 }
 
-void ArduinoEnvironment::LaunchStep(std::string_view sketchName, bool fromLaunchButton,
-                                    int launchPolicy, ProcessLauncher& launcher,
+void ArduinoEnvironment::LaunchStep(std::string_view sketchName, LaunchTrigger trigger,
+                                    LaunchPolicy policy, ProcessLauncher& launcher,
                                     Prompter& prompter) const {
     if (sketchName.empty() || !ArduinoFound) {
         return;
     }
-    const bool launch = fromLaunchButton || launchPolicy == 0 ||
-                        (launchPolicy == 1 && prompter.AskYesNo("Do you want to launch arduino?"));
+    const bool launch = trigger == LaunchTrigger::LaunchButton || policy == LaunchPolicy::Always ||
+                        (policy == LaunchPolicy::Ask && prompter.AskYesNo(kLaunchQuestion));
     if (launch) {
         LaunchSketch(sketchName, launcher, prompter);
     }

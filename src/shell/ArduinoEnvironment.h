@@ -5,11 +5,15 @@
 
 #include "shell/ArduinoPaths.h"
 #include "shell/LibraryVersion.h"
+#include "shell/Policies.h"
 
 struct AppSettings;
 class ProcessLauncher;
 class Prompter;
 class SystemFolders;
+
+// The question of the launch step when the launch policy asks.
+inline constexpr std::string_view kLaunchQuestion = "Do you want to launch arduino?";
 
 // What the program knows of the Arduino installation for this run.
 struct ArduinoEnvironment {
@@ -23,14 +27,15 @@ struct ArduinoEnvironment {
     void Initialise(const AppSettings& settings, SystemFolders& folders, Prompter& prompter);
 
     // Re-resolves the generation and looks for the IDE again (after the Settings dialog).
-    void Refresh(int devLibraryVersion, SystemFolders& folders);
+    void Refresh(LibraryChoice choice, SystemFolders& folders);
 
     // Starts the IDE on the sketch; tells the user when that fails.
     bool LaunchSketch(std::string_view sketchName, ProcessLauncher& launcher,
                       Prompter& prompter) const;
 
-    // After Generate (by the launch policy) or from the Launch button (always).
-    void LaunchStep(std::string_view sketchName, bool fromLaunchButton, int launchPolicy,
+    // After Generate (by the launch policy) or from the Launch button (always);
+    // nothing without a sketch or an IDE.
+    void LaunchStep(std::string_view sketchName, LaunchTrigger trigger, LaunchPolicy policy,
                     ProcessLauncher& launcher, Prompter& prompter) const;
 };
 

@@ -6,19 +6,21 @@ namespace {
 
 struct SwitchWord {
     std::string_view word;
-    int CmdLineParams::*target;
-    int value;
+    void (*apply)(CmdLineParams& params);
 };
 
 constexpr std::array kSwitchWords{
-    SwitchWord{"dev", &CmdLineParams::modeOverride, 1},
-    SwitchWord{"normal", &CmdLineParams::modeOverride, 0},
-    SwitchWord{"always", &CmdLineParams::savePolicyOverride, 0},
-    SwitchWord{"prompt", &CmdLineParams::savePolicyOverride, 1},
-    SwitchWord{"never", &CmdLineParams::savePolicyOverride, 2},
-    SwitchWord{"autodetect", &CmdLineParams::libraryVersionOverride, 0},
-    SwitchWord{"force08x", &CmdLineParams::libraryVersionOverride, 1},
-    SwitchWord{"force09x", &CmdLineParams::libraryVersionOverride, 2},
+    SwitchWord{"dev", [](CmdLineParams& p) { p.modeOverride = LibraryMode::Development; }},
+    SwitchWord{"normal", [](CmdLineParams& p) { p.modeOverride = LibraryMode::Standard; }},
+    SwitchWord{"always", [](CmdLineParams& p) { p.savePolicyOverride = SavePolicy::Always; }},
+    SwitchWord{"prompt", [](CmdLineParams& p) { p.savePolicyOverride = SavePolicy::Ask; }},
+    SwitchWord{"never", [](CmdLineParams& p) { p.savePolicyOverride = SavePolicy::Never; }},
+    SwitchWord{"autodetect",
+               [](CmdLineParams& p) { p.libraryVersionOverride = LibraryChoice::Autodetect; }},
+    SwitchWord{"force08x",
+               [](CmdLineParams& p) { p.libraryVersionOverride = LibraryChoice::Force08x; }},
+    SwitchWord{"force09x",
+               [](CmdLineParams& p) { p.libraryVersionOverride = LibraryChoice::Force09x; }},
 };
 
 }  // namespace
@@ -30,7 +32,7 @@ void CmdLineParams::ParseParam(std::string_view text, bool isSwitch, bool /*isLa
     }
     for (const SwitchWord& entry : kSwitchWords) {
         if (text == entry.word) {
-            this->*entry.target = entry.value;
+            entry.apply(*this);
             return;
         }
     }

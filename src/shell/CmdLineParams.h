@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "shell/LibraryVersion.h"
+#include "shell/Policies.h"
 
 // The switches of the command line: "-" or "/" followed by one of eight words.
 class CmdLineParams {
@@ -14,7 +18,7 @@ public:
     static CmdLineParams Parse(const std::vector<std::string>& arguments);
 
     int parameterCount = 0;
-    int modeOverride = -1;
-    int savePolicyOverride = -1;
-    int libraryVersionOverride = -1;
+    std::optional<LibraryMode> modeOverride;
+    std::optional<SavePolicy> savePolicyOverride;
+    std::optional<LibraryChoice> libraryVersionOverride;
 };

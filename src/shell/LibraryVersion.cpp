@@ -59,20 +59,21 @@ std::string ReadLibraryVersionText(std::string_view librariesFolder) {
     return {};
 }
 
-int GenerationOfVersionText(std::string_view versionText) {
+LibraryGeneration GenerationOfVersionText(std::string_view versionText) {
     const auto pieces = Split(versionText, ".");
-    return pieces.size() >= 2 && pieces[0] == "0" && pieces[1] == "9" ? 1 : 0;
+    return pieces.size() >= 2 && pieces[0] == "0" && pieces[1] == "9" ? LibraryGeneration::V09x
+                                                                      : LibraryGeneration::V08x;
 }
 
 void ResolveLibraryVersion(LibraryVersion& version, std::string_view librariesFolder) {
     switch (version.choice) {
-        case 1:
-            version.generation = 0;
+        case LibraryChoice::Force08x:
+            version.generation = LibraryGeneration::V08x;
             break;
-        case 2:
-            version.generation = 1;
+        case LibraryChoice::Force09x:
+            version.generation = LibraryGeneration::V09x;
             break;
-        default:
+        case LibraryChoice::Autodetect:
             version.generation = GenerationOfVersionText(ReadLibraryVersionText(librariesFolder));
             break;
     }

@@ -8,14 +8,20 @@ class Prompter;
 inline constexpr std::string_view kPdeExtension = ".pde";
 inline constexpr std::string_view kInoExtension = ".ino";
 
+// How the library generation is chosen (stored as DevLibraryVersion).
+enum class LibraryChoice { Autodetect, Force08x, Force09x };
+
+// The library generation the output targets: 0.8.x, or 0.9.x and later.
+enum class LibraryGeneration { V08x, V09x };
+
 // Which library generation the output targets: forced, or read from the
 // installed library's main header.
 struct LibraryVersion {
-    int choice = 0;      // DevLibraryVersion: 0 autodetect, 1 force 0.8.x, 2 force 0.9.x or later
-    int generation = 0;  // 0 for 0.8.x, 1 for 0.9.x or later
+    LibraryChoice choice = LibraryChoice::Autodetect;
+    LibraryGeneration generation = LibraryGeneration::V08x;
 
     std::string_view SketchExtension() const {
-        return generation == 1 ? kInoExtension : kPdeExtension;
+        return generation == LibraryGeneration::V09x ? kInoExtension : kPdeExtension;
     }
 };
 
@@ -23,8 +29,8 @@ struct LibraryVersion {
 // without its quotes; empty when there is none.
 std::string ReadLibraryVersionText(std::string_view librariesFolder);
 
-// 1 when the version text reads 0.9, otherwise 0.
-int GenerationOfVersionText(std::string_view versionText);
+// 0.9.x when the version text reads 0.9, otherwise 0.8.x.
+LibraryGeneration GenerationOfVersionText(std::string_view versionText);
 
 // Sets the generation from the choice, reading the header only for autodetect.
 void ResolveLibraryVersion(LibraryVersion& version, std::string_view librariesFolder);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "credentials/SecretProtector.h"
 #include "shell/Clock.h"
 #include "shell/ProcessLauncher.h"
 #include "shell/Prompter.h"
+#include "shell/SecretProtector.h"
 #include "shell/SettingsStore.h"
 #include "shell/SystemFolders.h"
 

@@ -2,6 +2,26 @@
 
 #include "shell/Prompter.h"
 
+SettingsBatch::~SettingsBatch() {
+    if (!ended_) {
+        static_cast<void>(store_.EndBatch());
+    }
+}
+
+void SettingsBatch::WriteInt(std::string_view section, std::string_view name, int value) {
+    written_ = store_.WriteInt(section, name, value) && written_;
+}
+
+void SettingsBatch::WriteString(std::string_view section, std::string_view name,
+                                std::string_view value) {
+    written_ = store_.WriteString(section, name, value) && written_;
+}
+
+bool SettingsBatch::End() {
+    ended_ = true;
+    return store_.EndBatch() && written_;
+}
+
 void ReportSetAsideStore(SettingsStore& store, Prompter& prompter) {
     if (const auto kept = store.TakeSetAsidePath()) {
         prompter.Inform(

@@ -25,25 +25,36 @@ public:
     // Where the values are kept, as shown to the user.
     virtual std::string Location() const = 0;
 
-    // The writes made until the matching EndBatch may be kept together, at once.
+    // The writes made until the matching EndBatch may be kept together, at
+    // once. False from EndBatch when they could not be kept.
     virtual void BeginBatch() {}
-    virtual bool EndBatch() { return true; }
+    [[nodiscard]] virtual bool EndBatch() { return true; }
 
     // Where an unreadable store was moved aside when it was opened; given once.
     virtual std::optional<std::string> TakeSetAsidePath() { return std::nullopt; }
 };
 
-// Keeps the writes made during its life together, so that saving a page
-// replaces the store once rather than once per value.
+// Keeps the writes made through it together, so that saving a page replaces
+// the store once rather than once per value, and tells whether all of them
+// were kept.
 class SettingsBatch {
 public:
     explicit SettingsBatch(SettingsStore& store) : store_(store) { store_.BeginBatch(); }
-    ~SettingsBatch() { store_.EndBatch(); }
+    // A batch left without End (an exception on the way) still ends.
+    ~SettingsBatch();
     SettingsBatch(const SettingsBatch&) = delete;
     SettingsBatch& operator=(const SettingsBatch&) = delete;
 
+    void WriteInt(std::string_view section, std::string_view name, int value);
+    void WriteString(std::string_view section, std::string_view name, std::string_view value);
+
+    // Ends the batch: true when every write was kept.
+    [[nodiscard]] bool End();
+
 private:
     SettingsStore& store_;
+    bool written_ = true;
+    bool ended_ = false;
 };
 
 // Tells the user once where an unreadable store was kept.

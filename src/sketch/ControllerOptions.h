@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sketch/TemperatureUnit.h"
+#include "shell/TemperatureUnit.h"
 
 class FeatureSet;
 

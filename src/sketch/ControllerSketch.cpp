@@ -6,9 +6,9 @@
 #include "credentials/PortalCredentials.h"
 #include "credentials/WifiCredentials.h"
 #include "features/FeatureSet.h"
+#include "shell/GeneratedFile.h"
 #include "sketch/ControllerOptions.h"
 #include "sketch/CustomMenu.h"
-#include "sketch/GeneratedFile.h"
 #include "sketch/RelayConfig.h"
 
 namespace {
@@ -125,7 +125,7 @@ constexpr std::array<ModeMask, 4> kModeMasks = {{
 
 // The index of a generation in the tables above: 0 for 0.8.x, 1 for 0.9.x.
 std::size_t Generation(const LibraryVersion& version) {
-    return version.generation == 1 ? 1 : 0;
+    return version.generation == LibraryGeneration::V09x ? 1 : 0;
 }
 
 // A port set as the library generation writes it: B10110000 for 0.8.x,
@@ -284,30 +284,23 @@ std::string Loop(const ControllerSketchInputs& in) {
 
 }  // namespace
 
-bool WriteControllerSketch(const ControllerSketchInputs& inputs, std::string_view sketchbookFolder,
-                           Clock& clock, Prompter& prompter, SketchName& started) {
+WrittenFile WriteControllerSketch(const ControllerSketchInputs& inputs,
+                                  std::string_view sketchbookFolder, Clock& clock,
+                                  Prompter& prompter) {
     GeneratedFile file(clock);
-    bool written = true;
-    try {
-        file.Start("TW_", sketchbookFolder, inputs.libraryVersion.SketchExtension());
-        file.Write(BannerSection(file, inputs));
-        file.Write(FeatureComment(inputs));
-        file.Write(Includes(inputs));
-        file.Write(kGlobalsPlaceholder);
+    return WriteGeneratedFile(file, prompter, kSketchFailureLead, [&](GeneratedFile& out) {
+        out.Start("TW_", sketchbookFolder, inputs.libraryVersion.SketchExtension());
+        out.Write(BannerSection(out, inputs));
+        out.Write(FeatureComment(inputs));
+        out.Write(Includes(inputs));
+        out.Write(kGlobalsPlaceholder);
         if (inputs.features.IsOn(Feature::CUSTOM_MENU)) {
-            inputs.menu.WriteMenuBlock(file, inputs.features.customMenuEntryCount());
+            inputs.menu.WriteMenuBlock(out, inputs.features.customMenuEntryCount());
         }
         if (inputs.features.IsOn(Feature::CUSTOM_MAIN)) {
-            file.Write(kCustomMain);
+            out.Write(kCustomMain);
         }
-        WriteSetup(file, inputs);
-        file.Write(Loop(inputs));
-        file.Finish();
-    } catch (const FileError& error) {
-        GeneratedFile::ReportFailure(prompter, "Unable to generate file:\n\n", error.what());
-        written = false;
-    }
-    // The name is formed before anything can fail, so it is kept either way.
-    started = file.sketchName();
-    return written;
+        WriteSetup(out, inputs);
+        out.Write(Loop(inputs));
+    });
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/GeneratedFile.h"
 #include "shell/LibraryVersion.h"
-#include "sketch/GeneratedFile.h"
 
 class Clock;
 class CustomMenu;
@@ -27,8 +27,7 @@ struct ControllerSketchInputs {
 };
 
 // Writes the controller sketch "TW_" plus the stamp into a folder of its own
-// name in the sketchbook. False after the failure has been reported. started
-// names the sketch from the moment the write starts, whether or not it
-// succeeds: the status text and the launch step use it until the next write.
-bool WriteControllerSketch(const ControllerSketchInputs& inputs, std::string_view sketchbookFolder,
-                           Clock& clock, Prompter& prompter, SketchName& started);
+// name in the sketchbook; a failure has been reported when it was not written.
+WrittenFile WriteControllerSketch(const ControllerSketchInputs& inputs,
+                                  std::string_view sketchbookFolder, Clock& clock,
+                                  Prompter& prompter);

@@ -4,42 +4,40 @@
 #include "credentials/WifiCredentials.h"
 #include "features/FeatureSet.h"
 #include "features/FeaturesHeader.h"
-#include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Services.h"
+#include "sketch/GenerationRules.h"
 #include "sketch/RelayConfig.h"
 
-ControllerGenerationResult GenerateControllerSketch(ControllerGeneration& generation) {
-    Services& services = generation.services;
-    const ArduinoEnvironment& arduino = generation.arduino;
-    ControllerGenerationResult result;
+GenerationResult GenerateControllerSketch(ControllerGeneration& page, GenerationContext& context) {
+    Services& services = context.services;
+    const ArduinoPaths& paths = context.arduino.paths;
 
-    generation.features.ApplyGenerationRules(generation.relay);
-    result.headerWritten = WriteFeaturesHeader(generation.features, arduino.paths.LibrariesFolder,
-                                               services.clock, services.prompter);
-    if (generation.readMasks) {
-        generation.readMasks(generation.relay);
+    ApplyGenerationRules(page.features, page.relay);
+    const bool headerWritten = WriteFeaturesHeader(page.features, paths.LibrariesFolder,
+                                                   services.clock, services.prompter);
+    if (page.readMasks) {
+        page.readMasks(page.relay);
     }
     const WifiCredentials wifi = WifiCredentials::Read(services.store, services.secrets);
     const PortalCredentials portal = PortalCredentials::Read(services.store, services.secrets);
-    const ControllerSketchInputs inputs{
-        generation.features,   generation.relay, generation.options, generation.menu, wifi, portal,
-        arduino.libraryVersion};
-    result.sketchWritten =
-        WriteControllerSketch(inputs, arduino.paths.SketchbookFolder, services.clock,
-                              services.prompter, generation.lastSketch);
-    if (result.sketchWritten) {
-        if (generation.showStatus) {
-            generation.showStatus("Success, Generated " + generation.lastSketch.baseName +
-                                      generation.lastSketch.extension,
-                                  arduino.ArduinoFound);
-        }
-        if (ShouldSaveSettings(generation.settings.RegistrySavePrompt, services.prompter)) {
-            generation.features.SaveToSettings(services.store);
-            generation.relay.Save(services.store);
-        }
+    const ControllerSketchInputs inputs{page.features,
+                                        page.relay,
+                                        page.options,
+                                        page.menu,
+                                        wifi,
+                                        portal,
+                                        context.arduino.libraryVersion};
+    const WrittenFile sketch =
+        WriteControllerSketch(inputs, paths.SketchbookFolder, services.clock, services.prompter);
+    page.lastSketch = sketch.name;
+    GenerationResult result = FinishGeneration(sketch, context, [&] {
+        const bool features = page.features.SaveToSettings(services.store);
+        return page.relay.Save(services.store) && features;
+    });
+    if (headerWritten) {
+        result.files.insert(result.files.begin(), FeaturesHeaderPath(paths.LibrariesFolder));
     }
-    arduino.LaunchStep(generation.lastSketch.baseName, false, generation.settings.LaunchArduino,
-                       services.launcher, services.prompter);
+    LaunchAfterGenerate(page.lastSketch.baseName, context);
     return result;
 }

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "features/FeatureSet.h"
-#include "sketch/GeneratedFile.h"
+#include "shell/GeneratedFile.h"
 
 namespace {
 

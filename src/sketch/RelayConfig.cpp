@@ -104,15 +104,16 @@ void RelayConfig::Load(SettingsStore& store) {
     }
 }
 
-void RelayConfig::Save(SettingsStore& store) const {
-    const SettingsBatch batch(store);
+bool RelayConfig::Save(SettingsStore& store) const {
+    SettingsBatch batch(store);
     for (const MaskInfo& info : kMasks) {
-        store.WriteInt(kSection, info.valueName, this->*info.field);
+        batch.WriteInt(kSection, info.valueName, this->*info.field);
     }
     for (int port = 1; port <= kPortCount; ++port) {
-        store.WriteInt(kSection, PortValue("Port", port), ToCode(devices_[port - 1]));
-        store.WriteInt(kSection, PortValue("Delay", port), delays_[port - 1]);
+        batch.WriteInt(kSection, PortValue("Port", port), ToCode(devices_[port - 1]));
+        batch.WriteInt(kSection, PortValue("Delay", port), delays_[port - 1]);
     }
+    return batch.End();
 }
 
 bool RelayConfig::IsPlaced(RelayDevice code) const {

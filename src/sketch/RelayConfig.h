@@ -44,8 +44,8 @@ public:
     // From the "Main Relay" section: missing values take their defaults, masks
     // keep their low 8 bits, a delay is taken only when above 0.
     void Load(SettingsStore& store);
-    // All twenty values.
-    void Save(SettingsStore& store) const;
+    // All twenty values; false when they could not be kept.
+    [[nodiscard]] bool Save(SettingsStore& store) const;
 
     // Whether some port holds the device.
     bool IsPlaced(RelayDevice code) const;

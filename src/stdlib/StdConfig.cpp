@@ -140,23 +140,24 @@ bool StdConfig::LoadSaved(SettingsStore& store, Prompter& prompter) {
     return true;
 }
 
-void StdConfig::Save(SettingsStore& store) const {
-    const SettingsBatch batch(store);
-    store.WriteInt(kStdSection, "Temp", unit == TemperatureUnit::Celsius ? 1 : 0);
-    store.WriteInt(kStdSection, "WebBanner", webBanner ? 1 : 0);
+bool StdConfig::Save(SettingsStore& store) const {
+    SettingsBatch batch(store);
+    batch.WriteInt(kStdSection, "Temp", unit == TemperatureUnit::Celsius ? 1 : 0);
+    batch.WriteInt(kStdSection, "WebBanner", webBanner ? 1 : 0);
     for (const PortName& entry : kDisableNames) {
-        store.WriteInt(kStdSection, entry.name, disabled[Index(entry.port)] ? 1 : 0);
+        batch.WriteInt(kStdSection, entry.name, disabled[Index(entry.port)] ? 1 : 0);
     }
     for (const NumberName& entry : kSavedNumbers) {
-        store.WriteInt(kStdSection, entry.name, number(entry.number));
+        batch.WriteInt(kStdSection, entry.name, number(entry.number));
     }
     for (std::size_t i = 0; i < kStdLightTimeCount; ++i) {
-        store.WriteInt(kStdSection, kTimeNames[i].hour, times[i].hour);
-        store.WriteInt(kStdSection, kTimeNames[i].minute, times[i].minute);
+        batch.WriteInt(kStdSection, kTimeNames[i].hour, times[i].hour);
+        batch.WriteInt(kStdSection, kTimeNames[i].minute, times[i].minute);
     }
     for (std::size_t i = 0; i < kStdTemperatureCount; ++i) {
-        store.WriteInt(kStdSection, kTemperatureNames[i], temperatures[i]);
+        batch.WriteInt(kStdSection, kTemperatureNames[i], temperatures[i]);
     }
+    return batch.End();
 }
 
 void StdConfig::ChangeUnit(TemperatureUnit newUnit) {

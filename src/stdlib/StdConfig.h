@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "sketch/TemperatureUnit.h"
+#include "shell/TemperatureUnit.h"
 #include "stdlib/StdTemperatureList.h"
 
 class Prompter;
@@ -22,6 +22,14 @@ using StdPorts = std::array<bool, kStdPortCount>;
 // The numbers typed on the page, in the order the page reads them.
 enum class StdNumber { MHDelay, WM1Interval, WM2Interval, Feeding, Screen, ATOTimeout };
 inline constexpr std::size_t kStdNumberCount = 6;
+
+// The numbers of a fresh page, by StdNumber; the sketch sets a timer only
+// when its number differs from these.
+inline constexpr std::array<int, kStdNumberCount> kStdDefaultNumbers{5, 200, 354, 900, 600, 60};
+
+constexpr int StdDefaultNumber(StdNumber which) {
+    return kStdDefaultNumbers[static_cast<std::size_t>(which)];
+}
 
 // The four light times, in the order they are loaded and saved.
 enum class StdLightTime { MHOn, MHOff, StdOn, StdOff };
@@ -44,7 +52,7 @@ struct StdConfig {
     TemperatureUnit unit = TemperatureUnit::Fahrenheit;
     bool webBanner = false;
     StdPorts disabled{};  // by StdPort; a port is used when it is not disabled
-    std::array<int, kStdNumberCount> numbers{5, 200, 354, 900, 600, 60};
+    std::array<int, kStdNumberCount> numbers = kStdDefaultNumbers;
     std::array<LightTime, kStdLightTimeCount> times{{{8, 0}, {15, 0}, {8, 0}, {15, 0}}};
     // Positions in the lists of the unit, kNoSelection for none; by StdTemperature.
     std::array<int, kStdTemperatureCount> temperatures = DefaultTemperatures(unit);
@@ -67,8 +75,8 @@ struct StdConfig {
     // there with a message: what was read before it stays. False then.
     bool LoadSaved(SettingsStore& store, Prompter& prompter);
 
-    // Writes every value to kStdSection.
-    void Save(SettingsStore& store) const;
+    // Writes every value to kStdSection; false when they could not be kept.
+    [[nodiscard]] bool Save(SettingsStore& store) const;
 
     // Moves the five temperatures to the lists of the other unit; a
     // temperature that has no entry there is left without a selection.

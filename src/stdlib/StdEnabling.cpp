@@ -5,13 +5,11 @@ namespace {
 struct WavemakerParts {
     StdPort port;
     StdNumber interval;
-    int defaultInterval;
 };
 
 WavemakerParts PartsOf(StdWavemaker wavemaker) {
-    return wavemaker == StdWavemaker::WM1
-               ? WavemakerParts{StdPort::WM1, StdNumber::WM1Interval, 200}
-               : WavemakerParts{StdPort::WM2, StdNumber::WM2Interval, 354};
+    return wavemaker == StdWavemaker::WM1 ? WavemakerParts{StdPort::WM1, StdNumber::WM1Interval}
+                                          : WavemakerParts{StdPort::WM2, StdNumber::WM2Interval};
 }
 
 bool IsSet(const StdPorts& ports, StdPort port) {
@@ -56,6 +54,6 @@ void AlwaysOnClicked(StdWavemaker wavemaker, bool checked, StdConfig& config,
         kept = interval;
         interval = 0;
     } else {
-        interval = kept > 0 ? kept : parts.defaultInterval;
+        interval = kept > 0 ? kept : StdDefaultNumber(parts.interval);
     }
 }

@@ -3,11 +3,9 @@
 #include <cstdio>
 
 #include "credentials/WifiCredentials.h"
-#include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
+#include "shell/GeneratedFile.h"
 #include "shell/Services.h"
-#include "sketch/GeneratedFile.h"
-#include "stdlib/WebBanner.h"
 
 namespace {
 
@@ -113,11 +111,6 @@ constexpr std::string_view kWebBannerLoop =
     "        Tidewarden.WebBanner();\r\n"
     "    }\r\n";
 
-constexpr int kWM1DefaultInterval = 200;
-constexpr int kWM2DefaultInterval = 354;
-constexpr int kFeedingDefault = 900;
-constexpr int kScreenDefault = 600;
-
 std::string Number(long long value) {
     return std::to_string(value);
 }
@@ -162,10 +155,10 @@ std::string WebBannerSetup(const WebBannerLabels& labels) {
            "    Tidewarden.Timer[4].Start();\r\n";
 }
 
-std::string WavemakerSetup(int timer, std::string_view name, int interval, int defaultInterval) {
+std::string WavemakerSetup(int timer, std::string_view name, int interval, StdNumber which) {
     std::string lines;
     const std::string index = Number(timer);
-    if (interval != defaultInterval) {
+    if (interval != StdDefaultNumber(which)) {
         lines += "    Tidewarden.Timer[" + index + "].Interval=" + Number(interval) + ";  // " +
                  std::string(name) + " interval\r\n";
         lines += "    Tidewarden.Timer[" + index + "].Start();\r\n";
@@ -189,19 +182,19 @@ std::string SetupBody(const StdConfig& config, const WifiCredentials& wifi) {
     }
     if (config.used(StdPort::WM1)) {
         body +=
-            WavemakerSetup(1, "WM1", config.number(StdNumber::WM1Interval), kWM1DefaultInterval);
+            WavemakerSetup(1, "WM1", config.number(StdNumber::WM1Interval), StdNumber::WM1Interval);
     }
     if (config.used(StdPort::WM2)) {
         body +=
-            WavemakerSetup(2, "WM2", config.number(StdNumber::WM2Interval), kWM2DefaultInterval);
+            WavemakerSetup(2, "WM2", config.number(StdNumber::WM2Interval), StdNumber::WM2Interval);
     }
     const int feeding = config.number(StdNumber::Feeding);
-    if (feeding != kFeedingDefault) {
+    if (feeding != StdDefaultNumber(StdNumber::Feeding)) {
         body +=
             "    Tidewarden.Timer[0].Interval=" + Number(feeding) + ";  // Feeding Mode timer\r\n";
     }
     const int screen = config.number(StdNumber::Screen);
-    if (screen != kScreenDefault) {
+    if (screen != StdDefaultNumber(StdNumber::Screen)) {
         body +=
             "    Tidewarden.Timer[3].Interval=" + Number(screen) + ";  // Screen saver timer\r\n";
         body += "    Tidewarden.Timer[3].Start();\r\n";
@@ -355,56 +348,36 @@ void WritePieces(GeneratedFile& file, const StdConfig& config, const WebBannerLa
     file.Write("}\r\n\r\n");
 }
 
-// The Generate flow up to the launch step.
-bool GenerateAndSave(const StdPageFields& fields, const StdPorts& disableBoxes, StdConfig& config,
-                     StdSession& session, const AppSettings& settings,
-                     const ArduinoEnvironment& arduino, Services& services) {
-    if (!ReadPageFields(fields, config, services.prompter)) {
-        return false;
-    }
-    config.disabled = disableBoxes;
-    if (!WriteStdSketch(config, arduino.paths.SketchbookFolder, services, session.lastSketch)) {
-        return false;
-    }
-    session.status =
-        "Success, Generated " + session.lastSketch.baseName + session.lastSketch.extension;
-    session.launchVisible = arduino.ArduinoFound;
-    if (ShouldSaveSettings(settings.RegistrySavePrompt, services.prompter)) {
-        config.Save(services.store);
-    }
-    return true;
-}
-
 }  // namespace
 
-bool WriteStdSketch(const StdConfig& config, std::string_view sketchbookFolder, Services& services,
-                    SketchName& started) {
-    WebBannerLabels labels;
-    if (config.webBanner) {
-        labels = ReadWebBannerLabels(services.store);
-    }
-    const WifiCredentials wifi = WifiCredentials::Read(services.store, services.secrets);
-    GeneratedFile file(services.clock);
-    bool written = true;
-    try {
-        file.Start("TW_", sketchbookFolder, kStdSketchExtension);
-        WritePieces(file, config, config.webBanner ? &labels : nullptr, wifi);
-        file.Finish();
-    } catch (const FileError& error) {
-        GeneratedFile::ReportFailure(services.prompter, kStdSketchFailureLead, error.what());
-        written = false;
-    }
-    // The name is formed before anything can fail, so it is kept either way.
-    started = file.sketchName();
-    return written;
+WrittenFile WriteStdSketch(const StdSketchInputs& inputs, std::string_view sketchbookFolder,
+                           Clock& clock, Prompter& prompter) {
+    const WebBannerLabels* banner = inputs.config.webBanner ? &inputs.banner : nullptr;
+    GeneratedFile file(clock);
+    return WriteGeneratedFile(file, prompter, kStdSketchFailureLead, [&](GeneratedFile& out) {
+        out.Start("TW_", sketchbookFolder, kStdSketchExtension);
+        WritePieces(out, inputs.config, banner, inputs.wifi);
+    });
 }
 
-bool GenerateStdSketch(const StdPageFields& fields, const StdPorts& disableBoxes, StdConfig& config,
-                       StdSession& session, const AppSettings& settings,
-                       const ArduinoEnvironment& arduino, Services& services) {
-    const bool written =
-        GenerateAndSave(fields, disableBoxes, config, session, settings, arduino, services);
-    arduino.LaunchStep(session.lastSketch.baseName, false, settings.LaunchArduino,
-                       services.launcher, services.prompter);
-    return written;
+GenerationResult GenerateStdSketch(const StdPageFields& fields, const StdPorts& disableBoxes,
+                                   StdConfig& config, StdSession& session,
+                                   GenerationContext& context) {
+    Services& services = context.services;
+    GenerationResult result;
+    if (ReadPageFields(fields, config, services.prompter)) {
+        config.disabled = disableBoxes;
+        WebBannerLabels banner;
+        if (config.webBanner) {
+            banner = ReadWebBannerLabels(services.store);
+        }
+        const WifiCredentials wifi = WifiCredentials::Read(services.store, services.secrets);
+        const WrittenFile sketch =
+            WriteStdSketch({config, banner, wifi}, context.arduino.paths.SketchbookFolder,
+                           services.clock, services.prompter);
+        session.lastSketch = sketch.name;
+        result = FinishGeneration(sketch, context, [&] { return config.Save(services.store); });
+    }
+    LaunchAfterGenerate(session.lastSketch.baseName, context);
+    return result;
 }

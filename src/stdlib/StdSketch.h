@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "sketch/GeneratedFile.h"
+#include "shell/Generation.h"
 #include "stdlib/StdConfig.h"
 #include "stdlib/StdPageFields.h"
 #include "stdlib/StdSession.h"
+#include "stdlib/WebBanner.h"
 
-struct AppSettings;
-struct ArduinoEnvironment;
-struct Services;
+class Clock;
+class Prompter;
+struct WifiCredentials;
 
 // The standard sketch is always a .pde file.
 inline constexpr std::string_view kStdSketchExtension = ".pde";
@@ -18,19 +18,24 @@ inline constexpr std::string_view kStdSketchExtension = ".pde";
 // The lead of the box shown when the standard sketch cannot be written.
 inline constexpr std::string_view kStdSketchFailureLead = "Unable to generate PDE file:\n\n";
 
-// Writes the sketch of the fixed standard-libraries layout for the settings,
-// in a folder of its own name in the sketchbook, with the web banner labels
-// (when the banner is on) and the Wifi credentials from the store.
-// started takes the sketch's name as soon as it is formed, so it is kept
-// after a failure too. False after the failure has been reported.
-bool WriteStdSketch(const StdConfig& config, std::string_view sketchbookFolder, Services& services,
-                    SketchName& started);
+// Everything the standard sketch is written from, read at the moment of writing.
+struct StdSketchInputs {
+    const StdConfig& config;
+    const WebBannerLabels& banner;  // written only when config.webBanner is on
+    const WifiCredentials& wifi;
+};
+
+// Writes the sketch of the fixed standard-libraries layout into a folder of
+// its own name in the sketchbook; a failure has been reported when it was not
+// written.
+WrittenFile WriteStdSketch(const StdSketchInputs& inputs, std::string_view sketchbookFolder,
+                           Clock& clock, Prompter& prompter);
 
 // The page's Generate: reads the page fields (stopping at a range failure
-// before anything is written), takes the "Disable" boxes, writes the sketch,
-// sets the success status and saves the settings as the save policy says;
-// then the launch step with the last sketch, whatever happened before.
-// False when no sketch was written.
-bool GenerateStdSketch(const StdPageFields& fields, const StdPorts& disableBoxes, StdConfig& config,
-                       StdSession& session, const AppSettings& settings,
-                       const ArduinoEnvironment& arduino, Services& services);
+// before anything is written), takes the "Disable" boxes, reads the web banner
+// labels (when the banner is on) and the Wifi credentials from the store,
+// writes the sketch, then the status and saving as the save policy says; then
+// the launch step with the last sketch, whatever happened before.
+GenerationResult GenerateStdSketch(const StdPageFields& fields, const StdPorts& disableBoxes,
+                                   StdConfig& config, StdSession& session,
+                                   GenerationContext& context);

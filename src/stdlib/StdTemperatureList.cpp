@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr int kFahrenheitBase = 700;
-constexpr int kCelsiusBase = 211;
-
 // Every step of the conversion keeps only single precision.
 float Single(double value) {
     return static_cast<float>(value);
@@ -22,8 +19,8 @@ TemperatureList StdTemperatureListFor(StdTemperature which, TemperatureUnit unit
 
 int ConvertTemperaturePosition(int position, TemperatureUnit to) {
     const bool toFahrenheit = to == TemperatureUnit::Fahrenheit;
-    const int fromBase = toFahrenheit ? kCelsiusBase : kFahrenheitBase;
-    const int toBase = toFahrenheit ? kFahrenheitBase : kCelsiusBase;
+    const int fromBase = toFahrenheit ? kHeaterChillerBaseCelsius : kHeaterChillerBaseFahrenheit;
+    const int toBase = toFahrenheit ? kHeaterChillerBaseFahrenheit : kHeaterChillerBaseCelsius;
     const float sum = Single(static_cast<double>(position) + fromBase);
     const float degrees = Single(static_cast<double>(sum) / 10);
     const float converted = toFahrenheit ? Single(static_cast<double>(degrees) * 9 / 5 + 32)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "memory/TemperatureList.h"
-#include "sketch/TemperatureUnit.h"
+#include "shell/TemperatureUnit.h"
 
 // The five temperature choices of the Standard Libraries page.
 enum class StdTemperature { HeaterOn, HeaterOff, ChillerOn, ChillerOff, Overheat };

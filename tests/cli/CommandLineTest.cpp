@@ -17,13 +17,13 @@ TEST(CommandLine, SeparatesHeadlessOptionsFromSwitches) {
     EXPECT_TRUE(line.options.celsius);
     EXPECT_TRUE(line.options.portal);
     EXPECT_TRUE(line.options.pwmSlope);
-    EXPECT_EQ(line.params.libraryVersionOverride, 2);
-    EXPECT_EQ(line.params.savePolicyOverride, 2);
+    EXPECT_EQ(line.params.libraryVersionOverride, LibraryChoice::Force09x);
+    EXPECT_EQ(line.params.savePolicyOverride, SavePolicy::Never);
     EXPECT_EQ(line.params.parameterCount, 4);
 
     EXPECT_EQ(CommandLine::Parse({"--generate=memory"}).kind, "memory");
     EXPECT_EQ(CommandLine::Parse({"-dev"}).action, CommandLine::Action::Window);
-    EXPECT_EQ(CommandLine::Parse({"-dev"}).params.modeOverride, 1);
+    EXPECT_EQ(CommandLine::Parse({"-dev"}).params.modeOverride, LibraryMode::Development);
     EXPECT_EQ(CommandLine::Parse({"x", "--help"}).action, CommandLine::Action::Help);
     EXPECT_EQ(CommandLine::Parse({"--version"}).action, CommandLine::Action::Version);
     EXPECT_EQ(CommandLine::Parse({"--generate"}).action, CommandLine::Action::UsageError);

@@ -1,51 +1,63 @@
 #include "cli/HeadlessRun.h"
 
+#include <filesystem>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
-#include "platform/SodiumSecretProtector.h"
-#include "platform/XdgSystemFolders.h"
-#include "support/FixedClock.h"
-#include "support/MemorySettingsStore.h"
-#include "support/RecordingLauncher.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
-#include "support/UserFolders.h"
+#include "cli/HeadlessServices.h"
+#include "support/TestServices.h"
 
 namespace {
 
-// A kind that tries everything a headless run must never do.
-int TriesToSaveAndLaunch(HeadlessContext& c) {
-    SettingsStore& store = c.services.store;
-    c.written << store.ReadInt("", "LaunchArduino", 1) << ' '
-              << store.WriteInt("", "LaunchArduino", 2) << store.WriteString("Portal", "key", "k")
-              << store.ClearAll() << c.services.launcher.Start("/bin/true", {}, {}) << '\n';
-    return 0;
-}
+class HeadlessRunTest : public ::testing::Test, protected TestServices {
+protected:
+    HeadlessRunTest() {
+        folders.programFiles = root / "opt";
+        folders.documents = root.path();
+        folders.programs["arduino"] = "/usr/bin/arduino";
+        std::filesystem::create_directories(root / "opt");
+    }
+};
 
-const bool registered = RegisterHeadlessGenerator("test-intruder", &TriesToSaveAndLaunch);
-
-TEST(HeadlessRun, NeverChangesTheStoreNorStartsAProgram) {
-    UserFolders user;
-    TempDir keys;
-    MemorySettingsStore store;
+TEST_F(HeadlessRunTest, ServicesReadTheStoreButRefuseWritesAndStarts) {
     store.WriteInt("", "LaunchArduino", 0);
     const auto before = store.values();
-    ScriptedPrompter prompter;
-    FixedClock clock(2012, 3, 29, 1, 34);
-    RecordingLauncher launcher;
-    XdgSystemFolders folders;
-    SodiumSecretProtector secrets(keys / "TWGen.key");
-    Services services{store, prompter, clock, launcher, folders, secrets};
-
-    std::ostringstream out;
-    const CommandLine line = CommandLine::Parse({"--generate", "test-intruder", "-always"});
-    ASSERT_EQ(line.action, CommandLine::Action::Generate);
-    EXPECT_EQ(RunHeadless(line, services, out), 0);
-    EXPECT_EQ(out.str(), "0 0000\n") << "stored values are read; writes and starts are refused";
+    HeadlessServices headless(services);
+    Services& run = headless.services();
+    EXPECT_EQ(run.store.ReadInt("", "LaunchArduino", 1), 0);
+    EXPECT_FALSE(run.store.WriteInt("", "LaunchArduino", 2));
+    EXPECT_FALSE(run.store.WriteString("Portal", "key", "k"));
+    EXPECT_FALSE(run.store.ClearAll());
+    EXPECT_FALSE(run.launcher.Start("/bin/true", {}, {}));
     EXPECT_EQ(store.values(), before);
     EXPECT_TRUE(launcher.starts.empty());
+}
+
+TEST_F(HeadlessRunTest, GenerateNeitherSavesNorLaunchesWhateverThePolicies) {
+    store.WriteInt("", "LaunchArduino", 0);
+    store.WriteInt("", "RegistrySavePrompt", 0);
+    const auto before = store.values();
+    for (const char* kind : {"controller", "standard"}) {
+        SCOPED_TRACE(kind);
+        std::ostringstream out;
+        const CommandLine line = CommandLine::Parse({"--generate", kind, "-always"});
+        ASSERT_EQ(line.action, CommandLine::Action::Generate);
+        EXPECT_EQ(RunHeadless(line, services, out), 0);
+        EXPECT_NE(out.str().find("TW_032912_0134"), std::string::npos) << out.str();
+    }
+    EXPECT_EQ(store.values(), before);
+    EXPECT_TRUE(launcher.starts.empty());
+    EXPECT_TRUE(prompter.shown().empty()) << prompter.shown().front().text;
+}
+
+TEST(HeadlessKinds, AreTheFourInTheirOrder) {
+    EXPECT_EQ(HeadlessKinds(), "controller, features, memory or standard");
+    for (const char* kind : {"controller", "features", "memory", "standard"}) {
+        EXPECT_NE(FindHeadlessGenerator(kind), nullptr) << kind;
+    }
+    EXPECT_EQ(FindHeadlessGenerator("Controller"), nullptr);
+    EXPECT_EQ(FindHeadlessGenerator(""), nullptr);
 }
 
 }  // namespace

@@ -1,14 +1,12 @@
-#include <filesystem>
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "credentials/PortalCredentials.h"
 #include "credentials/WifiCredentials.h"
-#include "platform/JsonSettingsStore.h"
-#include "platform/SodiumSecretProtector.h"
+#include "support/CaseName.h"
+#include "support/FakeSecretProtector.h"
 #include "support/MemorySettingsStore.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -69,8 +67,7 @@ protected:
         return store.ReadString(GetParam().section, GetParam().secretName, "<missing>");
     }
 
-    TempDir config;
-    SodiumSecretProtector secrets{config / "TWGen.key"};
+    FakeSecretProtector secrets;
     MemorySettingsStore store;
 };
 
@@ -91,7 +88,7 @@ TEST_P(StoredCredentials, SecretIsStoredProtectedAndReadsBack) {
 TEST_P(StoredCredentials, EmptySecretIsStoredEmpty) {
     ASSERT_TRUE(GetParam().store(store, secrets, "reefer", ""));
     EXPECT_EQ(StoredSecretValue(), "");
-    EXPECT_FALSE(std::filesystem::exists(config / "TWGen.key")) << "no key is needed for nothing";
+    EXPECT_EQ(secrets.protectCalls, 0) << "no key is needed for nothing";
 }
 
 TEST_P(StoredCredentials, PlainTextFromAnOlderStoreIsUsedAndStoredProtectedNextTime) {
@@ -108,9 +105,7 @@ TEST_P(StoredCredentials, SecretThatCannotBeOpenedReadsEmptyAndKeepsTheUserName)
     ASSERT_TRUE(GetParam().store(store, secrets, "reefer", "secret"));
     const std::string stored = StoredSecretValue();
 
-    TempDir otherUser;
-    SodiumSecretProtector otherKey(otherUser / "TWGen.key");
-    ASSERT_TRUE(otherKey.Protect("make a key").has_value());
+    FakeSecretProtector otherKey("another user's key");
     EXPECT_EQ(GetParam().read(store, otherKey), std::pair(std::string("reefer"), std::string()));
 
     for (const std::string& damaged : {stored.substr(0, stored.size() - 6), stored + "%%%"}) {
@@ -122,7 +117,7 @@ TEST_P(StoredCredentials, SecretThatCannotBeOpenedReadsEmptyAndKeepsTheUserName)
 }
 
 TEST_P(StoredCredentials, NothingIsWrittenWhenTheSecretCannotBeProtected) {
-    WriteFile(config / "TWGen.key", "too short");
+    secrets.broken = true;
     EXPECT_FALSE(GetParam().store(store, secrets, "reefer", "secret"));
     EXPECT_FALSE(store.written());
 }
@@ -138,22 +133,6 @@ TEST_P(StoredCredentials, UserNameAndSecretReachTheStoreTogether) {
     EXPECT_EQ(batched.depth, 0);
 }
 
-TEST_P(StoredCredentials, StoreFileNeverHoldsTheSecretInClear) {
-    const std::string path = config / "Brackwater/TWGen.json";
-    {
-        JsonSettingsStore file(path);
-        file.WriteString(GetParam().section, GetParam().secretName, "OldPlainSecret");
-        const auto read = GetParam().read(file, secrets);
-        ASSERT_TRUE(GetParam().store(file, secrets, read.first, "NewSecretText"));
-    }
-    const std::string text = ReadFile(path);
-    EXPECT_EQ(text.find("OldPlainSecret"), std::string::npos) << text;
-    EXPECT_EQ(text.find("NewSecretText"), std::string::npos) << text;
-    JsonSettingsStore reopened(path);
-    EXPECT_EQ(GetParam().read(reopened, secrets).second, "NewSecretText");
-}
-
-INSTANTIATE_TEST_SUITE_P(Kinds, StoredCredentials, ::testing::ValuesIn(kKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, StoredCredentials, ::testing::ValuesIn(kKinds), CaseName());
 
 }  // namespace

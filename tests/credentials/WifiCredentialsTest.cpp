@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/SodiumSecretProtector.h"
+#include "support/FakeSecretProtector.h"
 #include "support/MemorySettingsStore.h"
 #include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
 
 namespace {
 
 class WifiCredentialsTest : public ::testing::Test {
 protected:
-    TempDir config;
-    SodiumSecretProtector secrets{config / "TWGen.key"};
+    FakeSecretProtector secrets;
     MemorySettingsStore store;
     ScriptedPrompter prompter;
 };
@@ -66,7 +64,7 @@ TEST_F(WifiCredentialsTest, OkAppliesTheLengthRuleToWhatItWouldStore) {
 }
 
 TEST_F(WifiCredentialsTest, OkThatCannotProtectThePasswordKeepsTheDialogOpen) {
-    WriteFile(config / "TWGen.key", "broken");
+    secrets.broken = true;
     EXPECT_FALSE(ConfirmWifiCredentials("reef", "TopSecret", store, secrets, prompter));
     EXPECT_FALSE(store.written());
     ASSERT_EQ(prompter.messages().size(), 1u);

@@ -2,21 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "sketch/RelayConfig.h"
+#include "support/FeatureNames.h"
 #include "support/MemorySettingsStore.h"
 
 namespace {
-
-// The define names of the features that are on, in catalogue order, with blanks.
-std::string OnNames(const FeatureSet& features) {
-    std::string names;
-    for (int number = 1; number <= kFeatureCount; ++number) {
-        if (features.IsOn(number)) {
-            names += (names.empty() ? "" : " ") + std::string(FeatureSet::DefineName(number));
-        }
-    }
-    return names;
-}
 
 constexpr std::string_view kDefaultsOn =
     "DisplayImages DateTimeSetup VersionMenu DirectTempSensor DisplayLEDPWM wifi SIMPLE_MENU";
@@ -294,81 +283,6 @@ TEST(FeatureSet, ExpansionModulesDefineLeavesRelayExpAlone) {
     EXPECT_EQ(features.expansionRelayCount(), 0);
 }
 
-RelayConfig AllPorts(RelayDevice device) {
-    RelayConfig relays;
-    for (int port = 1; port <= RelayConfig::kPortCount; ++port) {
-        relays.SetDevice(port, device);
-    }
-    return relays;
-}
-
-TEST(FeatureSet, GenerationRulesDeriveFeaturesFromEachDevice) {
-    struct Case {
-        RelayDevice device;
-        std::string derived;
-    };
-    const Case cases[] = {
-        {RelayDevice::AlwaysOn, ""},
-        {RelayDevice::MetalHalides, "MetalHalideSetup"},
-        {RelayDevice::StandardLights, "StandardLightSetup"},
-        {RelayDevice::Heater, ""},
-        {RelayDevice::FanChiller, ""},
-        {RelayDevice::Wavemaker1, "WavemakerSetup"},
-        {RelayDevice::Wavemaker2, "WavemakerSetup"},
-        {RelayDevice::DosingPump1, "DosingPumpSetup"},
-        {RelayDevice::DosingPump2, "DosingPumpSetup"},
-        {RelayDevice::DualATO, "ATOSetup"},
-        {RelayDevice::SingleATOLow, "ATOSetup SingleATOSetup"},
-        {RelayDevice::SingleATOHigh, "ATOSetup SingleATOSetup"},
-        {RelayDevice::DelayOn, ""},
-        {RelayDevice::NotUsed, ""},
-        {static_cast<RelayDevice>(12), ""},
-    };
-    for (const Case& c : cases) {
-        FeatureSet features;
-        features.ClearForImport();
-        for (const Feature derived : kRelayDerivedFeatures) {
-            features.Set(derived, true);  // the rules start from none
-        }
-        RelayConfig relays = AllPorts(RelayDevice::Heater);
-        relays.SetDevice(8, c.device);
-        features.ApplyGenerationRules(relays);
-        EXPECT_EQ(OnNames(features), c.derived) << ToCode(c.device);
-    }
-}
-
-TEST(FeatureSet, GenerationRulesOfTheMenus) {
-    struct Case {
-        bool customMenu;
-        bool simpleMenu;
-        std::string on;
-    };
-    const Case cases[] = {
-        {false, false,
-         "SetupExtras DosingPumpSetup WavemakerSetup OverheatSetup DateTimeSetup VersionMenu "
-         "ATOSetup MetalHalideSetup SingleATOSetup DosingPumpIntervalSetup"},
-        {false, true, "DateTimeSetup VersionMenu SIMPLE_MENU"},
-        {true, false, "DateTimeSetup VersionMenu CUSTOM_MENU"},
-        {true, true, "DateTimeSetup VersionMenu CUSTOM_MENU"},
-    };
-    RelayConfig relays;  // the default ports, with port 2 a dosing pump and port 1 a single ATO
-    relays.SetDevice(1, RelayDevice::SingleATOLow);
-    relays.SetDevice(2, RelayDevice::DosingPump1);
-    for (const Case& c : cases) {
-        FeatureSet features;
-        features.ClearForImport();
-        for (const Feature f :
-             {Feature::SetupExtras, Feature::OverheatSetup, Feature::DosingPumpIntervalSetup,
-              Feature::DateTimeSetup, Feature::VersionMenu}) {
-            features.Set(f, true);
-        }
-        features.Set(Feature::CUSTOM_MENU, c.customMenu);
-        features.Set(Feature::SIMPLE_MENU, c.simpleMenu);
-        features.ApplyGenerationRules(relays);
-        EXPECT_EQ(OnNames(features), c.on) << c.customMenu << c.simpleMenu;
-    }
-}
-
 TEST(FeatureSet, ClearRelayDerivedTouchesOnlyThoseSix) {
     FeatureSet features;
     for (int number = 1; number <= kFeatureCount; ++number) {
@@ -394,7 +308,7 @@ TEST(FeatureSet, SettingsRoundTrip) {
     saved.SetCustomMenuEntryCount(4);
     saved.SetExpansionRelayCount(2);
     MemorySettingsStore store;
-    saved.SaveToSettings(store);
+    ASSERT_TRUE(saved.SaveToSettings(store));
     const auto& section = store.values().at("Features");
     EXPECT_EQ(section.size(), 41u);
     EXPECT_EQ(std::get<int>(section.at("COLORS_PDE")), 1);

@@ -244,9 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
                  Bytes("\0#define wifi\n\xff\xfe#define\0WDT\n#define\x01 SIMPLE_MENU\n"),
                  {}},
         ReadCase{"NUL inside a name", Bytes("#define wi\0fi\n#define WDT\0\n"), {}}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) {
+    [](const ::testing::TestParamInfo<ReadCase>& test) {
         std::string name;
-        for (const char c : std::string_view(info.param.what)) {
+        for (const char c : std::string_view(test.param.what)) {
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         }
         return name;

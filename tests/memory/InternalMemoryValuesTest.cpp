@@ -4,16 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/SodiumSecretProtector.h"
-#include "platform/XdgSystemFolders.h"
-#include "shell/AppSettings.h"
-#include "shell/ArduinoEnvironment.h"
-#include "shell/Services.h"
-#include "support/FixedClock.h"
-#include "support/MemorySettingsStore.h"
-#include "support/RecordingLauncher.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
+#include "support/CaseName.h"
+#include "support/TestServices.h"
 
 namespace fs = std::filesystem;
 
@@ -22,35 +14,25 @@ namespace {
 constexpr std::size_t kOverheat = 14;
 constexpr std::size_t kHeaterOn = 17;
 
-class InternalMemoryValuesTest : public ::testing::Test {
+class InternalMemoryValuesTest : public ::testing::Test, protected TestServices {
 protected:
-    InternalMemoryValuesTest() {
-        arduino.paths.SketchbookFolder = sketchbook.path();
-        arduino.paths.IdeFolder = sketchbook / "ide";
-        arduino.ideProgram = sketchbook / "ide/arduino";
-        arduino.libraryVersion.generation = 1;
-    }
+    InternalMemoryValuesTest() : TestServices(FixedClock(2012, 1, 29, 14, 5)) {}
 
     InternalMemoryValues Open(TemperatureUnit unit = TemperatureUnit::Fahrenheit,
-                              int generation = 1) {
+                              LibraryGeneration generation = LibraryGeneration::V09x) {
         return InternalMemoryValues(generation, unit, store);
     }
 
-    TempDir sketchbook;
-    MemorySettingsStore store;
-    ScriptedPrompter prompter;
-    FixedClock clock{2012, 1, 29, 14, 5};
-    RecordingLauncher launcher;
-    XdgSystemFolders folders;
-    SodiumSecretProtector secrets{sketchbook / "key"};
-    Services services{store, prompter, clock, launcher, folders, secrets};
-    ArduinoEnvironment arduino;
-    AppSettings settings;
+    GenerationResult Generate(InternalMemoryValues& values, const ShownValue& shown,
+                              bool colorsPde = false) {
+        GenerationContext context = Context();
+        return values.Generate(shown, colorsPde, context);
+    }
 };
 
 TEST_F(InternalMemoryValuesTest, OpensOnTheFirstLocationWithTheSavedValues) {
     store.WriteInt("Internal Memory", "MHOnHour_write", 6);
-    const InternalMemoryValues values = Open(TemperatureUnit::Fahrenheit, 0);
+    const InternalMemoryValues values = Open(TemperatureUnit::Fahrenheit, LibraryGeneration::V08x);
     const std::vector<std::string> labels = values.Labels();
     ASSERT_EQ(labels.size(), 44u);
     EXPECT_EQ(labels.back(), "RF Duration");
@@ -60,8 +42,7 @@ TEST_F(InternalMemoryValuesTest, OpensOnTheFirstLocationWithTheSavedValues) {
     EXPECT_EQ(view.max, 23);
     EXPECT_EQ(view.fieldText, "6");
     EXPECT_TRUE(view.entries.empty());
-    EXPECT_EQ(values.status(), "");
-    EXPECT_FALSE(values.launchVisible());
+    EXPECT_EQ(values.sketch().path, "");
     EXPECT_EQ(Open().Labels().back(), "PWM Slope Exp Ch 5 Duration");
 }
 
@@ -82,7 +63,8 @@ class TemperatureView : public InternalMemoryValuesTest,
 TEST_P(TemperatureView, ShowsTheListOfTheUnit) {
     const ViewCase& c = GetParam();
     if (c.saved != -1) {
-        store.WriteInt("Internal Memory", MemoryTable(1, c.unit).rows()[c.row].writeFunction,
+        store.WriteInt("Internal Memory",
+                       MemoryTable(LibraryGeneration::V09x, c.unit).rows()[c.row].writeFunction,
                        c.saved);
     }
     InternalMemoryValues values = Open(c.unit);
@@ -107,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                                kOverheat, 1000, 668, "26.6°C", "93.3°C", -1},
                       ViewCase{"NegativeIndex", TemperatureUnit::Fahrenheit, kHeaterOn, -7, 201,
                                "70.0°F", "90.0°F", -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct TakeOverCase {
     const char* name;
@@ -143,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TakeOverCase{"TemperatureIgnoresField", kHeaterOn, {"300", 0}, 0},
                       TakeOverCase{"NoSelectionKeepsValue", kHeaterOn, {"", -1}, 80},
                       TakeOverCase{"SelectionBeyondListKeepsValue", kHeaterOn, {"", 201}, 80}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(InternalMemoryValuesTest, TypedValueIsThereWhenTheLocationIsShownAgain) {
     InternalMemoryValues values = Open();
@@ -187,7 +169,7 @@ TEST(StepValue, WrapsAroundAtEitherEnd) {
 
 struct PolicyCase {
     const char* name;
-    int policy;
+    SavePolicy policy;
     bool asked;
     bool answer;
     bool saved;
@@ -199,16 +181,20 @@ class GeneratePolicy : public InternalMemoryValuesTest,
 TEST_P(GeneratePolicy, WritesThenSavesAsThePolicySays) {
     const PolicyCase& c = GetParam();
     settings.RegistrySavePrompt = c.policy;
+    arduino.ArduinoFound = false;
     if (c.asked) {
         prompter.ExpectQuestion("Do you want to save these settings?", c.answer);
     }
     InternalMemoryValues values = Open();
-    ASSERT_TRUE(values.Generate({"300", -1}, false, settings, arduino, services));
-    EXPECT_EQ(values.status(), "Success, Generated Memory_012912_1405.ino");
-    EXPECT_EQ(values.sketch().path, sketchbook / "Memory_012912_1405/Memory_012912_1405.ino");
+    const GenerationResult result = Generate(values, {"300", -1});
+    ASSERT_TRUE(result.written);
+    EXPECT_EQ(result.status, "Success, Generated Memory_012912_1405.ino");
+    EXPECT_EQ(values.sketch().path, InSketchbook("Memory_012912_1405/Memory_012912_1405.ino"));
+    EXPECT_EQ(result.sketch.path, values.sketch().path);
+    EXPECT_EQ(result.files, std::vector<std::string>{values.sketch().path});
     EXPECT_NE(ReadFile(values.sketch().path).find("    InternalMemory.MHOnHour_write(300);\r\n"),
               std::string::npos);
-    EXPECT_FALSE(values.launchVisible());
+    EXPECT_FALSE(result.showLaunch);
     EXPECT_EQ(store.written(), c.saved);
     if (c.saved) {
         EXPECT_EQ(store.values().at("Internal Memory").size(), 62u);
@@ -217,22 +203,19 @@ TEST_P(GeneratePolicy, WritesThenSavesAsThePolicySays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(InternalMemoryValues, GeneratePolicy,
-                         ::testing::Values(PolicyCase{"Always", 0, false, false, true},
-                                           PolicyCase{"AskYes", 1, true, true, true},
-                                           PolicyCase{"AskNo", 1, true, false, false},
-                                           PolicyCase{"Never", 2, false, false, false},
-                                           PolicyCase{"Unknown", 7, false, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    InternalMemoryValues, GeneratePolicy,
+    ::testing::Values(PolicyCase{"Always", SavePolicy::Always, false, false, true},
+                      PolicyCase{"AskYes", SavePolicy::Ask, true, true, true},
+                      PolicyCase{"AskNo", SavePolicy::Ask, true, false, false},
+                      PolicyCase{"Never", SavePolicy::Never, false, false, false}),
+    CaseName());
 
 TEST_F(InternalMemoryValuesTest, LaunchStartsTheIdeOnTheGeneratedSketch) {
-    arduino.ArduinoFound = true;
-    settings.RegistrySavePrompt = 2;
     InternalMemoryValues values = Open();
     values.Launch(arduino, launcher, prompter);  // nothing generated yet
     EXPECT_TRUE(launcher.starts.empty());
-    ASSERT_TRUE(values.Generate({"8", -1}, true, settings, arduino, services));
-    EXPECT_TRUE(values.launchVisible());
+    ASSERT_TRUE(Generate(values, {"8", -1}, true).showLaunch);
     values.Launch(arduino, launcher, prompter);
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].program, arduino.ideProgram);
@@ -248,24 +231,26 @@ TEST_F(InternalMemoryValuesTest, LaunchStartsTheIdeOnTheGeneratedSketch) {
 }
 
 TEST_F(InternalMemoryValuesTest, FailedGenerateKeepsTheLastSuccessAndSavesNothing) {
-    arduino.ArduinoFound = true;
-    settings.RegistrySavePrompt = 0;
+    settings.RegistrySavePrompt = SavePolicy::Always;
     clock = FixedClock(2012, 1, 29, 14, 4);
     InternalMemoryValues values = Open();
-    ASSERT_TRUE(values.Generate({"8", -1}, false, settings, arduino, services));
+    ASSERT_TRUE(Generate(values, {"8", -1}).written);
     const SketchName first = values.sketch();
     MemorySettingsStore fresh;
     Services freshServices{fresh, prompter, clock, launcher, folders, secrets};
+    GenerationContext freshContext{freshServices, settings, arduino, {}};
 
     clock = FixedClock(2012, 1, 29, 14, 5);
-    fs::create_directories(sketchbook / "Memory_012912_1405/Memory_012912_1405.ino");
-    EXPECT_FALSE(values.Generate({"9", -1}, false, settings, arduino, freshServices));
+    fs::create_directories(InSketchbook("Memory_012912_1405/Memory_012912_1405.ino"));
+    const GenerationResult failed = values.Generate({"9", -1}, false, freshContext);
+    EXPECT_FALSE(failed.written);
+    EXPECT_EQ(failed.status, "");
+    EXPECT_FALSE(failed.showLaunch);
+    EXPECT_TRUE(failed.files.empty());
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_TRUE(prompter.messages()[0].starts_with("Unable to generate file:\n\n"));
     EXPECT_FALSE(fresh.written());
-    EXPECT_EQ(values.status(), "Success, Generated Memory_012912_1404.ino");
     EXPECT_EQ(values.sketch().path, first.path);
-    EXPECT_TRUE(values.launchVisible());
     EXPECT_EQ(values.table().rows()[0].value, 9);  // taken over before the write
 }
 

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "memory/MemoryTable.h"
+#include "support/CaseName.h"
 #include "support/CrlfText.h"
 #include "support/FixedClock.h"
 #include "support/MemorySettingsStore.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
+#include "support/TextEdit.h"
 
 namespace fs = std::filesystem;
 
@@ -218,9 +220,12 @@ class MemorySketchTest : public ::testing::Test {
 protected:
     // Writes the sketch of the table; the file's bytes, or empty when it failed.
     std::string Write(const MemoryTable& table, bool colorsPde = false) {
-        if (!WriteMemorySketch(table, colorsPde, sketchbook.path(), clock, prompter, written)) {
+        const WrittenFile file =
+            WriteMemorySketch(table, colorsPde, sketchbook.path(), clock, prompter);
+        if (!file.written) {
             return {};
         }
+        written = file.name;
         return ReadFile(written.path);
     }
 
@@ -232,7 +237,7 @@ protected:
 
 struct SketchCase {
     const char* name;
-    int generation;
+    LibraryGeneration generation;
     TemperatureUnit unit;
     bool colorsPde;
     std::string expected;
@@ -248,51 +253,49 @@ TEST_P(NothingSaved, WritesTheDefaultsOfTheUnitAndGeneration) {
 
 INSTANTIATE_TEST_SUITE_P(
     MemorySketch, NothingSaved,
-    ::testing::Values(SketchCase{"Fahrenheit08x", 0, TemperatureUnit::Fahrenheit, false,
-                                 Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x},
-                      SketchCase{"Celsius08x", 0, TemperatureUnit::Celsius, false,
-                                 Banner(".pde") + kIncludes08x + kCelsiusWrites + kEnd08x},
-                      SketchCase{"Fahrenheit09x", 1, TemperatureUnit::Fahrenheit, false,
-                                 Banner(".ino") + kIncludes09x + kFahrenheitWrites + kEnd09x},
-                      SketchCase{"Celsius09x", 1, TemperatureUnit::Celsius, false,
-                                 Banner(".ino") + kIncludes09x + kCelsiusWrites + kEnd09x},
-                      SketchCase{"Colors09x", 1, TemperatureUnit::Fahrenheit, true,
-                                 Banner(".ino") + kColorIncludes + kIncludes09x +
-                                     kFahrenheitWrites + kEnd09x},
-                      SketchCase{"ColorsIgnoredBy08x", 0, TemperatureUnit::Fahrenheit, true,
-                                 Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        SketchCase{"Fahrenheit08x", LibraryGeneration::V08x, TemperatureUnit::Fahrenheit, false,
+                   Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x},
+        SketchCase{"Celsius08x", LibraryGeneration::V08x, TemperatureUnit::Celsius, false,
+                   Banner(".pde") + kIncludes08x + kCelsiusWrites + kEnd08x},
+        SketchCase{"Fahrenheit09x", LibraryGeneration::V09x, TemperatureUnit::Fahrenheit, false,
+                   Banner(".ino") + kIncludes09x + kFahrenheitWrites + kEnd09x},
+        SketchCase{"Celsius09x", LibraryGeneration::V09x, TemperatureUnit::Celsius, false,
+                   Banner(".ino") + kIncludes09x + kCelsiusWrites + kEnd09x},
+        SketchCase{"Colors09x", LibraryGeneration::V09x, TemperatureUnit::Fahrenheit, true,
+                   Banner(".ino") + kColorIncludes + kIncludes09x + kFahrenheitWrites + kEnd09x},
+        SketchCase{"ColorsIgnoredBy08x", LibraryGeneration::V08x, TemperatureUnit::Fahrenheit, true,
+                   Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x}),
+    CaseName());
 
 TEST_F(MemorySketchTest, NamesTheSketchFromTheStampInItsOwnFolder) {
-    ASSERT_FALSE(Write(MemoryTable(1, TemperatureUnit::Fahrenheit)).empty());
+    ASSERT_FALSE(Write(MemoryTable(LibraryGeneration::V09x, TemperatureUnit::Fahrenheit)).empty());
     EXPECT_EQ(written.baseName, "Memory_012912_1405");
     EXPECT_EQ(written.extension, ".ino");
     EXPECT_EQ(written.path, sketchbook / "Memory_012912_1405/Memory_012912_1405.ino");
 }
 
 TEST_F(MemorySketchTest, WritesValuesAsTheyAreHeld) {
-    MemoryTable table(0, TemperatureUnit::Fahrenheit);
+    MemoryTable table(LibraryGeneration::V08x, TemperatureUnit::Fahrenheit);
     table.rows()[0].value = 300;          // MH On Hour, typed above its range
     table.rows()[1].value = -5;           // MH On Minute
     table.rows()[14].value = 2000;        // Overheat Temp, an index beyond the list
     table.rows()[17].value = -1;          // Heater On Temp
     table.rows()[32].value = 2147483647;  // Dosing Pump 1 Repeat Interval
     table.rows()[20].value = 2147483647;  // Chiller Off Temp
-    std::string expected = Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x;
-    for (const auto& [from, to] : std::initializer_list<std::pair<std::string, std::string>>{
-             {"MHOnHour_write(8)", "MHOnHour_write(300)"},
-             {"MHOnMinute_write(0)", "MHOnMinute_write(-5)"},
-             {"OverheatTemp_write(1500)", "OverheatTemp_write(2800)"},
-             {"HeaterTempOn_write(780)", "HeaterTempOn_write(699)"},
-             {"DP1RepeatInterval_write(0)", "DP1RepeatInterval_write(2147483647)"},
-             {"ChillerTempOff_write(785)", "ChillerTempOff_write(2147484347)"}}) {
-        expected.replace(expected.find(from), from.size(), to);
-    }
+    const std::string expected =
+        Edited(Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x,
+               {{"MHOnHour_write(8)", "MHOnHour_write(300)"},
+                {"MHOnMinute_write(0)", "MHOnMinute_write(-5)"},
+                {"OverheatTemp_write(1500)", "OverheatTemp_write(2800)"},
+                {"HeaterTempOn_write(780)", "HeaterTempOn_write(699)"},
+                {"DP1RepeatInterval_write(0)", "DP1RepeatInterval_write(2147483647)"},
+                {"ChillerTempOff_write(785)", "ChillerTempOff_write(2147484347)"}});
     EXPECT_EQ(Write(table), expected);
 }
 
 TEST_F(MemorySketchTest, SameMinuteReplacesTheFirstFile) {
-    MemoryTable table(1, TemperatureUnit::Celsius);
+    MemoryTable table(LibraryGeneration::V09x, TemperatureUnit::Celsius);
     const std::string first = Write(table);
     ASSERT_FALSE(first.empty());
     const std::string path = written.path;
@@ -304,7 +307,7 @@ TEST_F(MemorySketchTest, SameMinuteReplacesTheFirstFile) {
 TEST_F(MemorySketchTest, ReportsAFileThatCannotBeCreated) {
     fs::create_directories(sketchbook / "Memory_012912_1405/Memory_012912_1405.pde");
     written = {"kept", ".ino", "kept"};
-    EXPECT_EQ(Write(MemoryTable(0, TemperatureUnit::Fahrenheit)), "");
+    EXPECT_EQ(Write(MemoryTable(LibraryGeneration::V08x, TemperatureUnit::Fahrenheit)), "");
     ASSERT_EQ(prompter.shown().size(), 1u);
     EXPECT_TRUE(prompter.shown()[0].text.starts_with("Unable to generate file:\n\nCannot create " +
                                                      sketchbook.path()))

@@ -9,13 +9,13 @@
 namespace {
 
 TEST(MemoryTable, GenerationChoosesTheRowsInUse) {
-    const MemoryTable table08x(0, TemperatureUnit::Fahrenheit);
+    const MemoryTable table08x(LibraryGeneration::V08x, TemperatureUnit::Fahrenheit);
     ASSERT_EQ(table08x.rows().size(), 44u);
     EXPECT_EQ(table08x.rows().front().label, "MH On Hour");
     EXPECT_EQ(table08x.rows().back().label, "RF Duration");
     EXPECT_EQ(table08x.rows().back().writeFunction, "RFDuration_write");
 
-    const MemoryTable table09x(1, TemperatureUnit::Fahrenheit);
+    const MemoryTable table09x(LibraryGeneration::V09x, TemperatureUnit::Fahrenheit);
     ASSERT_EQ(table09x.rows().size(), 62u);
     EXPECT_EQ(table09x.rows().back().label, "PWM Slope Exp Ch 5 Duration");
     EXPECT_EQ(table09x.rows().back().writeFunction, "PWMSlopeDuration5_write");
@@ -93,7 +93,7 @@ TEST(MemoryTable, LabelsAndRangesOfEveryLocation) {
         {"PWM Slope Exp Ch 5 End %", 100},
         {"PWM Slope Exp Ch 5 Duration", 255},
     };
-    const MemoryTable table(1, TemperatureUnit::Fahrenheit);
+    const MemoryTable table(LibraryGeneration::V09x, TemperatureUnit::Fahrenheit);
     ASSERT_EQ(table.rows().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const MemoryLocation& row = table.rows()[i];
@@ -114,8 +114,8 @@ struct TemperatureDefault {
 };
 
 TEST(MemoryTable, TemperatureDefaultsDependOnTheUnit) {
-    const MemoryTable fahrenheit(1, TemperatureUnit::Fahrenheit);
-    const MemoryTable celsius(1, TemperatureUnit::Celsius);
+    const MemoryTable fahrenheit(LibraryGeneration::V09x, TemperatureUnit::Fahrenheit);
+    const MemoryTable celsius(LibraryGeneration::V09x, TemperatureUnit::Celsius);
     const TemperatureDefault cases[] = {
         {14, "Overheat Temp", 700, "150.0°F", 389, "65.5°C"},
         {17, "Heater On Temp", 80, "78.0°F", 44, "25.5°C"},
@@ -182,16 +182,16 @@ TEST(TemperatureList, FourListsWithTheirEntries) {
 
 TEST(MemoryTable, SavedValuesComeBackByWriteFunctionName) {
     MemorySettingsStore store;
-    MemoryTable saved(1, TemperatureUnit::Fahrenheit);
+    MemoryTable saved(LibraryGeneration::V09x, TemperatureUnit::Fahrenheit);
     for (std::size_t i = 0; i < saved.rows().size(); ++i) {
         saved.rows()[i].value = static_cast<int>(i) * 3 + 1;
     }
-    saved.Save(store);
+    ASSERT_TRUE(saved.Save(store));
     EXPECT_EQ(store.values().at("Internal Memory").size(), 62u);
     EXPECT_EQ(store.ReadInt("Internal Memory", "MHOnHour_write", -1), 1);
     EXPECT_EQ(store.ReadInt("Internal Memory", "PWMSlopeDuration5_write", -1), 184);
 
-    MemoryTable loaded(1, TemperatureUnit::Celsius);
+    MemoryTable loaded(LibraryGeneration::V09x, TemperatureUnit::Celsius);
     loaded.Load(store);
     for (std::size_t i = 0; i < loaded.rows().size(); ++i) {
         EXPECT_EQ(loaded.rows()[i].value, saved.rows()[i].value) << loaded.rows()[i].label;
@@ -203,7 +203,7 @@ TEST(MemoryTable, OldGenerationUsesOnlyItsRowsAndBadValuesReadAsDefaults) {
     store.WriteInt("Internal Memory", "RFDuration_write", 77);
     store.WriteString("Internal Memory", "MHOnHour_write", "12");  // the wrong kind
     store.WriteInt("Internal Memory", "OverheatTemp_write", -40);
-    MemoryTable table(0, TemperatureUnit::Fahrenheit);
+    MemoryTable table(LibraryGeneration::V08x, TemperatureUnit::Fahrenheit);
     table.Load(store);
     EXPECT_EQ(table.rows()[43].value, 77);
     EXPECT_EQ(table.rows()[0].value, 8);
@@ -211,7 +211,7 @@ TEST(MemoryTable, OldGenerationUsesOnlyItsRowsAndBadValuesReadAsDefaults) {
     EXPECT_EQ(table.StoredValue(table.rows()[14]), 760);
 
     MemorySettingsStore saved;
-    table.Save(saved);
+    ASSERT_TRUE(table.Save(saved));
     EXPECT_EQ(saved.values().at("Internal Memory").size(), 44u);
     EXPECT_EQ(saved.ReadInt("Internal Memory", "PWMSlopeStart0_write", -1), -1);
 }

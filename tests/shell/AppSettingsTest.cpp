@@ -12,11 +12,19 @@ struct Stored {
     int value;
 };
 
+// The four settings by their stored codes.
+struct Codes {
+    int RegistrySavePrompt;
+    int LaunchArduino;
+    int DevelopmentLibraries;
+    int DevLibraryVersion;
+};
+
 struct Case {
     const char* what;
     std::vector<std::string> arguments;
     std::vector<Stored> stored;
-    AppSettings expected;
+    Codes expected;
 };
 
 class AppSettingsCases : public ::testing::TestWithParam<Case> {};
@@ -29,10 +37,12 @@ TEST_P(AppSettingsCases, SettlesFromCommandLineThenStore) {
     }
     const auto before = store.values();
     const AppSettings settings = AppSettings::Settle(CmdLineParams::Parse(c.arguments), store);
-    EXPECT_EQ(settings.RegistrySavePrompt, c.expected.RegistrySavePrompt) << c.what;
-    EXPECT_EQ(settings.LaunchArduino, c.expected.LaunchArduino) << c.what;
-    EXPECT_EQ(settings.DevelopmentLibraries, c.expected.DevelopmentLibraries) << c.what;
-    EXPECT_EQ(settings.DevLibraryVersion, c.expected.DevLibraryVersion) << c.what;
+    EXPECT_EQ(static_cast<int>(settings.RegistrySavePrompt), c.expected.RegistrySavePrompt)
+        << c.what;
+    EXPECT_EQ(static_cast<int>(settings.LaunchArduino), c.expected.LaunchArduino) << c.what;
+    EXPECT_EQ(static_cast<int>(settings.DevelopmentLibraries), c.expected.DevelopmentLibraries)
+        << c.what;
+    EXPECT_EQ(static_cast<int>(settings.DevLibraryVersion), c.expected.DevLibraryVersion) << c.what;
     EXPECT_EQ(store.values(), before) << "nothing settled is written back: " << c.what;
 }
 
@@ -69,19 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AppSettings, ValueOfTheOtherKindReadsAsAbsent) {
     MemorySettingsStore store;
     store.WriteString("", "RegistrySavePrompt", "0");
-    EXPECT_EQ(AppSettings::Settle({}, store).RegistrySavePrompt, 1);
+    EXPECT_EQ(AppSettings::Settle({}, store).RegistrySavePrompt, SavePolicy::Ask);
 }
 
 TEST(AppSettings, SavePolicy) {
     ScriptedPrompter prompter;
-    EXPECT_TRUE(ShouldSaveSettings(0, prompter));
-    EXPECT_FALSE(ShouldSaveSettings(2, prompter));
-    EXPECT_FALSE(ShouldSaveSettings(7, prompter));
+    EXPECT_TRUE(ShouldSaveSettings(SavePolicy::Always, prompter));
+    EXPECT_FALSE(ShouldSaveSettings(SavePolicy::Never, prompter));
     EXPECT_TRUE(prompter.shown().empty());
     prompter.ExpectQuestion("Do you want to save these settings?", true);
     prompter.ExpectQuestion("Do you want to save these settings?", false);
-    EXPECT_TRUE(ShouldSaveSettings(1, prompter));
-    EXPECT_FALSE(ShouldSaveSettings(1, prompter));
+    EXPECT_TRUE(ShouldSaveSettings(SavePolicy::Ask, prompter));
+    EXPECT_FALSE(ShouldSaveSettings(SavePolicy::Ask, prompter));
     EXPECT_EQ(prompter.shown().front().icon, MessageIcon::Information);
 }
 

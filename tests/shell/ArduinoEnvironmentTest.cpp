@@ -1,17 +1,16 @@
 #include "shell/ArduinoEnvironment.h"
 
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include "platform/PosixProcessLauncher.h"
-#include "platform/XdgSystemFolders.h"
 #include "shell/AppSettings.h"
+#include "support/FakeSystemFolders.h"
+#include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompter.h"
-#include "support/UserFolders.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -19,86 +18,93 @@ namespace {
 
 class ArduinoEnvironmentTest : public ::testing::Test {
 protected:
+    ArduinoEnvironmentTest() {
+        folders.programFiles = root / ".local/opt";
+        folders.documents = root.path();
+        fs::create_directories(root / ".local/opt");
+    }
+
+    static AppSettings Settings(LibraryMode mode, LibraryChoice choice) {
+        AppSettings settings;
+        settings.DevelopmentLibraries = mode;
+        settings.DevLibraryVersion = choice;
+        return settings;
+    }
+
     ArduinoEnvironment Initialise(AppSettings settings = {}) {
         ArduinoEnvironment environment;
         environment.Initialise(settings, folders, prompter);
         return environment;
     }
 
-    UserFolders user;
-    XdgSystemFolders folders;
-    PosixProcessLauncher launcher;
+    // An executable "arduino" in the folder.
+    static std::string WriteIde(const std::string& folder) {
+        const std::string program = folder + "/arduino";
+        WriteFile(program, "#!/bin/sh\n");
+        ::chmod(program.c_str(), 0755);
+        return program;
+    }
+
+    std::string ideFolder() const { return root / ".local/opt/Tidewarden Controller"; }
+    std::string sketchbook() const { return root / "Arduino"; }
+
+    TempDir root;
+    FakeSystemFolders folders;
+    RecordingLauncher launcher;
     ScriptedPrompter prompter;
 };
 
 TEST_F(ArduinoEnvironmentTest, CreatesTheThreeFolders) {
     const ArduinoEnvironment environment = Initialise();
-    EXPECT_EQ(environment.paths.IdeFolder, user.ideFolder());
-    EXPECT_EQ(environment.paths.SketchbookFolder, user.sketchbook());
-    EXPECT_EQ(environment.paths.LibrariesFolder, user.sketchbook() + "/libraries");
-    EXPECT_TRUE(fs::is_directory(user.ideFolder()));
-    EXPECT_TRUE(fs::is_directory(user.sketchbook() + "/libraries"));
+    EXPECT_EQ(environment.paths.IdeFolder, ideFolder());
+    EXPECT_EQ(environment.paths.SketchbookFolder, sketchbook());
+    EXPECT_EQ(environment.paths.LibrariesFolder, sketchbook() + "/libraries");
+    EXPECT_TRUE(fs::is_directory(ideFolder()));
+    EXPECT_TRUE(fs::is_directory(sketchbook() + "/libraries"));
     EXPECT_TRUE(prompter.shown().empty());
     EXPECT_FALSE(environment.ArduinoFound);
-    EXPECT_EQ(environment.paths.SketchPath("TW_1", ".ino"), user.sketchbook() + "/TW_1/TW_1.ino");
+    EXPECT_EQ(environment.paths.SketchPath("TW_1", ".ino"), sketchbook() + "/TW_1/TW_1.ino");
 }
 
 TEST_F(ArduinoEnvironmentTest, TellsOncePerFolderThatCannotBeCreated) {
-    WriteFile(user.sketchbook(), "a file where the sketchbook belongs");
+    WriteFile(sketchbook(), "a file where the sketchbook belongs");
     Initialise();
     const auto expected = [](const std::string& path) {
         return "Error creating directory:\n\n" + path + "\n\nSome functionality may not work.";
     };
     ASSERT_EQ(prompter.shown().size(), 2u);
-    EXPECT_EQ(prompter.shown()[0].text, expected(user.sketchbook()));
+    EXPECT_EQ(prompter.shown()[0].text, expected(sketchbook()));
     EXPECT_EQ(prompter.shown()[0].icon, MessageIcon::None);
-    EXPECT_EQ(prompter.shown()[1].text, expected(user.sketchbook() + "/libraries"));
-    EXPECT_EQ(ReadFile(user.sketchbook()), "a file where the sketchbook belongs");
+    EXPECT_EQ(prompter.shown()[1].text, expected(sketchbook() + "/libraries"));
+    EXPECT_EQ(ReadFile(sketchbook()), "a file where the sketchbook belongs");
 }
 
 TEST_F(ArduinoEnvironmentTest, FindsTheIdeInItsFolderThenOnThePath) {
-    fs::create_directories(user.ideFolder());
-    UserFolders::WriteIdeStandIn(user.ideFolder(), user.home() + "/record");
-    UserFolders::WriteIdeStandIn(user.bin(), user.home() + "/record");
-    EXPECT_EQ(FindArduinoIde(user.ideFolder(), folders), user.ideFolder() + "/arduino");
-    EXPECT_EQ(FindArduinoIde(user.ideFolder() + "/", folders), user.ideFolder() + "/arduino");
-    fs::remove(user.ideFolder() + "/arduino");
-    fs::create_directory(user.ideFolder() + "/arduino");
-    EXPECT_EQ(FindArduinoIde(user.ideFolder(), folders), user.bin() + "/arduino");
-    fs::remove(user.bin() + "/arduino");
-    EXPECT_EQ(FindArduinoIde(user.ideFolder(), folders), std::nullopt);
+    fs::create_directories(ideFolder());
+    WriteIde(ideFolder());
+    folders.programs["arduino"] = "/usr/bin/arduino";
+    EXPECT_EQ(FindArduinoIde(ideFolder(), folders), ideFolder() + "/arduino");
+    EXPECT_EQ(FindArduinoIde(ideFolder() + "/", folders), ideFolder() + "/arduino");
+    fs::remove(ideFolder() + "/arduino");
+    fs::create_directory(ideFolder() + "/arduino");
+    EXPECT_EQ(FindArduinoIde(ideFolder(), folders), "/usr/bin/arduino");
+    folders.programs.clear();
+    EXPECT_EQ(FindArduinoIde(ideFolder(), folders), std::nullopt);
 }
 
 TEST_F(ArduinoEnvironmentTest, FolderTheSystemCannotGiveStaysEmpty) {
-    struct NoKnownFolders : XdgSystemFolders {
-        std::optional<std::string> ProgramFiles() override { return std::nullopt; }
-        std::optional<std::string> Documents() override { return std::nullopt; }
-    } none;
-    const ArduinoPaths paths = EnsureFolders(none, prompter);
+    folders.programFiles.reset();
+    folders.documents.reset();
+    const ArduinoPaths paths = EnsureFolders(folders, prompter);
     EXPECT_EQ(paths.IdeFolder, "");
     EXPECT_EQ(paths.SketchbookFolder, "");
     EXPECT_EQ(paths.LibrariesFolder, "");
     EXPECT_TRUE(prompter.shown().empty());
-    EXPECT_FALSE(fs::exists(user.home() + "/.local"));
-}
-
-TEST_F(ArduinoEnvironmentTest, IdeOnARelativeSearchPathEntryStillStarts) {
-    const std::string record = user.home() + "/record";
-    UserFolders::WriteIdeStandIn(user.bin(), record);
-    const fs::path previous = fs::current_path();
-    fs::current_path(fs::path(user.bin()).parent_path());
-    setenv("PATH", "bin", 1);
-    const ArduinoEnvironment environment = Initialise(AppSettings{1, 0, 1, 2});
-    fs::current_path(previous);
-    EXPECT_EQ(environment.ideProgram, user.bin() + "/arduino");
-    EXPECT_TRUE(environment.LaunchSketch("TW_1", launcher, prompter));
-    EXPECT_EQ(WaitForFile(record),
-              user.ideFolder() + "\n" + user.sketchbook() + "/TW_1/TW_1.ino\n");
 }
 
 struct LaunchCase {
-    int policy;
-    bool fromButton;
+    LaunchPolicy policy;
+    LaunchTrigger trigger;
     int answer;  // -1: no question expected
     bool launches;
 };
@@ -108,90 +114,60 @@ class LaunchStepCases : public ArduinoEnvironmentTest,
 
 TEST_P(LaunchStepCases, LaunchesByPolicy) {
     const LaunchCase& c = GetParam();
-    const std::string record = user.home() + "/record";
-    fs::create_directories(user.ideFolder());
-    UserFolders::WriteIdeStandIn(user.ideFolder(), record);
-    const ArduinoEnvironment environment = Initialise(AppSettings{1, 1, 1, 2});
+    fs::create_directories(ideFolder());
+    const std::string program = WriteIde(ideFolder());
+    const ArduinoEnvironment environment =
+        Initialise(Settings(LibraryMode::Development, LibraryChoice::Force09x));
     ASSERT_TRUE(environment.ArduinoFound);
     if (c.answer >= 0) {
-        prompter.ExpectQuestion("Do you want to launch arduino?", c.answer == 1);
+        prompter.ExpectQuestion(kLaunchQuestion, c.answer == 1);
     }
-    environment.LaunchStep("TW_032912_0134", c.fromButton, c.policy, launcher, prompter);
+    environment.LaunchStep("TW_032912_0134", c.trigger, c.policy, launcher, prompter);
     if (c.launches) {
-        EXPECT_EQ(WaitForFile(record), user.ideFolder() + "\n" + user.sketchbook() +
-                                           "/TW_032912_0134/TW_032912_0134.ino\n");
+        ASSERT_EQ(launcher.starts.size(), 1u);
+        EXPECT_EQ(launcher.starts[0].program, program);
+        EXPECT_EQ(launcher.starts[0].arguments,
+                  std::vector<std::string>{sketchbook() + "/TW_032912_0134/TW_032912_0134.ino"});
+        EXPECT_EQ(launcher.starts[0].workingFolder, ideFolder());
     } else {
-        EXPECT_FALSE(fs::exists(record));
+        EXPECT_TRUE(launcher.starts.empty());
     }
     EXPECT_TRUE(prompter.messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Policies, LaunchStepCases,
-    ::testing::Values(LaunchCase{0, false, -1, true}, LaunchCase{1, false, 1, true},
-                      LaunchCase{1, false, 0, false}, LaunchCase{2, false, -1, false},
-                      LaunchCase{2, true, -1, true}, LaunchCase{1, true, -1, true}));
+    ::testing::Values(LaunchCase{LaunchPolicy::Always, LaunchTrigger::Generate, -1, true},
+                      LaunchCase{LaunchPolicy::Ask, LaunchTrigger::Generate, 1, true},
+                      LaunchCase{LaunchPolicy::Ask, LaunchTrigger::Generate, 0, false},
+                      LaunchCase{LaunchPolicy::Never, LaunchTrigger::Generate, -1, false},
+                      LaunchCase{LaunchPolicy::Never, LaunchTrigger::LaunchButton, -1, true},
+                      LaunchCase{LaunchPolicy::Ask, LaunchTrigger::LaunchButton, -1, true}));
 
 TEST_F(ArduinoEnvironmentTest, LaunchStepWithoutSketchOrIdeDoesNothing) {
-    const std::string record = user.home() + "/record";
-    fs::create_directories(user.ideFolder());
-    UserFolders::WriteIdeStandIn(user.ideFolder(), record);
+    fs::create_directories(ideFolder());
+    WriteIde(ideFolder());
     ArduinoEnvironment environment = Initialise();
-    environment.LaunchStep("", false, 0, launcher, prompter);
-    environment.LaunchStep("", true, 1, launcher, prompter);
+    environment.LaunchStep("", LaunchTrigger::Generate, LaunchPolicy::Always, launcher, prompter);
+    environment.LaunchStep("", LaunchTrigger::LaunchButton, LaunchPolicy::Ask, launcher, prompter);
     environment.ArduinoFound = false;
-    environment.LaunchStep("TW_1", true, 0, launcher, prompter);
+    environment.LaunchStep("TW_1", LaunchTrigger::LaunchButton, LaunchPolicy::Always, launcher,
+                           prompter);
     EXPECT_TRUE(prompter.shown().empty());
-    EXPECT_FALSE(fs::exists(record));
+    EXPECT_TRUE(launcher.starts.empty());
 }
 
 TEST_F(ArduinoEnvironmentTest, StandardModeOpensThePdeSketch) {
-    const std::string record = user.home() + "/record";
-    UserFolders::WriteIdeStandIn(user.bin(), record);
-    const ArduinoEnvironment environment = Initialise(AppSettings{1, 0, 0, 2});
-    EXPECT_EQ(environment.libraryVersion.generation, 1);
-    environment.LaunchStep("TW_1", false, 0, launcher, prompter);
-    EXPECT_EQ(WaitForFile(record),
-              user.ideFolder() + "\n" + user.sketchbook() + "/TW_1/TW_1.pde\n");
-}
-
-TEST_F(ArduinoEnvironmentTest, SketchNameReachesTheIdeAsOneArgument) {
-    const std::string record = user.home() + "/record";
-    UserFolders::WriteIdeStandIn(user.bin(), record);
-    const ArduinoEnvironment environment = Initialise(AppSettings{1, 0, 1, 1});
-    environment.LaunchSketch("a b;$(touch x)", launcher, prompter);
-    EXPECT_EQ(WaitForFile(record),
-              user.ideFolder() + "\n" + user.sketchbook() + "/a b;$(touch x)/a b;$(touch x).pde\n");
-    EXPECT_FALSE(fs::exists(user.ideFolder() + "/x"));
-}
-
-TEST_F(ArduinoEnvironmentTest, FailedLaunchAndRestartAreReported) {
-    const std::string script = user.bin() + "/arduino";
-    WriteFile(script, "not a program");
-    ::chmod(script.c_str(), 0755);
-    const ArduinoEnvironment environment = Initialise();
-    ASSERT_TRUE(environment.ArduinoFound);
-    EXPECT_FALSE(environment.LaunchSketch("TW_1", launcher, prompter));
-
-    struct MissingSelf : XdgSystemFolders {
-        std::string SelfExecutable() override { return "/nonexistent/twgen"; }
-    } missing;
-    EXPECT_FALSE(RestartProgram(missing, launcher, prompter));
-    EXPECT_EQ(prompter.messages(),
-              (std::vector<std::string>{"Failed to launch arduino.exe", "Failed to restart"}));
-}
-
-TEST_F(ArduinoEnvironmentTest, RestartStartsThisProgramWithNoArgumentsHere) {
-    const std::string record = user.home() + "/record";
-    UserFolders::WriteIdeStandIn(user.bin(), record);
-    struct StandInSelf : XdgSystemFolders {
-        explicit StandInSelf(std::string program) : program_(std::move(program)) {}
-        std::string SelfExecutable() override { return program_; }
-        std::string program_;
-    } self(user.bin() + "/arduino");
-    EXPECT_TRUE(RestartProgram(self, launcher, prompter));
-    EXPECT_EQ(WaitForFile(record), fs::current_path().string() + "\n");
-    EXPECT_TRUE(prompter.shown().empty());
+    folders.programs["arduino"] = "/usr/bin/arduino";
+    const ArduinoEnvironment environment =
+        Initialise(Settings(LibraryMode::Standard, LibraryChoice::Force09x));
+    EXPECT_EQ(environment.libraryVersion.generation, LibraryGeneration::V09x);
+    environment.LaunchStep("TW_1", LaunchTrigger::Generate, LaunchPolicy::Always, launcher,
+                           prompter);
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, "/usr/bin/arduino");
+    EXPECT_EQ(launcher.starts[0].arguments,
+              std::vector<std::string>{sketchbook() + "/TW_1/TW_1.pde"});
 }
 
 }  // namespace

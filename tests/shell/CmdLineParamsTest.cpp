@@ -4,6 +4,7 @@
 
 namespace {
 
+// The overrides by their stored codes; -1 for none.
 struct Case {
     std::vector<std::string> arguments;
     int mode;
@@ -11,15 +12,20 @@ struct Case {
     int libraryVersion;
 };
 
+template <typename Code>
+int CodeOf(const std::optional<Code>& override) {
+    return override ? static_cast<int>(*override) : -1;
+}
+
 class CmdLineParamsCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CmdLineParamsCases, SettlesOverrides) {
     const Case& c = GetParam();
     const CmdLineParams params = CmdLineParams::Parse(c.arguments);
     EXPECT_EQ(params.parameterCount, static_cast<int>(c.arguments.size()));
-    EXPECT_EQ(params.modeOverride, c.mode);
-    EXPECT_EQ(params.savePolicyOverride, c.savePolicy);
-    EXPECT_EQ(params.libraryVersionOverride, c.libraryVersion);
+    EXPECT_EQ(CodeOf(params.modeOverride), c.mode);
+    EXPECT_EQ(CodeOf(params.savePolicyOverride), c.savePolicy);
+    EXPECT_EQ(CodeOf(params.libraryVersionOverride), c.libraryVersion);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,8 +10,11 @@ namespace {
 struct Case {
     const char* header;
     const char* text;
-    int generation;
+    LibraryGeneration generation;
 };
+
+constexpr LibraryGeneration k08 = LibraryGeneration::V08x;
+constexpr LibraryGeneration k09 = LibraryGeneration::V09x;
 
 class LibraryVersionCases : public ::testing::TestWithParam<Case> {};
 
@@ -23,42 +26,42 @@ TEST_P(LibraryVersionCases, ReadsTheDefineAndResolvesTheGeneration) {
     LibraryVersion version;
     ResolveLibraryVersion(version, libraries.path());
     EXPECT_EQ(version.generation, c.generation);
-    EXPECT_EQ(version.SketchExtension(), c.generation == 1 ? ".ino" : ".pde");
+    EXPECT_EQ(version.SketchExtension(), c.generation == k09 ? ".ino" : ".pde");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, LibraryVersionCases,
-    ::testing::Values(Case{"#define Tidewarden_Version \"0.9.2\"\n", "0.9.2", 1},
-                      Case{"#define Tidewarden_Version \"0.8.5\"\r\n", "0.8.5", 0},
-                      Case{"#define Tidewarden_Version \"1.0.0\"\n", "1.0.0", 0},
-                      Case{"#define Tidewarden_Version \"0.10\"\n", "0.10", 0},
-                      Case{"#define Tidewarden_Version 0..9\n", "0..9", 1},
-                      Case{"#define Tidewarden_Version 0\n", "0", 0},
-                      Case{"  \t  #define Tidewarden_Version 0.9.1\n", "0.9.1", 1},
-                      Case{"#define\tTidewarden_Version\t\"0.9\"\r\n", "0.9", 1},
-                      Case{"// #define Tidewarden_Version 0.9\n", "", 0},
+    ::testing::Values(Case{"#define Tidewarden_Version \"0.9.2\"\n", "0.9.2", k09},
+                      Case{"#define Tidewarden_Version \"0.8.5\"\r\n", "0.8.5", k08},
+                      Case{"#define Tidewarden_Version \"1.0.0\"\n", "1.0.0", k08},
+                      Case{"#define Tidewarden_Version \"0.10\"\n", "0.10", k08},
+                      Case{"#define Tidewarden_Version 0..9\n", "0..9", k09},
+                      Case{"#define Tidewarden_Version 0\n", "0", k08},
+                      Case{"  \t  #define Tidewarden_Version 0.9.1\n", "0.9.1", k09},
+                      Case{"#define\tTidewarden_Version\t\"0.9\"\r\n", "0.9", k09},
+                      Case{"// #define Tidewarden_Version 0.9\n", "", k08},
                       Case{"#define Tidewarden_Version\n#define Tidewarden_Version 0.9.3\n",
-                           "0.9.3", 1},
-                      Case{"#defineTidewarden_Version 0.9\n", "0.9", 1},
+                           "0.9.3", k09},
+                      Case{"#defineTidewarden_Version 0.9\n", "0.9", k09},
                       Case{"#define Other 1\n#define Tidewarden_Version \"0.8.3\"\n#define "
                            "Tidewarden_Version 0.9\n",
-                           "0.8.3", 0},
-                      Case{"#DEFINE Tidewarden_Version 0.9\n", "", 0},
-                      Case{"#define tidewarden_version 0.9\n", "", 0},
-                      Case{"#define Tidewarden_Version \"\"\n", "", 0}, Case{"", "", 0}));
+                           "0.8.3", k08},
+                      Case{"#DEFINE Tidewarden_Version 0.9\n", "", k08},
+                      Case{"#define tidewarden_version 0.9\n", "", k08},
+                      Case{"#define Tidewarden_Version \"\"\n", "", k08}, Case{"", "", k08}));
 
 TEST(LibraryVersion, ForcedChoicesNeverReadTheHeader) {
     TempDir libraries;
     WriteFile(libraries / "Tidewarden/Tidewarden.h", "#define Tidewarden_Version 0.9\n");
-    LibraryVersion forced08{1, 1};
+    LibraryVersion forced08{LibraryChoice::Force08x, k09};
     ResolveLibraryVersion(forced08, libraries.path());
-    EXPECT_EQ(forced08.generation, 0);
-    LibraryVersion forced09{2, 0};
+    EXPECT_EQ(forced08.generation, k08);
+    LibraryVersion forced09{LibraryChoice::Force09x, k08};
     ResolveLibraryVersion(forced09, "/nonexistent");
     EXPECT_EQ(forced09.SketchExtension(), ".ino");
-    LibraryVersion detected{0, 1};
+    LibraryVersion detected{LibraryChoice::Autodetect, k09};
     ResolveLibraryVersion(detected, "/nonexistent");
-    EXPECT_EQ(detected.generation, 0);
+    EXPECT_EQ(detected.generation, k08);
 }
 
 TEST(LibraryVersion, ShowsFolderAndVersion) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "features/FeatureSet.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {false, true, false, false, F},
                    [](ControllerOptions& o, FeatureSet& f) { o.AfterPortalConfiguration(f, true); },
                    {false, true, false, false, F}}),
-    [](const testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(ControllerOptions, StartsFahrenheitWithoutPwmSlopeOrPortal) {
     const ControllerOptions options;

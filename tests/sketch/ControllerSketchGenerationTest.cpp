@@ -7,70 +7,37 @@
 #include "credentials/WifiCredentials.h"
 #include "features/FeatureSet.h"
 #include "features/FeaturesHeader.h"
-#include "platform/SodiumSecretProtector.h"
-#include "platform/XdgSystemFolders.h"
-#include "shell/AppSettings.h"
-#include "shell/ArduinoEnvironment.h"
-#include "shell/Services.h"
 #include "sketch/ControllerOptions.h"
 #include "sketch/CustomMenu.h"
 #include "sketch/RelayConfig.h"
-#include "support/FixedClock.h"
-#include "support/MemorySettingsStore.h"
-#include "support/RecordingLauncher.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
+#include "support/TestServices.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kLaunchQuestion = "Do you want to launch arduino?";
-
-class ControllerSketchGenerationTest : public ::testing::Test {
+class ControllerSketchGenerationTest : public ::testing::Test, protected TestServices {
 protected:
-    ControllerSketchGenerationTest() {
-        arduino.paths.IdeFolder = root / "ide";
-        arduino.paths.SketchbookFolder = root / "Arduino";
-        arduino.paths.LibrariesFolder = root / "Arduino/libraries";
-        arduino.ideProgram = root / "ide/arduino";
-        arduino.ArduinoFound = true;
-        arduino.libraryVersion.generation = 1;
-        settings.RegistrySavePrompt = 2;
-        settings.LaunchArduino = 2;
+    GenerationResult Generate() { return Generate(services); }
+
+    GenerationResult Generate(Services& on) {
+        ControllerGeneration page{.features = features,
+                                  .relay = relay,
+                                  .options = options,
+                                  .menu = menu,
+                                  .lastSketch = lastSketch,
+                                  .readMasks = readMasks};
+        GenerationContext context{on, settings, arduino, [this](const GenerationResult& shown) {
+                                      statusTexts.push_back(shown.status);
+                                      showLaunch = shown.showLaunch;
+                                      boxesBeforeStatus = prompter.shown().size();
+                                  }};
+        return GenerateControllerSketch(page, context);
     }
 
-    ControllerGenerationResult Generate() {
-        ControllerGeneration generation{services,
-                                        settings,
-                                        arduino,
-                                        features,
-                                        relay,
-                                        options,
-                                        menu,
-                                        lastSketch,
-                                        readMasks,
-                                        [this](std::string_view text, bool launch) {
-                                            statusTexts.emplace_back(text);
-                                            showLaunch = launch;
-                                            boxesBeforeStatus = prompter.shown().size();
-                                        }};
-        return GenerateControllerSketch(generation);
-    }
-
-    std::string sketchPath() const { return root / "Arduino/TW_032912_0134/TW_032912_0134.ino"; }
+    std::string sketchPath() const { return InSketchbook("TW_032912_0134/TW_032912_0134.ino"); }
     std::string headerPath() const { return FeaturesHeaderPath(arduino.paths.LibrariesFolder); }
 
-    TempDir root;
-    MemorySettingsStore store;
-    ScriptedPrompter prompter;
-    FixedClock clock{2012, 3, 29, 1, 34};
-    RecordingLauncher launcher;
-    XdgSystemFolders folders;
-    SodiumSecretProtector secrets{root / "TWGen.key"};
-    Services services{store, prompter, clock, launcher, folders, secrets};
-    AppSettings settings;
-    ArduinoEnvironment arduino;
     FeatureSet features;
     RelayConfig relay;
     ControllerOptions options;
@@ -91,9 +58,11 @@ TEST_F(ControllerSketchGenerationTest, WritesHeaderThenSketchAndShowsTheStatus) 
         masks.feedingMask = 0x01;
     };
 
-    const ControllerGenerationResult result = Generate();
-    EXPECT_TRUE(result.headerWritten);
-    EXPECT_TRUE(result.sketchWritten);
+    const GenerationResult result = Generate();
+    EXPECT_TRUE(result.written);
+    EXPECT_EQ(result.files, (std::vector<std::string>{headerPath(), sketchPath()}));
+    EXPECT_EQ(result.status, "Success, Generated TW_032912_0134.ino");
+    EXPECT_TRUE(result.showLaunch);
     EXPECT_EQ(statusTexts, std::vector<std::string>{"Success, Generated TW_032912_0134.ino"});
     EXPECT_TRUE(showLaunch);
     EXPECT_EQ(lastSketch.baseName, "TW_032912_0134");
@@ -115,13 +84,13 @@ TEST_F(ControllerSketchGenerationTest, WritesHeaderThenSketchAndShowsTheStatus) 
 
 TEST_F(ControllerSketchGenerationTest, StoredCredentialsAreReadWhenWriting) {
     ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)));
-    ASSERT_TRUE(Generate().sketchWritten);
+    ASSERT_TRUE(Generate().written);
     EXPECT_NE(ReadFile(sketchPath()).find("    WifiAuthentication(\"admin:s3cret\");\r\n"),
               std::string::npos);
 }
 
 struct SavePolicyCase {
-    int policy;
+    SavePolicy policy;
     bool asked;
     bool answer;
     bool saved;
@@ -129,13 +98,13 @@ struct SavePolicyCase {
 
 TEST_F(ControllerSketchGenerationTest, SavesFeaturesAndRelaysByThePolicy) {
     const SavePolicyCase cases[] = {
-        {0, false, false, true},
-        {1, true, true, true},
-        {1, true, false, false},
-        {2, false, false, false},
+        {SavePolicy::Always, false, false, true},
+        {SavePolicy::Ask, true, true, true},
+        {SavePolicy::Ask, true, false, false},
+        {SavePolicy::Never, false, false, false},
     };
     for (const SavePolicyCase& c : cases) {
-        SCOPED_TRACE(c.policy);
+        SCOPED_TRACE(static_cast<int>(c.policy));
         MemorySettingsStore fresh;
         ScriptedPrompter questions;
         Services scripted{fresh, questions, clock, launcher, folders, secrets};
@@ -145,9 +114,7 @@ TEST_F(ControllerSketchGenerationTest, SavesFeaturesAndRelaysByThePolicy) {
         settings.RegistrySavePrompt = c.policy;
         relay.SetDevice(3, RelayDevice::Heater);
         features.Set(Feature::WDT, true);
-        ControllerGeneration generation{scripted, settings, arduino,    features, relay,
-                                        options,  menu,     lastSketch, {},       {}};
-        ASSERT_TRUE(GenerateControllerSketch(generation).sketchWritten);
+        ASSERT_TRUE(Generate(scripted).written);
         EXPECT_EQ(fresh.written(), c.saved);
         if (c.saved) {
             EXPECT_EQ(fresh.ReadInt("Main Relay", "Port3", 0), ToCode(RelayDevice::Heater));
@@ -158,11 +125,11 @@ TEST_F(ControllerSketchGenerationTest, SavesFeaturesAndRelaysByThePolicy) {
 }
 
 TEST_F(ControllerSketchGenerationTest, StatusComesBeforeTheSaveQuestionAndThatBeforeTheLaunch) {
-    settings.RegistrySavePrompt = 1;
-    settings.LaunchArduino = 1;
+    settings.RegistrySavePrompt = SavePolicy::Ask;
+    settings.LaunchArduino = LaunchPolicy::Ask;
     prompter.ExpectQuestion(kSaveSettingsQuestion, true);
     prompter.ExpectQuestion(kLaunchQuestion, true);
-    ASSERT_TRUE(Generate().sketchWritten);
+    ASSERT_TRUE(Generate().written);
     EXPECT_EQ(boxesBeforeStatus, 0u);
     ASSERT_EQ(prompter.shown().size(), 2u);
     EXPECT_EQ(prompter.shown()[0].text, kSaveSettingsQuestion);
@@ -173,10 +140,10 @@ TEST_F(ControllerSketchGenerationTest, StatusComesBeforeTheSaveQuestionAndThatBe
 
 TEST_F(ControllerSketchGenerationTest, HeaderFailureIsReportedAndTheSketchStillWritten) {
     WriteFile(arduino.paths.LibrariesFolder + "/Tidewarden_Features", "a file, not a folder");
-    settings.RegistrySavePrompt = 0;
-    const ControllerGenerationResult result = Generate();
-    EXPECT_FALSE(result.headerWritten);
-    EXPECT_TRUE(result.sketchWritten);
+    settings.RegistrySavePrompt = SavePolicy::Always;
+    const GenerationResult result = Generate();
+    EXPECT_EQ(result.files, std::vector<std::string>{sketchPath()});
+    EXPECT_TRUE(result.written);
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages()[0].rfind(kFeaturesHeaderFailure, 0), 0u);
     EXPECT_EQ(statusTexts.size(), 1u);
@@ -185,11 +152,13 @@ TEST_F(ControllerSketchGenerationTest, HeaderFailureIsReportedAndTheSketchStillW
 
 TEST_F(ControllerSketchGenerationTest, SketchFailureSkipsStatusAndSavingButStillLaunches) {
     fs::create_directories(sketchPath());
-    settings.RegistrySavePrompt = 0;
-    settings.LaunchArduino = 0;
-    const ControllerGenerationResult result = Generate();
-    EXPECT_TRUE(result.headerWritten);
-    EXPECT_FALSE(result.sketchWritten);
+    settings.RegistrySavePrompt = SavePolicy::Always;
+    settings.LaunchArduino = LaunchPolicy::Always;
+    const GenerationResult result = Generate();
+    EXPECT_EQ(result.files, std::vector<std::string>{headerPath()});
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(result.status, "");
+    EXPECT_EQ(lastSketch.path, sketchPath());
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages()[0].rfind("Unable to generate file:\n\n", 0), 0u);
     EXPECT_TRUE(statusTexts.empty());
@@ -199,21 +168,21 @@ TEST_F(ControllerSketchGenerationTest, SketchFailureSkipsStatusAndSavingButStill
 }
 
 TEST_F(ControllerSketchGenerationTest, LaunchStepFollowsTheLaunchPolicy) {
-    settings.LaunchArduino = 1;
+    settings.LaunchArduino = LaunchPolicy::Ask;
     prompter.ExpectQuestion(kLaunchQuestion, true);
-    ASSERT_TRUE(Generate().sketchWritten);
+    ASSERT_TRUE(Generate().written);
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].program, arduino.ideProgram);
     EXPECT_EQ(launcher.starts[0].arguments, std::vector<std::string>{sketchPath()});
     EXPECT_EQ(launcher.starts[0].workingFolder, arduino.paths.IdeFolder);
 
     prompter.ExpectQuestion(kLaunchQuestion, false);
-    ASSERT_TRUE(Generate().sketchWritten);
+    ASSERT_TRUE(Generate().written);
     EXPECT_EQ(launcher.starts.size(), 1u);
 
     arduino.ArduinoFound = false;
-    settings.LaunchArduino = 0;
-    ASSERT_TRUE(Generate().sketchWritten);
+    settings.LaunchArduino = LaunchPolicy::Always;
+    ASSERT_TRUE(Generate().written);
     EXPECT_FALSE(showLaunch);
     EXPECT_EQ(launcher.starts.size(), 1u);
 }

@@ -14,6 +14,7 @@
 #include "support/FixedClock.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
+#include "support/TextEdit.h"
 
 namespace {
 
@@ -152,56 +153,76 @@ const std::string kPortalComments =
     "    // Do not add any custom code that changes any relay status after this line\r\n"
     "    // The only code after this line should be the ShowInterface function\r\n";
 
-// The custom menu code for the first count default entries.
-std::string DefaultMenuBlock(int count) {
-    std::string block = "#include <avr/pgmspace.h>\r\n";
-    std::string table;
-    std::string functions;
-    for (int i = 0; i < count; ++i) {
-        const std::string n = std::to_string(i);
-        const std::string label = "Item " + std::to_string(i + 1);
-        block += "prog_char menu" + n + "_label[] PROGMEM = \"" + label + "\";\r\n";
-        table += "menu" + n + "_label" + (i + 1 < count ? ", " : "  ");
-        functions += "void MenuEntry" + std::to_string(i + 1) + "()\r\n{\r\n" +
-                     "Tidewarden.DisplayMenuEntry(\"" + label + "\");\r\n" + "\r\n}\r\n";
-    }
-    return block + "PROGMEM const char *menu_items[] = {\r\n" + table + "};\r\n\r\n" + functions +
-           "\r\n";
-}
+// The custom menu code of the first six default entries.
+const std::string kSixEntryMenu =
+    "#include <avr/pgmspace.h>\r\n"
+    "prog_char menu0_label[] PROGMEM = \"Item 1\";\r\n"
+    "prog_char menu1_label[] PROGMEM = \"Item 2\";\r\n"
+    "prog_char menu2_label[] PROGMEM = \"Item 3\";\r\n"
+    "prog_char menu3_label[] PROGMEM = \"Item 4\";\r\n"
+    "prog_char menu4_label[] PROGMEM = \"Item 5\";\r\n"
+    "prog_char menu5_label[] PROGMEM = \"Item 6\";\r\n"
+    "PROGMEM const char *menu_items[] = {\r\n"
+    "menu0_label, menu1_label, menu2_label, menu3_label, menu4_label, menu5_label  };\r\n"
+    "\r\n"
+    "void MenuEntry1()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 1\");\r\n\r\n}\r\n"
+    "void MenuEntry2()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 2\");\r\n\r\n}\r\n"
+    "void MenuEntry3()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 3\");\r\n\r\n}\r\n"
+    "void MenuEntry4()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 4\");\r\n\r\n}\r\n"
+    "void MenuEntry5()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 5\");\r\n\r\n}\r\n"
+    "void MenuEntry6()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 6\");\r\n\r\n}\r\n"
+    "\r\n";
 
-// One change to an expected sketch: the text that must occur exactly once, and its replacement.
-struct Edit {
-    std::string from;
-    std::string to;
-};
+// The custom menu code of nine entries, the ninth with its own label and code.
+const std::string kNineEntryMenu =
+    Edited(kSixEntryMenu,
+           {{"prog_char menu5_label[] PROGMEM = \"Item 6\";\r\n",
+             "prog_char menu5_label[] PROGMEM = \"Item 6\";\r\n"
+             "prog_char menu6_label[] PROGMEM = \"Item 7\";\r\n"
+             "prog_char menu7_label[] PROGMEM = \"Item 8\";\r\n"
+             "prog_char menu8_label[] PROGMEM = \"A \"quoted\" %s label longer than twenty\";\r\n"},
+            {"menu5_label  };", "menu5_label, menu6_label, menu7_label, menu8_label  };"},
+            {"void MenuEntry6()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 6\");\r\n\r\n}\r\n",
+             "void MenuEntry6()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 6\");\r\n\r\n}\r\n"
+             "void MenuEntry7()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 7\");\r\n\r\n}\r\n"
+             "void MenuEntry8()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item 8\");\r\n\r\n}\r\n"
+             "void MenuEntry9()\r\n{\r\nwdt_reset();\r\n}\r\n"}});
+
+// The custom menu code of the first default entry.
+const std::string kOneEntryMenu =
+    "#include <avr/pgmspace.h>\r\n"
+    "prog_char menu0_label[] PROGMEM = \"Item 1\";\r\n"
+    "PROGMEM const char *menu_items[] = {\r\n"
+    "menu0_label  };\r\n"
+    "\r\n"
+    "void MenuEntry1()\r\n"
+    "{\r\n"
+    "Tidewarden.DisplayMenuEntry(\"Item 1\");\r\n"
+    "\r\n"
+    "}\r\n"
+    "\r\n";
 
 class ControllerSketchTest : public ::testing::Test {
 protected:
-    std::string Write(int generation) {
-        const ControllerSketchInputs inputs{
-            features, relay, options, menu, wifi, portal, LibraryVersion{0, generation}};
-        EXPECT_TRUE(WriteControllerSketch(inputs, sketchbook.path(), clock, prompter, started));
+    std::string Write(LibraryGeneration generation) {
+        const ControllerSketchInputs inputs{features,
+                                            relay,
+                                            options,
+                                            menu,
+                                            wifi,
+                                            portal,
+                                            LibraryVersion{LibraryChoice::Autodetect, generation}};
+        const WrittenFile file = WriteControllerSketch(inputs, sketchbook.path(), clock, prompter);
+        EXPECT_TRUE(file.written);
+        started = file.name;
         EXPECT_TRUE(prompter.shown().empty());
         return ReadFile(started.path);
     }
 
-    static std::string Edited(std::string text, const std::vector<Edit>& edits) {
-        for (const Edit& edit : edits) {
-            const std::size_t at = text.find(edit.from);
-            EXPECT_NE(at, std::string::npos) << edit.from;
-            if (at == std::string::npos) {
-                continue;
-            }
-            EXPECT_EQ(text.find(edit.from, at + 1), std::string::npos) << "twice: " << edit.from;
-            text.replace(at, edit.from.size(), edit.to);
-        }
-        return text;
-    }
-
     // Both generations: the default sketch with these edits.
     void ExpectSketches(const std::vector<Edit>& edits09, const std::vector<Edit>& edits08) {
-        EXPECT_EQ(Write(1), Edited(kDefault09, edits09));
-        EXPECT_EQ(Write(0), Edited(kDefault08, edits08));
+        EXPECT_EQ(Write(LibraryGeneration::V09x), Edited(kDefault09, edits09));
+        EXPECT_EQ(Write(LibraryGeneration::V08x), Edited(kDefault08, edits08));
     }
     void ExpectSketches(const std::vector<Edit>& edits) { ExpectSketches(edits, edits); }
 
@@ -218,11 +239,11 @@ protected:
 };
 
 TEST_F(ControllerSketchTest, DefaultsGiveTheWorkedExample) {
-    EXPECT_EQ(Write(1), kDefault09);
+    EXPECT_EQ(Write(LibraryGeneration::V09x), kDefault09);
     EXPECT_EQ(started.baseName, "TW_032912_0134");
     EXPECT_EQ(started.extension, ".ino");
     EXPECT_EQ(started.path, sketchbook.path() + "/TW_032912_0134/TW_032912_0134.ino");
-    EXPECT_EQ(Write(0), kDefault08);
+    EXPECT_EQ(Write(LibraryGeneration::V08x), kDefault08);
     EXPECT_EQ(started.extension, ".pde");
     EXPECT_EQ(started.path, sketchbook.path() + "/TW_032912_0134/TW_032912_0134.pde");
 }
@@ -506,29 +527,14 @@ TEST_F(ControllerSketchTest, CustomMenuWithOneSixAndNineEntries) {
     features.Set(Feature::SIMPLE_MENU, false);
 
     features.SetCustomMenuEntryCount(1);
-    ExpectSketches(CustomMenuEdits(1,
-                                   "#include <avr/pgmspace.h>\r\n"
-                                   "prog_char menu0_label[] PROGMEM = \"Item 1\";\r\n"
-                                   "PROGMEM const char *menu_items[] = {\r\n"
-                                   "menu0_label  };\r\n"
-                                   "\r\n"
-                                   "void MenuEntry1()\r\n"
-                                   "{\r\n"
-                                   "Tidewarden.DisplayMenuEntry(\"Item 1\");\r\n"
-                                   "\r\n"
-                                   "}\r\n"
-                                   "\r\n"));
+    ExpectSketches(CustomMenuEdits(1, kOneEntryMenu));
 
     features.SetCustomMenuEntryCount(6);
-    ExpectSketches(CustomMenuEdits(6, DefaultMenuBlock(6)));
+    ExpectSketches(CustomMenuEdits(6, kSixEntryMenu));
 
     features.SetCustomMenuEntryCount(9);
     menu.SetEntry(8, "A \"quoted\" %s label longer than twenty", "wdt_reset();");
-    std::string nine = DefaultMenuBlock(9);
-    nine.replace(nine.find("\"Item 9\";"), 9, "\"A \"quoted\" %s label longer than twenty\";");
-    const std::string ninthCode = "Tidewarden.DisplayMenuEntry(\"Item 9\");\r\n";
-    nine.replace(nine.find(ninthCode), ninthCode.size(), "wdt_reset();");
-    ExpectSketches(CustomMenuEdits(9, nine));
+    ExpectSketches(CustomMenuEdits(9, kNineEntryMenu));
 }
 
 TEST_F(ControllerSketchTest, CustomMenuCodeComesBeforeTheCustomMainScreen) {
@@ -536,7 +542,7 @@ TEST_F(ControllerSketchTest, CustomMenuCodeComesBeforeTheCustomMainScreen) {
     features.Set(Feature::SIMPLE_MENU, false);
     features.Set(Feature::CUSTOM_MAIN, true);
     features.SetCustomMenuEntryCount(1);
-    std::vector<Edit> edits = CustomMenuEdits(1, DefaultMenuBlock(1) + kCustomMainBlock);
+    std::vector<Edit> edits = CustomMenuEdits(1, kOneEntryMenu + kCustomMainBlock);
     edits.push_back({"#define CUSTOM_MENU_ENTRIES 1\r\n",
                      "#define CUSTOM_MENU_ENTRIES 1\r\n#define CUSTOM_MAIN\r\n"});
     ExpectSketches(edits);
@@ -545,8 +551,16 @@ TEST_F(ControllerSketchTest, CustomMenuCodeComesBeforeTheCustomMainScreen) {
 TEST_F(ControllerSketchTest, SketchThatCannotBeCreatedIsReportedAndItsNameKept) {
     WriteFile(sketchbook / "TW_032912_0134/TW_032912_0134.ino/blocker", "");
     const ControllerSketchInputs inputs{
-        features, relay, options, menu, wifi, portal, LibraryVersion{0, 1}};
-    EXPECT_FALSE(WriteControllerSketch(inputs, sketchbook.path(), clock, prompter, started));
+        features,
+        relay,
+        options,
+        menu,
+        wifi,
+        portal,
+        LibraryVersion{LibraryChoice::Autodetect, LibraryGeneration::V09x}};
+    const WrittenFile file = WriteControllerSketch(inputs, sketchbook.path(), clock, prompter);
+    EXPECT_FALSE(file.written);
+    started = file.name;
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages()[0].rfind("Unable to generate file:\n\n", 0), 0u);
     EXPECT_NE(prompter.messages()[0].find("TW_032912_0134.ino"), std::string::npos);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "features/FeatureSet.h"
-#include "sketch/GeneratedFile.h"
+#include "shell/GeneratedFile.h"
 #include "support/CrlfText.h"
 #include "support/FixedClock.h"
 #include "support/TempDir.h"

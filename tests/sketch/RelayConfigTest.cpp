@@ -44,7 +44,7 @@ TEST(RelayConfig, SaveAndLoadRoundTrip) {
     saved.overheatMask = 0xFF;
     saved.lightsOnMask = 0x81;
     MemorySettingsStore store;
-    saved.Save(store);
+    ASSERT_TRUE(saved.Save(store));
     EXPECT_EQ(store.values().at("Main Relay").size(), 20u);
     EXPECT_EQ(std::get<int>(store.values().at("Main Relay").at("Port4")), 346);
     EXPECT_EQ(std::get<int>(store.values().at("Main Relay").at("OverheatPorts")), 255);

@@ -136,7 +136,7 @@ TEST(StdConfig, SavesInOrderAndLoadsBack) {
     config.times = {{{6, 15}, {20, 45}, {0, 0}, {23, 59}}};
     config.temperatures = {0, 112, 50, kNoSelection, 667};
     RecordingSettingsStore store;
-    config.Save(store);
+    ASSERT_TRUE(config.Save(store));
     EXPECT_EQ(store.writes.size(), kSaveOrder.size());
     EXPECT_EQ(Names(store.writes), kSaveOrder);
     EXPECT_EQ(store.ReadInt("Standard Libraries", "DisableWM2", -5), 1);

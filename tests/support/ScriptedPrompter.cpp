@@ -40,8 +40,8 @@ std::optional<std::string> ScriptedPrompter::ChooseFileToOpen(const FileOpenRequ
     return choice;
 }
 
-void ScriptedPrompter::ExpectQuestion(std::string question, bool answer) {
-    questions_.emplace_back(std::move(question), answer);
+void ScriptedPrompter::ExpectQuestion(std::string_view question, bool answer) {
+    questions_.emplace_back(std::string(question), answer);
 }
 
 void ScriptedPrompter::ExpectFileChoice(std::optional<std::string> path) {

@@ -24,7 +24,7 @@ public:
     std::optional<std::string> ChooseFileToOpen(const FileOpenRequest& request) override;
 
     // The next question must be this one; it is answered Yes or No.
-    void ExpectQuestion(std::string question, bool answer);
+    void ExpectQuestion(std::string_view question, bool answer);
     // The next file choice is answered with this path, or cancelled.
     void ExpectFileChoice(std::optional<std::string> path);
 

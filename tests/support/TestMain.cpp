@@ -24,7 +24,6 @@ int main(int argc, char** argv) {
     setenv("PATH", bin.c_str(), 1);
     setenv("TZ", "UTC", 1);
     unsetenv("SOURCE_DATE_EPOCH");
-    setenv("TWGEN_TEST_ROOT", root.c_str(), 1);
     setenv("TMPDIR", root.c_str(), 1);
 
     ::testing::InitGoogleTest(&argc, argv);

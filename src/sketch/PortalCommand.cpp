@@ -1,4 +1,4 @@
-#include "credentials/PortalCommand.h"
+#include "sketch/PortalCommand.h"
 
 #include "shell/Prompter.h"
 #include "sketch/ControllerOptions.h"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -75,3 +76,20 @@ private:
     std::string path_;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, &std::fclose};
 };
+
+// The lead of the box shown when a controller or memory sketch cannot be written.
+inline constexpr std::string_view kSketchFailureLead = "Unable to generate file:\n\n";
+
+// What one write of a generated file left: whether it was written, and its
+// name, formed when the file was started (so known after a failure too).
+struct WrittenFile {
+    bool written = false;
+    SketchName name;
+};
+
+// The one way a generated file is written: write starts the file and fills
+// it, then the file is finished. A FileError is shown as failureLead and its
+// reason.
+WrittenFile WriteGeneratedFile(GeneratedFile& file, Prompter& prompter,
+                               std::string_view failureLead,
+                               const std::function<void(GeneratedFile&)>& write);

@@ -1,4 +1,4 @@
-#include "sketch/GeneratedFile.h"
+#include "shell/GeneratedFile.h"
 
 #include <filesystem>
 
@@ -12,19 +12,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Writes one small file the way the writers do; false after a reported failure.
+// Writes one small file through the writers' helper; false after a reported failure.
 bool WriteSample(GeneratedFile& file, const std::string& sketchbook, Prompter& prompter,
                  std::string_view extension = ".ino") {
-    try {
-        file.Start("TW_", sketchbook, extension);
-        file.Write(file.Banner());
-        file.Write("void setup()\r\n{\r\n}\r\n");
-        file.Finish();
-        return true;
-    } catch (const FileError& error) {
-        GeneratedFile::ReportFailure(prompter, "Unable to generate file:\n\n", error.what());
-        return false;
-    }
+    const WrittenFile written =
+        WriteGeneratedFile(file, prompter, kSketchFailureLead, [&](GeneratedFile& out) {
+            out.Start("TW_", sketchbook, extension);
+            out.Write(out.Banner());
+            out.Write("void setup()\r\n{\r\n}\r\n");
+        });
+    EXPECT_EQ(written.name.path, file.path());
+    return written.written;
 }
 
 TEST(GeneratedFile, NamesFolderAndBannerFromOneStamp) {

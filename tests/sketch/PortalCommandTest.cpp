@@ -1,13 +1,12 @@
-#include "credentials/PortalCommand.h"
+#include "sketch/PortalCommand.h"
 
 #include <gtest/gtest.h>
 
 #include "features/FeatureSet.h"
-#include "platform/SodiumSecretProtector.h"
 #include "sketch/ControllerOptions.h"
+#include "support/FakeSecretProtector.h"
 #include "support/MemorySettingsStore.h"
 #include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -28,8 +27,7 @@ TEST(PortalCommand, RecomputesThePortalOptionFromWhatIsStored) {
         {"CancelWithNothingStored", "", std::nullopt, true, false, ""},
         {"WifiOffKeepsPortalOff", "", PortalCredentials{"reefer", "k"}, false, false, "reefer"},
     };
-    TempDir config;
-    SodiumSecretProtector secrets(config / "TWGen.key");
+    FakeSecretProtector secrets;
     for (const PortalCase& c : cases) {
         SCOPED_TRACE(c.name);
         MemorySettingsStore store;
@@ -50,9 +48,8 @@ TEST(PortalCommand, RecomputesThePortalOptionFromWhatIsStored) {
 }
 
 TEST(PortalCommand, KeyThatCannotBeProtectedIsReportedAndNothingStored) {
-    TempDir config;
-    WriteFile(config / "TWGen.key", "broken");
-    SodiumSecretProtector secrets(config / "TWGen.key");
+    FakeSecretProtector secrets;
+    secrets.broken = true;
     MemorySettingsStore store;
     ScriptedPrompter prompter;
     FeatureSet features;

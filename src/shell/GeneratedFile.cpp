@@ -1,4 +1,4 @@
-#include "sketch/GeneratedFile.h"
+#include "shell/GeneratedFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -118,4 +118,18 @@ void GeneratedFile::CreateFile() {
     if (!file_) {
         throw FileError(SystemReason("Cannot create", path_, errno ? errno : EIO));
     }
+}
+
+WrittenFile WriteGeneratedFile(GeneratedFile& file, Prompter& prompter,
+                               std::string_view failureLead,
+                               const std::function<void(GeneratedFile&)>& write) {
+    bool written = true;
+    try {
+        write(file);
+        file.Finish();
+    } catch (const FileError& error) {
+        GeneratedFile::ReportFailure(prompter, failureLead, error.what());
+        written = false;
+    }
+    return {written, file.sketchName()};
 }

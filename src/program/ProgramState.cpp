@@ -1,0 +1,14 @@
+#include "program/ProgramState.h"
+
+#include "features/FeatureCommands.h"
+#include "shell/Services.h"
+
+ProgramState ProgramState::Start(const CmdLineParams& params, Services& services) {
+    ReportSetAsideStore(services.store, services.prompter);
+    ProgramState program;
+    program.settings = AppSettings::Settle(params, services.store);
+    program.arduino.Initialise(program.settings, services.folders, services.prompter);
+    ReadInstalledFeatures(program.features, program.arduino.paths.LibrariesFolder);
+    program.relay.Load(services.store);
+    return program;
+}

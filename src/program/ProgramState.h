@@ -1,0 +1,29 @@
+#pragma once
+
+#include "features/FeatureSet.h"
+#include "shell/AppSettings.h"
+#include "shell/ArduinoEnvironment.h"
+#include "sketch/ControllerOptions.h"
+#include "sketch/CustomMenu.h"
+#include "sketch/RelayConfig.h"
+
+class CmdLineParams;
+struct Services;
+
+// The program-wide records of one run, built in one place at start-up for the
+// window and the headless run alike. The Wifi and portal credentials are not
+// copied here: every Generate and each credentials dialog reads them from the
+// store, so a change made since start-up is never missed.
+struct ProgramState {
+    AppSettings settings;        // the command line, then the store
+    ArduinoEnvironment arduino;  // the folders, the library generation, the IDE
+    FeatureSet features;         // the installed header, or the defaults when it cannot be read
+    RelayConfig relay;           // the "Main Relay" section as saved
+    ControllerOptions options;   // the defaults: they are not stored
+    CustomMenu menu;             // the default entries
+
+    // Tells where an unreadable store was kept, settles the settings, makes
+    // the folders and resolves the library generation, then reads the
+    // features and the relay. Reads the store and never writes it.
+    static ProgramState Start(const CmdLineParams& params, Services& services);
+};

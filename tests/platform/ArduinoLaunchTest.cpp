@@ -1,0 +1,94 @@
+#include "shell/ArduinoEnvironment.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/PosixProcessLauncher.h"
+#include "platform/XdgSystemFolders.h"
+#include "shell/AppSettings.h"
+#include "support/ScriptedPrompter.h"
+#include "support/UserFolders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The IDE found on the real folders and started by the real launcher.
+class ArduinoLaunchTest : public ::testing::Test {
+protected:
+    static AppSettings Settings(LibraryChoice choice) {
+        AppSettings settings;
+        settings.DevLibraryVersion = choice;
+        return settings;
+    }
+
+    ArduinoEnvironment Initialise(AppSettings settings = {}) {
+        ArduinoEnvironment environment;
+        environment.Initialise(settings, folders, prompter);
+        return environment;
+    }
+
+    UserFolders user;
+    XdgSystemFolders folders;
+    PosixProcessLauncher launcher;
+    ScriptedPrompter prompter;
+};
+
+TEST_F(ArduinoLaunchTest, IdeOnARelativeSearchPathEntryStillStarts) {
+    const std::string record = user.home() + "/record";
+    UserFolders::WriteIdeStandIn(user.bin(), record);
+    const fs::path previous = fs::current_path();
+    fs::current_path(fs::path(user.bin()).parent_path());
+    setenv("PATH", "bin", 1);
+    const ArduinoEnvironment environment = Initialise(Settings(LibraryChoice::Force09x));
+    fs::current_path(previous);
+    EXPECT_EQ(environment.ideProgram, user.bin() + "/arduino");
+    EXPECT_TRUE(environment.LaunchSketch("TW_1", launcher, prompter));
+    EXPECT_EQ(WaitForFile(record),
+              user.ideFolder() + "\n" + user.sketchbook() + "/TW_1/TW_1.ino\n");
+}
+
+TEST_F(ArduinoLaunchTest, SketchNameReachesTheIdeAsOneArgument) {
+    const std::string record = user.home() + "/record";
+    UserFolders::WriteIdeStandIn(user.bin(), record);
+    const ArduinoEnvironment environment = Initialise(Settings(LibraryChoice::Force08x));
+    environment.LaunchSketch("a b;$(touch x)", launcher, prompter);
+    EXPECT_EQ(WaitForFile(record),
+              user.ideFolder() + "\n" + user.sketchbook() + "/a b;$(touch x)/a b;$(touch x).pde\n");
+    EXPECT_FALSE(fs::exists(user.ideFolder() + "/x"));
+}
+
+TEST_F(ArduinoLaunchTest, FailedLaunchAndRestartAreReported) {
+    const std::string script = user.bin() + "/arduino";
+    WriteFile(script, "not a program");
+    ::chmod(script.c_str(), 0755);
+    const ArduinoEnvironment environment = Initialise();
+    ASSERT_TRUE(environment.ArduinoFound);
+    EXPECT_FALSE(environment.LaunchSketch("TW_1", launcher, prompter));
+
+    struct MissingSelf : XdgSystemFolders {
+        std::string SelfExecutable() override { return "/nonexistent/twgen"; }
+    } missing;
+    EXPECT_FALSE(RestartProgram(missing, launcher, prompter));
+    EXPECT_EQ(prompter.messages(),
+              (std::vector<std::string>{"Failed to launch arduino.exe", "Failed to restart"}));
+}
+
+TEST_F(ArduinoLaunchTest, RestartStartsThisProgramWithNoArgumentsHere) {
+    const std::string record = user.home() + "/record";
+    UserFolders::WriteIdeStandIn(user.bin(), record);
+    struct StandInSelf : XdgSystemFolders {
+        explicit StandInSelf(std::string program) : program_(std::move(program)) {}
+        std::string SelfExecutable() override { return program_; }
+        std::string program_;
+    } self(user.bin() + "/arduino");
+    EXPECT_TRUE(RestartProgram(self, launcher, prompter));
+    EXPECT_EQ(WaitForFile(record), fs::current_path().string() + "\n");
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "program/ProgramState.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "features/FeaturesHeader.h"
+#include "support/TestServices.h"
+
+namespace {
+
+// A store that was found unreadable when it was opened.
+class SetAsideStore : public MemorySettingsStore {
+public:
+    std::optional<std::string> TakeSetAsidePath() override {
+        return std::exchange(kept, std::nullopt);
+    }
+    std::optional<std::string> kept = "/home/reef/.config/Brackwater/TWGen.json.corrupt-1";
+};
+
+class ProgramStateTest : public ::testing::Test, protected TestServices {
+protected:
+    ProgramStateTest() {
+        folders.programFiles = root / "opt";
+        folders.documents = root.path();
+        std::filesystem::create_directories(root / "opt");
+    }
+
+    std::string LibrariesFolder() const { return root / "Arduino/libraries"; }
+};
+
+TEST_F(ProgramStateTest, BuildsEveryRecordFromTheStoreAndTheInstalledLibrary) {
+    store.WriteInt("", "DevLibraryVersion", 2);
+    store.WriteInt("Main Relay", "Port3", ToCode(RelayDevice::Heater));
+    WriteFile(FeaturesHeaderPath(LibrariesFolder()), "#define WDT\n#define CUSTOM_MENU\n");
+    const auto before = store.values();
+
+    const ProgramState program = ProgramState::Start(CmdLineParams::Parse({"-never"}), services);
+    EXPECT_EQ(program.settings.RegistrySavePrompt, SavePolicy::Never);
+    EXPECT_EQ(program.settings.DevLibraryVersion, LibraryChoice::Force09x);
+    EXPECT_EQ(program.arduino.libraryVersion.generation, LibraryGeneration::V09x);
+    EXPECT_EQ(program.arduino.paths.LibrariesFolder, LibrariesFolder());
+    EXPECT_TRUE(program.features.IsOn(Feature::WDT));
+    EXPECT_FALSE(program.features.IsOn(Feature::SIMPLE_MENU));
+    EXPECT_EQ(program.relay.device(3), RelayDevice::Heater);
+    EXPECT_EQ(program.options.temperatureUnit, TemperatureUnit::Fahrenheit);
+    EXPECT_EQ(program.menu.entry(0).label, "Item 1");
+    EXPECT_EQ(store.values(), before) << "a start only reads the store";
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(ProgramStateTest, WithoutAHeaderTheFeaturesAreTheDefaults) {
+    const ProgramState program = ProgramState::Start({}, services);
+    EXPECT_EQ(program.features.BuildDefineList(), FeatureSet().BuildDefineList());
+}
+
+TEST_F(ProgramStateTest, TellsFirstWhereAnUnreadableStoreWasKept) {
+    SetAsideStore unreadable;
+    Services run{unreadable, prompter, clock, launcher, folders, secrets};
+    ProgramState::Start({}, run);
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_NE(prompter.messages()[0].find(".corrupt-1"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include "shell/AppSettings.h"
+#include "shell/ArduinoEnvironment.h"
+#include "shell/Generation.h"
+#include "shell/Services.h"
+#include "support/FakeSecretProtector.h"
+#include "support/FakeSystemFolders.h"
+#include "support/FixedClock.h"
+#include "support/RecordingLauncher.h"
+#include "support/RecordingSettingsStore.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDir.h"
+
+// The services of one test, all of them doubles, and the Arduino environment
+// of a fresh folder: the sketchbook root/Arduino with its libraries folder,
+// the IDE root/ide/arduino (found), the 0.9.x library. The settings neither
+// save nor launch until a test says otherwise.
+struct TestServices {
+    explicit TestServices(FixedClock time = FixedClock(2012, 3, 29, 1, 34)) : clock(time) {
+        arduino.paths.IdeFolder = root / "ide";
+        arduino.paths.SketchbookFolder = root / "Arduino";
+        arduino.paths.LibrariesFolder = root / "Arduino/libraries";
+        arduino.ideProgram = root / "ide/arduino";
+        arduino.ArduinoFound = true;
+        arduino.libraryVersion.generation = LibraryGeneration::V09x;
+        settings.RegistrySavePrompt = SavePolicy::Never;
+        settings.LaunchArduino = LaunchPolicy::Never;
+    }
+
+    // The context of one Generate on these services.
+    GenerationContext Context(std::function<void(const GenerationResult&)> showStatus = {}) {
+        return {services, settings, arduino, std::move(showStatus)};
+    }
+
+    // A path inside the sketchbook.
+    std::string InSketchbook(std::string_view name) const {
+        return arduino.paths.SketchbookFolder + "/" + std::string(name);
+    }
+
+    TempDir root;
+    RecordingSettingsStore store;
+    ScriptedPrompter prompter;
+    FixedClock clock;
+    RecordingLauncher launcher;
+    FakeSystemFolders folders;
+    FakeSecretProtector secrets;
+    Services services{store, prompter, clock, launcher, folders, secrets};
+    AppSettings settings;
+    ArduinoEnvironment arduino;
+};

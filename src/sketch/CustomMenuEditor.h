@@ -8,9 +8,8 @@ class Prompter;
 
 // What the Custom Menu page holds and does: whether the menu is enabled, how
 // many entries are in use and which one is on display. The page shows the
-// entry `currentEntry()` of the menu and hands its edited texts back here;
-// it also calls WriteBack when it is left, so that what was typed reaches the
-// next sketch.
+// entry `currentEntry()` of the menu and hands each edit of its texts back
+// here at once, so that what was typed reaches the next sketch.
 class CustomMenuEditor {
 public:
     static constexpr int kStartEntryCount = 6;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+class FeatureSet;
+class QComboBox;
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+struct ArduinoPaths;
+struct Services;
+
+// The "Features" tab: the feature catalogue as a tree of check boxes grouped
+// by topic, the description of the selected feature, and the number of
+// expansion relay modules installed. Ticks reach the feature set only through
+// StoreToFeatureSet (Save, or the window when the tab is left); picking a
+// count sets it at once.
+class TWFeaturesPage : public QWidget {
+    Q_OBJECT
+
+public:
+    // Shows the set as it stands; the libraries folder is read at each Save.
+    TWFeaturesPage(FeatureSet& features, const ArduinoPaths& paths, Services& services,
+                   QWidget* parent = nullptr);
+
+    // Each feature item's tick into its feature's flag: 1 ticked, 0 not.
+    void StoreToFeatureSet();
+
+    // Each feature item ticked by its flag; the count list shows the
+    // installed expansion relay count.
+    void Redraw();
+
+public Q_SLOTS:
+    // The tab's Save: the ticks into the set, then the features header into
+    // the libraries folder (the settings are not written). Whether the header
+    // was written; a failure has been shown.
+    bool Save();
+
+    // Reset > "All / Defaults": the feature defaults, shown.
+    void ResetToDefaults();
+
+    // Reset > "Saved Values": the features as the settings hold them, shown.
+    void LoadSavedValues();
+
+private:
+    void BuildTree();
+    void ShowTick(QTreeWidgetItem* item);
+    void ShowSelected(QTreeWidgetItem* item);
+    void PickExpansionCount(int count);
+
+    FeatureSet& features_;
+    const ArduinoPaths& paths_;
+    Services& services_;
+    QTreeWidget* tree_;
+    QLabel* description_;
+    QLabel* countLabel_;
+    QComboBox* countList_;
+    QTreeWidgetItem* expansionRelaysItem_ = nullptr;
+};

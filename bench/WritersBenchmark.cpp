@@ -39,6 +39,17 @@ struct WriterBench {
     SystemClock clock;
 };
 
+// Writes the file once an iteration; stops at the first failure.
+template <typename Write>
+void WriteEachIteration(benchmark::State& state, const WriterBench& bench, Write write) {
+    for (auto _ : state) {
+        if (!write()) {
+            bench.Fail(state);
+            return;
+        }
+    }
+}
+
 void ControllerSketchWrite(benchmark::State& state) {
     WriterBench bench;
     const FeatureSet features;
@@ -47,43 +58,28 @@ void ControllerSketchWrite(benchmark::State& state) {
     const CustomMenu menu;
     const WifiCredentials wifi;
     const PortalCredentials portal;
-    const ControllerSketchInputs inputs{
-        features,
-        relay,
-        options,
-        menu,
-        wifi,
-        portal,
-        LibraryVersion{LibraryChoice::Force09x, LibraryGeneration::V09x}};
-    for (auto _ : state) {
-        if (!WriteControllerSketch(inputs, bench.sketchbook, bench.clock, bench.prompter).written) {
-            bench.Fail(state);
-            break;
-        }
-    }
+    const LibraryVersion version{LibraryChoice::Force09x, LibraryGeneration::V09x};
+    const ControllerSketchInputs inputs{features, relay, options, menu, wifi, portal, version};
+    WriteEachIteration(state, bench, [&] {
+        return WriteControllerSketch(inputs, bench.sketchbook, bench.clock, bench.prompter).written;
+    });
 }
 
 void FeaturesHeaderWrite(benchmark::State& state) {
     WriterBench bench;
     FeatureSet features;
-    for (auto _ : state) {
-        if (!WriteFeaturesHeader(features, bench.libraries, bench.clock, bench.prompter)) {
-            bench.Fail(state);
-            break;
-        }
-    }
+    WriteEachIteration(state, bench, [&] {
+        return WriteFeaturesHeader(features, bench.libraries, bench.clock, bench.prompter);
+    });
 }
 
 void MemorySketchWrite(benchmark::State& state) {
     WriterBench bench;
     const MemoryTable table(LibraryGeneration::V09x, TemperatureUnit::Fahrenheit);
-    for (auto _ : state) {
-        if (!WriteMemorySketch(table, false, bench.sketchbook, bench.clock, bench.prompter)
-                 .written) {
-            bench.Fail(state);
-            break;
-        }
-    }
+    WriteEachIteration(state, bench, [&] {
+        return WriteMemorySketch(table, false, bench.sketchbook, bench.clock, bench.prompter)
+            .written;
+    });
 }
 
 void StandardSketchWrite(benchmark::State& state) {
@@ -92,12 +88,9 @@ void StandardSketchWrite(benchmark::State& state) {
     const WebBannerLabels banner;
     const WifiCredentials wifi;
     const StdSketchInputs inputs{config, banner, wifi};
-    for (auto _ : state) {
-        if (!WriteStdSketch(inputs, bench.sketchbook, bench.clock, bench.prompter).written) {
-            bench.Fail(state);
-            break;
-        }
-    }
+    WriteEachIteration(state, bench, [&] {
+        return WriteStdSketch(inputs, bench.sketchbook, bench.clock, bench.prompter).written;
+    });
 }
 
 // Reads back the header the writer wrote.

@@ -11,7 +11,7 @@ class AboutDlgTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void aboutShowsNameAndVersion() {
+    void aboutShowsNameVersionAndBothLogos() {
         AboutDlg about;
         QCOMPARE(about.windowTitle(), QStringLiteral("About Tidewarden Zivodariz"));
         QCOMPARE(about.findChild<QLabel*>("1000")->text(), QStringLiteral("Version 1.2.2.171"));
@@ -20,6 +20,10 @@ private Q_SLOTS:
         QVERIFY(about.findChild<QPushButton*>("1")->isDefault());
         QVERIFY(!about.findChild<QPushButton*>("1")->autoDefault());
         QVERIFY(!about.windowIcon().isNull());
+        QCOMPARE(about.findChild<QLabel*>("1001")->pixmap().deviceIndependentSize().toSize(),
+                 QSize(330, 46));
+        QCOMPARE(about.findChild<QLabel*>("1002")->pixmap().deviceIndependentSize().toSize(),
+                 QSize(330, 67));
     }
 
     void infoPageShowsTheTips() {

@@ -24,9 +24,9 @@ protected:
     }
 
     GenerationResult Generate(InternalMemoryValues& values, const ShownValue& shown,
-                              bool colorsPde = false) {
+                              CustomColors colors = CustomColors::Off) {
         GenerationContext context = Context();
-        return values.Generate(shown, colorsPde, context);
+        return values.Generate(shown, colors, context);
     }
 };
 
@@ -154,16 +154,18 @@ TEST_F(InternalMemoryValuesTest, ClosingWithoutGenerateKeepsTheSavedValues) {
 }
 
 TEST(StepValue, WrapsAroundAtEitherEnd) {
+    constexpr StepDirection up = StepDirection::Up;
+    constexpr StepDirection down = StepDirection::Down;
     struct Case {
         int value, max;
-        bool up;
+        StepDirection direction;
         int expected;
-    } cases[] = {{9, 9, true, 0},   {0, 9, false, 9},    {4, 9, true, 5},
-                 {4, 9, false, 3},  {300, 23, true, 0},  {300, 23, false, 23},
-                 {-3, 23, true, 0}, {-3, 23, false, 23}, {0, 21600, false, 21600}};
+    } cases[] = {{9, 9, up, 0},   {0, 9, down, 9},    {4, 9, up, 5},
+                 {4, 9, down, 3}, {300, 23, up, 0},   {300, 23, down, 23},
+                 {-3, 23, up, 0}, {-3, 23, down, 23}, {0, 21600, down, 21600}};
     for (const Case& c : cases) {
-        EXPECT_EQ(StepValue(c.value, c.max, c.up), c.expected)
-            << c.value << (c.up ? " up" : " down") << " in 0.." << c.max;
+        EXPECT_EQ(StepValue(c.value, c.max, c.direction), c.expected)
+            << c.value << (c.direction == up ? " up" : " down") << " in 0.." << c.max;
     }
 }
 
@@ -215,7 +217,7 @@ TEST_F(InternalMemoryValuesTest, LaunchStartsTheIdeOnTheGeneratedSketch) {
     InternalMemoryValues values = Open();
     values.Launch(arduino, launcher, prompter);  // nothing generated yet
     EXPECT_TRUE(launcher.starts.empty());
-    ASSERT_TRUE(Generate(values, {"8", -1}, true).showLaunch);
+    ASSERT_TRUE(Generate(values, {"8", -1}, CustomColors::On).showLaunch);
     values.Launch(arduino, launcher, prompter);
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].program, arduino.ideProgram);
@@ -242,7 +244,7 @@ TEST_F(InternalMemoryValuesTest, FailedGenerateKeepsTheLastSuccessAndSavesNothin
 
     clock = FixedClock(2012, 1, 29, 14, 5);
     fs::create_directories(InSketchbook("Memory_012912_1405/Memory_012912_1405.ino"));
-    const GenerationResult failed = values.Generate({"9", -1}, false, freshContext);
+    const GenerationResult failed = values.Generate({"9", -1}, CustomColors::Off, freshContext);
     EXPECT_FALSE(failed.written);
     EXPECT_EQ(failed.status, "");
     EXPECT_FALSE(failed.showLaunch);

@@ -219,9 +219,9 @@ const std::string kColorIncludes = Crlf("#include <TW_Colors.h>\n#include <TW_Cu
 class MemorySketchTest : public ::testing::Test {
 protected:
     // Writes the sketch of the table; the file's bytes, or empty when it failed.
-    std::string Write(const MemoryTable& table, bool colorsPde = false) {
+    std::string Write(const MemoryTable& table, CustomColors colors = CustomColors::Off) {
         const WrittenFile file =
-            WriteMemorySketch(table, colorsPde, sketchbook.path(), clock, prompter);
+            WriteMemorySketch(table, colors, sketchbook.path(), clock, prompter);
         if (!file.written) {
             return {};
         }
@@ -239,7 +239,7 @@ struct SketchCase {
     const char* name;
     LibraryGeneration generation;
     TemperatureUnit unit;
-    bool colorsPde;
+    CustomColors colors;
     std::string expected;
 };
 
@@ -247,25 +247,26 @@ class NothingSaved : public MemorySketchTest, public ::testing::WithParamInterfa
 
 TEST_P(NothingSaved, WritesTheDefaultsOfTheUnitAndGeneration) {
     const SketchCase& c = GetParam();
-    EXPECT_EQ(Write(MemoryTable(c.generation, c.unit), c.colorsPde), c.expected);
+    EXPECT_EQ(Write(MemoryTable(c.generation, c.unit), c.colors), c.expected);
     EXPECT_TRUE(prompter.shown().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MemorySketch, NothingSaved,
     ::testing::Values(
-        SketchCase{"Fahrenheit08x", LibraryGeneration::V08x, TemperatureUnit::Fahrenheit, false,
-                   Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x},
-        SketchCase{"Celsius08x", LibraryGeneration::V08x, TemperatureUnit::Celsius, false,
-                   Banner(".pde") + kIncludes08x + kCelsiusWrites + kEnd08x},
-        SketchCase{"Fahrenheit09x", LibraryGeneration::V09x, TemperatureUnit::Fahrenheit, false,
-                   Banner(".ino") + kIncludes09x + kFahrenheitWrites + kEnd09x},
-        SketchCase{"Celsius09x", LibraryGeneration::V09x, TemperatureUnit::Celsius, false,
-                   Banner(".ino") + kIncludes09x + kCelsiusWrites + kEnd09x},
-        SketchCase{"Colors09x", LibraryGeneration::V09x, TemperatureUnit::Fahrenheit, true,
+        SketchCase{"Fahrenheit08x", LibraryGeneration::V08x, TemperatureUnit::Fahrenheit,
+                   CustomColors::Off, Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x},
+        SketchCase{"Celsius08x", LibraryGeneration::V08x, TemperatureUnit::Celsius,
+                   CustomColors::Off, Banner(".pde") + kIncludes08x + kCelsiusWrites + kEnd08x},
+        SketchCase{"Fahrenheit09x", LibraryGeneration::V09x, TemperatureUnit::Fahrenheit,
+                   CustomColors::Off, Banner(".ino") + kIncludes09x + kFahrenheitWrites + kEnd09x},
+        SketchCase{"Celsius09x", LibraryGeneration::V09x, TemperatureUnit::Celsius,
+                   CustomColors::Off, Banner(".ino") + kIncludes09x + kCelsiusWrites + kEnd09x},
+        SketchCase{"Colors09x", LibraryGeneration::V09x, TemperatureUnit::Fahrenheit,
+                   CustomColors::On,
                    Banner(".ino") + kColorIncludes + kIncludes09x + kFahrenheitWrites + kEnd09x},
-        SketchCase{"ColorsIgnoredBy08x", LibraryGeneration::V08x, TemperatureUnit::Fahrenheit, true,
-                   Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x}),
+        SketchCase{"ColorsIgnoredBy08x", LibraryGeneration::V08x, TemperatureUnit::Fahrenheit,
+                   CustomColors::On, Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x}),
     CaseName());
 
 TEST_F(MemorySketchTest, NamesTheSketchFromTheStampInItsOwnFolder) {

@@ -21,16 +21,18 @@ inline std::string Replace(std::string text, std::string_view from, std::string_
     return text;
 }
 
-// One change to an expected text: what must occur exactly once, and its replacement.
+// One change to an expected text: what must occur exactly count times, and
+// its replacement.
 struct Edit {
     std::string from;
     std::string to;
+    int count = 1;
 };
 
 // The text with each edit made in turn.
 inline std::string Edited(std::string text, const std::vector<Edit>& edits) {
     for (const Edit& edit : edits) {
-        text = Replace(std::move(text), edit.from, edit.to);
+        text = Replace(std::move(text), edit.from, edit.to, edit.count);
     }
     return text;
 }

@@ -1,11 +1,13 @@
 #include "sketch/ControllerSketchGeneration.h"
 
 #include "credentials/PortalCredentials.h"
+#include "credentials/SketchSecrets.h"
 #include "credentials/WifiCredentials.h"
 #include "features/FeatureSet.h"
 #include "features/FeaturesHeader.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Services.h"
+#include "sketch/ControllerOptions.h"
 #include "sketch/GenerationRules.h"
 #include "sketch/RelayConfig.h"
 
@@ -28,9 +30,14 @@ GenerationResult GenerateControllerSketch(ControllerGeneration& page, Generation
                                         wifi,
                                         portal,
                                         context.arduino.libraryVersion};
-    const WrittenFile sketch =
-        WriteControllerSketch(inputs, paths.SketchbookFolder, services.clock, services.prompter);
-    page.lastSketch = sketch.name;
+    const bool portalWritten = page.options.portal && !portal.username.empty();
+    WrittenFile sketch;
+    if (CheckSketchSecrets(wifi, portalWritten ? &portal : nullptr, kSketchFailureLead,
+                           services.prompter)) {
+        sketch = WriteControllerSketch(inputs, paths.SketchbookFolder, services.clock,
+                                       services.prompter);
+        page.lastSketch = sketch.name;
+    }
     GenerationResult result = FinishGeneration(sketch, context, [&] {
         const bool features = page.features.SaveToSettings(services.store);
         return page.relay.Save(services.store) && features;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "credentials/SketchSecrets.h"
 #include "credentials/WifiCredentials.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/GeneratedFile.h"
@@ -330,6 +331,9 @@ void WritePieces(GeneratedFile& file, const StdConfig& config, const WebBannerLa
     if (banner) {
         file.Write(WebBannerSetup(*banner));
     }
+    if (wifi.IsSet()) {
+        file.KeepPrivate();
+    }
     file.Write(SetupBody(config, wifi));
     file.Write(kLoopStart);
     file.Write(MainFunctions(config));
@@ -372,11 +376,13 @@ GenerationResult GenerateStdSketch(const StdPageFields& fields, const StdPorts& 
             banner = ReadWebBannerLabels(services.store);
         }
         const WifiCredentials wifi = WifiCredentials::Read(services.store, services.secrets);
-        const WrittenFile sketch =
-            WriteStdSketch({config, banner, wifi}, context.arduino.paths.SketchbookFolder,
-                           services.clock, services.prompter);
-        session.lastSketch = sketch.name;
-        result = FinishGeneration(sketch, context, [&] { return config.Save(services.store); });
+        if (CheckSketchSecrets(wifi, nullptr, kStdSketchFailureLead, services.prompter)) {
+            const WrittenFile sketch =
+                WriteStdSketch({config, banner, wifi}, context.arduino.paths.SketchbookFolder,
+                               services.clock, services.prompter);
+            session.lastSketch = sketch.name;
+            result = FinishGeneration(sketch, context, [&] { return config.Save(services.store); });
+        }
     }
     LaunchAfterGenerate(session.lastSketch.baseName, context);
     return result;

@@ -1,5 +1,9 @@
 #include "shell/TextFile.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "support/TempDir.h"
@@ -21,6 +25,25 @@ TEST(TextFile, MissingFileOrFolderReadsEmpty) {
     TempDir folder;
     EXPECT_EQ(ReadTextFile(folder / "missing.h"), "");
     EXPECT_EQ(ReadTextFile(folder.path()), "");
+}
+
+TEST(TextFile, ReadsUpToTheLimitAndThroughLinks) {
+    TempDir folder;
+    WriteFile(folder / "limit.h", std::string(kMaxTextFileBytes, 'z'));
+    EXPECT_EQ(ReadTextFile(folder / "limit.h").size(), kMaxTextFileBytes);
+    WriteFile(folder / "over.h", std::string(kMaxTextFileBytes + 1, 'z'));
+    EXPECT_EQ(ReadTextFile(folder / "over.h"), "") << "refused, not read in part";
+    WriteFile(folder / "real.h", "#define X\n");
+    std::filesystem::create_symlink(folder / "real.h", folder / "link.h");
+    EXPECT_EQ(ReadTextFile(folder / "link.h"), "#define X\n");
+}
+
+TEST(TextFile, FifoOrDeviceIsNeverReadNorWaitedOn) {
+    TempDir folder;
+    ASSERT_EQ(::mkfifo((folder / "fifo.h").c_str(), 0600), 0);
+    EXPECT_EQ(ReadTextFile(folder / "fifo.h"), "");
+    EXPECT_EQ(ReadTextFile("/dev/zero"), "");
+    EXPECT_EQ(ReadTextFile("/dev/null"), "");
 }
 
 }  // namespace

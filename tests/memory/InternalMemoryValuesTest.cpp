@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/CaseName.h"
+#include "support/CrlfText.h"
 #include "support/TestServices.h"
 
 namespace fs = std::filesystem;
@@ -194,8 +195,9 @@ TEST_P(GeneratePolicy, WritesThenSavesAsThePolicySays) {
     EXPECT_EQ(values.sketch().path, InSketchbook("Memory_012912_1405/Memory_012912_1405.ino"));
     EXPECT_EQ(result.sketch.path, values.sketch().path);
     EXPECT_EQ(result.files, std::vector<std::string>{values.sketch().path});
-    EXPECT_NE(ReadFile(values.sketch().path).find("    InternalMemory.MHOnHour_write(300);\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        ReadFile(values.sketch().path).find(Crlf("    InternalMemory.MHOnHour_write(300);\n")),
+        std::string::npos);
     EXPECT_FALSE(result.showLaunch);
     EXPECT_EQ(store.written(), c.saved);
     if (c.saved) {
@@ -238,20 +240,18 @@ TEST_F(InternalMemoryValuesTest, FailedGenerateKeepsTheLastSuccessAndSavesNothin
     InternalMemoryValues values = Open();
     ASSERT_TRUE(Generate(values, {"8", -1}).written);
     const SketchName first = values.sketch();
-    MemorySettingsStore fresh;
-    Services freshServices{fresh, prompter, clock, launcher, folders, secrets, serial};
-    GenerationContext freshContext{freshServices, settings, arduino, {}};
+    const std::size_t savedWrites = store.writes.size();
 
     clock = FixedClock(2012, 1, 29, 14, 5);
     fs::create_directories(InSketchbook("Memory_012912_1405/Memory_012912_1405.ino"));
-    const GenerationResult failed = values.Generate({"9", -1}, CustomColors::Off, freshContext);
+    const GenerationResult failed = Generate(values, {"9", -1});
     EXPECT_FALSE(failed.written);
     EXPECT_EQ(failed.status, "");
     EXPECT_FALSE(failed.showLaunch);
     EXPECT_TRUE(failed.files.empty());
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_TRUE(prompter.messages()[0].starts_with("Unable to generate file:\n\n"));
-    EXPECT_FALSE(fresh.written());
+    EXPECT_EQ(store.writes.size(), savedWrites) << "nothing saved after the failure";
     EXPECT_EQ(values.sketch().path, first.path);
     EXPECT_EQ(values.table().rows()[0].value, 9);  // taken over before the write
 }

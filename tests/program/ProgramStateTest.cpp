@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "features/FeaturesHeader.h"
+#include "support/FeaturesHeaderText.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_F(ProgramStateTest, BuildsEveryRecordFromTheStoreAndTheInstalledLibrary) {
 
 TEST_F(ProgramStateTest, WithoutAHeaderTheFeaturesAreTheDefaults) {
     const ProgramState program = ProgramState::Start({}, services);
-    EXPECT_EQ(program.features.BuildDefineList(), FeatureSet().BuildDefineList());
+    EXPECT_EQ(program.features.BuildDefineList(), Crlf(kDefaultFeatureDefines));
 }
 
 TEST_F(ProgramStateTest, TellsFirstWhereAnUnreadableStoreWasKept) {

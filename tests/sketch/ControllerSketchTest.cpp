@@ -11,6 +11,7 @@
 #include "sketch/CustomMenu.h"
 #include "sketch/RelayConfig.h"
 #include "support/CrlfText.h"
+#include "support/CustomMenuText.h"
 #include "support/ExpectedText.h"
 #include "support/TestServices.h"
 #include "support/TextEdit.h"
@@ -45,50 +46,6 @@ const std::string kCustomCodeEnd = "    ////// Place your custom code above here
 const std::string kPortalComments = R"(    // This sends all the data to the portal
     // Do not add any custom code that changes any relay status after this line
     // The only code after this line should be the ShowInterface function
-)";
-
-// The custom menu code of the first six default entries.
-const std::string kSixEntryMenu = R"(#include <avr/pgmspace.h>
-prog_char menu0_label[] PROGMEM = "Item 1";
-prog_char menu1_label[] PROGMEM = "Item 2";
-prog_char menu2_label[] PROGMEM = "Item 3";
-prog_char menu3_label[] PROGMEM = "Item 4";
-prog_char menu4_label[] PROGMEM = "Item 5";
-prog_char menu5_label[] PROGMEM = "Item 6";
-PROGMEM const char *menu_items[] = {
-menu0_label, menu1_label, menu2_label, menu3_label, menu4_label, menu5_label  };
-
-void MenuEntry1()
-{
-Tidewarden.DisplayMenuEntry("Item 1");
-
-}
-void MenuEntry2()
-{
-Tidewarden.DisplayMenuEntry("Item 2");
-
-}
-void MenuEntry3()
-{
-Tidewarden.DisplayMenuEntry("Item 3");
-
-}
-void MenuEntry4()
-{
-Tidewarden.DisplayMenuEntry("Item 4");
-
-}
-void MenuEntry5()
-{
-Tidewarden.DisplayMenuEntry("Item 5");
-
-}
-void MenuEntry6()
-{
-Tidewarden.DisplayMenuEntry("Item 6");
-
-}
-
 )";
 
 // The custom menu code of nine entries, the ninth with its own label and code.

@@ -5,7 +5,7 @@
 #include "features/FeatureSet.h"
 #include "sketch/CustomMenu.h"
 #include "support/CrlfText.h"
-#include "support/MenuSnippetText.h"
+#include "support/CustomMenuText.h"
 #include "support/ScriptedPrompter.h"
 
 namespace {

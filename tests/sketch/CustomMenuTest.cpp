@@ -5,7 +5,7 @@
 #include "features/FeatureSet.h"
 #include "shell/GeneratedFile.h"
 #include "support/CrlfText.h"
-#include "support/MenuSnippetText.h"
+#include "support/CustomMenuText.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -152,48 +152,7 @@ Tidewarden.DisplayMenuEntry("Item 1");
 
 TEST(CustomMenuBlock, SixDefaultEntries) {
     const CustomMenu menu;
-    EXPECT_EQ(menu.MenuBlock(6), Crlf(R"(#include <avr/pgmspace.h>
-prog_char menu0_label[] PROGMEM = "Item 1";
-prog_char menu1_label[] PROGMEM = "Item 2";
-prog_char menu2_label[] PROGMEM = "Item 3";
-prog_char menu3_label[] PROGMEM = "Item 4";
-prog_char menu4_label[] PROGMEM = "Item 5";
-prog_char menu5_label[] PROGMEM = "Item 6";
-PROGMEM const char *menu_items[] = {
-menu0_label, menu1_label, menu2_label, menu3_label, menu4_label, menu5_label  };
-
-void MenuEntry1()
-{
-Tidewarden.DisplayMenuEntry("Item 1");
-
-}
-void MenuEntry2()
-{
-Tidewarden.DisplayMenuEntry("Item 2");
-
-}
-void MenuEntry3()
-{
-Tidewarden.DisplayMenuEntry("Item 3");
-
-}
-void MenuEntry4()
-{
-Tidewarden.DisplayMenuEntry("Item 4");
-
-}
-void MenuEntry5()
-{
-Tidewarden.DisplayMenuEntry("Item 5");
-
-}
-void MenuEntry6()
-{
-Tidewarden.DisplayMenuEntry("Item 6");
-
-}
-
-)"));
+    EXPECT_EQ(menu.MenuBlock(6), Crlf(kSixEntryMenu));
 }
 
 // Labels and code go in as typed: quotes, format directives, long labels,

@@ -1,7 +1,5 @@
 #include "program/ProgramState.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "features/FeaturesHeader.h"
@@ -21,11 +19,7 @@ public:
 
 class ProgramStateTest : public ::testing::Test, protected TestServices {
 protected:
-    ProgramStateTest() {
-        folders.programFiles = root / "opt";
-        folders.documents = root.path();
-        std::filesystem::create_directories(root / "opt");
-    }
+    ProgramStateTest() { KnownFoldersInRoot("opt"); }
 
     std::string LibrariesFolder() const { return root / "Arduino/libraries"; }
 };

@@ -18,11 +18,7 @@ namespace {
 // root/.local/opt, documents in root.
 class ArduinoEnvironmentTest : public ::testing::Test, protected TestServices {
 protected:
-    ArduinoEnvironmentTest() {
-        folders.programFiles = root / ".local/opt";
-        folders.documents = root.path();
-        fs::create_directories(root / ".local/opt");
-    }
+    ArduinoEnvironmentTest() { KnownFoldersInRoot(".local/opt"); }
 
     ArduinoEnvironment Initialise(const AppSettings& appSettings = {}) {
         return InitialisedArduino(appSettings, folders, prompter);

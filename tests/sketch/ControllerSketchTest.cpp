@@ -13,6 +13,7 @@
 #include "support/CrlfText.h"
 #include "support/CustomMenuText.h"
 #include "support/ExpectedText.h"
+#include "support/FeaturesHeaderText.h"
 #include "support/TestServices.h"
 #include "support/TextEdit.h"
 
@@ -20,14 +21,6 @@ namespace {
 
 // Pieces of the default sketch, and what the cases put in their place; all
 // written with LF, as the expected files are.
-const std::string kDefineList = R"(#define DisplayImages
-#define DateTimeSetup
-#define VersionMenu
-#define DirectTempSensor
-#define DisplayLEDPWM
-#define wifi
-#define SIMPLE_MENU
-)";
 const std::string kDefaultPorts = R"(    Tidewarden.StandardATO(Port1);
     Tidewarden.StandardLights(Port2);
     Tidewarden.MHLights(Port3);
@@ -372,7 +365,7 @@ TEST_F(ControllerSketchTest, NoFeatureLeavesTheFeatureCommentEmpty) {
     for (int number = 1; number <= kFeatureCount; ++number) {
         features.SetFlag(number, 0);
     }
-    ExpectSketches({{kDefineList, ""}});
+    ExpectSketches({{std::string(kDefaultFeatureDefines), ""}});
 }
 
 // The custom main screen functions.

@@ -22,7 +22,8 @@ std::string SystemReason(const std::string& action, const std::string& path, int
 
 }  // namespace
 
-GeneratedFile::GeneratedFile(Clock& clock) : clock_(clock) {}
+GeneratedFile::GeneratedFile(Clock& clock, FileDestination destination)
+    : clock_(clock), destination_(destination) {}
 
 void GeneratedFile::Start(std::string_view prefix, std::string_view sketchbookFolder,
                           std::string_view extension) {
@@ -31,8 +32,7 @@ void GeneratedFile::Start(std::string_view prefix, std::string_view sketchbookFo
     extension_ = extension;
     folder_ = AppendPath(AppendPath(sketchbookFolder, baseName_), "");
     path_ = folder_ + baseName_ + extension_;
-    CreateFolder();
-    CreateFile();
+    Open();
 }
 
 void GeneratedFile::StartNamed(std::string_view folder, std::string_view fileName) {
@@ -41,8 +41,7 @@ void GeneratedFile::StartNamed(std::string_view folder, std::string_view fileNam
     extension_.clear();
     folder_ = AppendPath(folder, "");
     path_ = folder_ + baseName_;
-    CreateFolder();
-    CreateFile();
+    Open();
 }
 
 std::string GeneratedFile::Date(const char* format) const {
@@ -57,6 +56,10 @@ std::string GeneratedFile::Banner() const {
 }
 
 void GeneratedFile::Write(std::string_view text) {
+    if (destination_ == FileDestination::Memory) {
+        text_ += text;
+        return;
+    }
     if (!file_) {
         throw FileError("The file " + path_ + " is not open.");
     }
@@ -93,6 +96,7 @@ void GeneratedFile::ReportFailure(Prompter& prompter, std::string_view lead,
 
 void GeneratedFile::TakeStamp() {
     file_.reset();
+    text_.clear();
     stamp_ = clock_.Now();
 }
 
@@ -110,6 +114,13 @@ void GeneratedFile::CreateFolder() {
         return;
     }
     throw FileError("An unknown error has occurred.");
+}
+
+void GeneratedFile::Open() {
+    if (destination_ == FileDestination::Disk) {
+        CreateFolder();
+        CreateFile();
+    }
 }
 
 void GeneratedFile::CreateFile() {
@@ -131,5 +142,5 @@ WrittenFile WriteGeneratedFile(GeneratedFile& file, Prompter& prompter,
         GeneratedFile::ReportFailure(prompter, failureLead, error.what());
         written = false;
     }
-    return {written, file.sketchName()};
+    return {written, file.sketchName(), file.text()};
 }

@@ -1,7 +1,11 @@
 #include "shell/TextFile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 std::string ReadTextFile(std::string_view path) {
     const std::string name(path);
@@ -19,4 +23,44 @@ std::string ReadTextFile(std::string_view path) {
             return text;
         }
     }
+}
+
+DiskFile ReadDiskFile(std::string_view path) {
+    namespace fs = std::filesystem;
+    const std::string name(path);
+    DiskFile file;
+    std::error_code error;
+    const fs::file_status status = fs::status(name, error);
+    if (status.type() == fs::file_type::not_found) {
+        return file;
+    }
+    file.state = DiskFile::State::Unreadable;
+    if (error) {
+        file.reason = "Cannot read " + name + ": " + error.message() + ".";
+        return file;
+    }
+    if (!fs::is_regular_file(status)) {
+        file.reason = "Cannot read " + name + ": it is not a file.";
+        return file;
+    }
+    errno = 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(name.c_str(), "rb"),
+                                                           &std::fclose);
+    if (!stream) {
+        file.reason = "Cannot read " + name + ": " + std::strerror(errno ? errno : EIO) + ".";
+        return file;
+    }
+    char chunk[65536];
+    std::size_t count = 0;
+    errno = 0;
+    while ((count = std::fread(chunk, 1, sizeof chunk, stream.get())) > 0) {
+        file.text.append(chunk, count);
+    }
+    if (std::ferror(stream.get())) {
+        file.text.clear();
+        file.reason = "Cannot read " + name + ": " + std::strerror(errno ? errno : EIO) + ".";
+        return file;
+    }
+    file.state = DiskFile::State::Read;
+    return file;
 }

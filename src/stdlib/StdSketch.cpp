@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "credentials/SecretMask.h"
 #include "credentials/WifiCredentials.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/GeneratedFile.h"
@@ -351,14 +352,32 @@ void WritePieces(GeneratedFile& file, const StdConfig& config, const WebBannerLa
 }  // namespace
 
 WrittenFile WriteStdSketch(const StdSketchInputs& inputs, std::string_view sketchbookFolder,
-                           Clock& clock, Prompter& prompter) {
+                           Clock& clock, Prompter& prompter, FileDestination destination) {
     const WebBannerLabels* banner = inputs.config.webBanner ? &inputs.banner : nullptr;
-    GeneratedFile file(clock);
+    GeneratedFile file(clock, destination);
     return WriteGeneratedFile(file, prompter, kStdSketchFailureLead, [&](GeneratedFile& out) {
-        out.Start("TW_", sketchbookFolder, kStdSketchExtension);
+        out.Start(kStdSketchPrefix, sketchbookFolder, kStdSketchExtension);
         WritePieces(out, inputs.config, banner, inputs.wifi);
     });
 }
+
+namespace {
+
+// The sketch of the page's Generate once its fields are in the configuration,
+// with the labels and the credentials read from the store at this moment.
+WrittenFile WriteSketch(const StdConfig& config, GenerationContext& context,
+                        FileDestination destination) {
+    Services& services = context.services;
+    WebBannerLabels banner;
+    if (config.webBanner) {
+        banner = ReadWebBannerLabels(services.store);
+    }
+    const WifiCredentials wifi = WifiCredentials::Read(services.store, services.secrets);
+    return WriteStdSketch({config, banner, wifi}, context.arduino.paths.SketchbookFolder,
+                          services.clock, services.prompter, destination);
+}
+
+}  // namespace
 
 GenerationResult GenerateStdSketch(const StdPageFields& fields, const StdPorts& disableBoxes,
                                    StdConfig& config, StdSession& session,
@@ -367,17 +386,24 @@ GenerationResult GenerateStdSketch(const StdPageFields& fields, const StdPorts& 
     GenerationResult result;
     if (ReadPageFields(fields, config, services.prompter)) {
         config.disabled = disableBoxes;
-        WebBannerLabels banner;
-        if (config.webBanner) {
-            banner = ReadWebBannerLabels(services.store);
-        }
-        const WifiCredentials wifi = WifiCredentials::Read(services.store, services.secrets);
-        const WrittenFile sketch =
-            WriteStdSketch({config, banner, wifi}, context.arduino.paths.SketchbookFolder,
-                           services.clock, services.prompter);
+        const WrittenFile sketch = WriteSketch(config, context, FileDestination::Disk);
         session.lastSketch = sketch.name;
         result = FinishGeneration(sketch, context, [&] { return config.Save(services.store); });
     }
     LaunchAfterGenerate(session.lastSketch.baseName, context);
     return result;
+}
+
+GenerationPreview PreviewStdSketch(const StdPageFields& fields, const StdPorts& disableBoxes,
+                                   StdConfig config, GenerationContext& context) {
+    GenerationPreview preview;
+    if (!ReadPageFields(fields, config, context.services.prompter)) {
+        return preview;
+    }
+    config.disabled = disableBoxes;
+    const WrittenFile sketch = WriteSketch(config, context, FileDestination::Memory);
+    preview.files.push_back(CompareWithNewestSketch(sketch, context.arduino.paths.SketchbookFolder,
+                                                    kStdSketchPrefix, &MaskSketchSecrets));
+    preview.built = sketch.written;
+    return preview;
 }

@@ -46,7 +46,7 @@ std::string Describe(const FeatureSet& features) {
 class FeaturesHeaderWriter : public ::testing::Test {
 protected:
     bool Write(FeatureSet& features) {
-        return WriteFeaturesHeader(features, libraries.path(), clock, prompter);
+        return WriteFeaturesHeader(features, libraries.path(), clock, prompter).written;
     }
     std::string Written() const { return ReadFile(FeaturesHeaderPath(libraries.path())); }
 
@@ -159,7 +159,7 @@ TEST_F(FeaturesHeaderWriter, FailuresAreShownAndReturnFalse) {
         c.prepare(lib);
         ScriptedPrompter boxes;
         FeatureSet features;
-        EXPECT_FALSE(WriteFeaturesHeader(features, lib, clock, boxes)) << c.what;
+        EXPECT_FALSE(WriteFeaturesHeader(features, lib, clock, boxes).written) << c.what;
         ASSERT_EQ(boxes.shown().size(), 1u) << c.what;
         EXPECT_EQ(boxes.shown()[0].text.rfind("Unable to generate Tidewarden_Features.h:\n\n", 0),
                   0u)

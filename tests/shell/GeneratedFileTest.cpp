@@ -42,6 +42,27 @@ TEST(GeneratedFile, NamesFolderAndBannerFromOneStamp) {
     EXPECT_TRUE(prompter.shown().empty());
 }
 
+TEST(GeneratedFile, IntoMemoryKeepsTheSameBytesAndMakesNothingOnDisk) {
+    TempDir sketchbook;
+    FixedClock clock(2012, 1, 5, 9, 7, 59);
+    ScriptedPrompter prompter;
+    GeneratedFile onDisk(clock);
+    ASSERT_TRUE(WriteSample(onDisk, sketchbook / "disk", prompter));
+    GeneratedFile inMemory(clock, FileDestination::Memory);
+    const WrittenFile built =
+        WriteGeneratedFile(inMemory, prompter, kSketchFailureLead, [&](GeneratedFile& out) {
+            out.Start("TW_", sketchbook / "memory", ".ino");
+            out.Write(out.Banner());
+            out.Write("void setup()\r\n{\r\n}\r\n");
+        });
+    EXPECT_TRUE(built.written);
+    EXPECT_EQ(built.name.path, sketchbook / "memory/TW_010512_0907/TW_010512_0907.ino");
+    EXPECT_EQ(built.text, ReadFile(onDisk.path()));
+    EXPECT_FALSE(fs::exists(sketchbook / "memory"));
+    EXPECT_EQ(onDisk.text(), "");
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
 TEST(GeneratedFile, EachSideOfMidnightGetsItsOwnFolder) {
     TempDir sketchbook;
     FixedClock clock(2012, 3, 28, 23, 59);

@@ -23,4 +23,16 @@ TEST(TextFile, MissingFileOrFolderReadsEmpty) {
     EXPECT_EQ(ReadTextFile(folder.path()), "");
 }
 
+TEST(TextFile, DiskFileTellsMissingFromUnreadable) {
+    TempDir folder;
+    WriteFile(folder / "file.h", "a\r\nb");
+    const DiskFile read = ReadDiskFile(folder / "file.h");
+    EXPECT_EQ(read.state, DiskFile::State::Read);
+    EXPECT_EQ(read.text, "a\r\nb");
+    EXPECT_EQ(ReadDiskFile(folder / "missing.h").state, DiskFile::State::Missing);
+    const DiskFile folderRead = ReadDiskFile(folder.path());
+    EXPECT_EQ(folderRead.state, DiskFile::State::Unreadable);
+    EXPECT_EQ(folderRead.reason, "Cannot read " + folder.path() + ": it is not a file.");
+}
+
 }  // namespace

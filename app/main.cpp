@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/HeadlessFindController.h"
 #include "cli/HeadlessPrompter.h"
 #include "cli/HeadlessRun.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/PosixProcessLauncher.h"
+#include "platform/PosixSerialPorts.h"
 #include "platform/SodiumSecretProtector.h"
 #include "platform/SystemClock.h"
 #include "platform/XdgSystemFolders.h"
@@ -29,14 +31,20 @@ int main(int argc, char** argv) {
                          "(see 'twgen --help').\n";
             return 1;
         case CommandLine::Action::Generate:
+        case CommandLine::Action::FindController:
             break;
     }
-    JsonSettingsStore store(JsonSettingsStore::DefaultPath());
+    PosixSerialPorts serial(PosixSerialPorts::PortListFromEnvironment());
+    if (line.action == CommandLine::Action::FindController) {
+        return RunFindControllerCommand(serial, std::cout, std::cerr);
+    }
+    // A headless run never creates, moves or changes the settings file.
+    JsonSettingsStore store(JsonSettingsStore::DefaultPath(), JsonSettingsStore::Access::ReadOnly);
     HeadlessPrompter prompter(std::cerr);
     SystemClock clock;
     PosixProcessLauncher launcher;
     XdgSystemFolders folders;
     SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
-    Services services{store, prompter, clock, launcher, folders, secrets};
+    Services services{store, prompter, clock, launcher, folders, secrets, serial};
     return RunHeadless(line, services, std::cout);
 }

@@ -5,16 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "features/FeatureSet.h"
 #include "features/FeaturesHeader.h"
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 // Every flag 0 or 1, the counts in their ranges, the carried-through text made
 // of whole lines of the two carried names only.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds TWGen and runs every test: once with warnings as errors, once more so
 # without the window (core and the headless run need no Qt), once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzer briefly.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the serial tests (the port
+# test's worker thread, the pseudo-terminal stand-ins) under ThreadSanitizer,
+# then each fuzzer briefly (scripts/fuzz.sh --long runs them for an hour).
 # The layers check (core includes nothing above the standard library) runs
 # with the tests of each build.
 set -euo pipefail
@@ -16,14 +18,10 @@ for preset in ci headless asan; do
     ctest --preset "$preset" -j "$jobs"
 done
 
+echo "== tsan (serial)"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs" --target serial_tests platform_tests
+ctest --preset tsan -j "$jobs" -R '^(serial\.|platform\.(ProbeOverPty|PosixSerialPorts|PortHolders))'
+
 echo "== fuzz"
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
-shopt -s nullglob
-for fuzzer in build/fuzz/fuzz/*Fuzzer; do
-    name=$(basename "$fuzzer")
-    corpus=$(mktemp -d)
-    [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$corpus/"
-    "$fuzzer" -max_total_time="${TWGEN_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$corpus" 2>&1 | tail -n 3
-    rm -rf "$corpus"
-done
+scripts/fuzz.sh "${TWGEN_FUZZ_SECONDS:-30}"

@@ -24,6 +24,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (line.action == Action::Generate) {
                 return fail("--generate may be given only once");
             }
+            if (line.action == Action::FindController) {
+                return fail("--generate and --find-controller cannot be given together");
+            }
             if (argument == "--generate") {
                 if (i + 1 == arguments.size()) {
                     return fail("--generate needs a KIND");
@@ -33,6 +36,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 line.kind = argument.substr(std::string("--generate=").size());
             }
             line.action = Action::Generate;
+        } else if (argument == "--find-controller") {
+            if (line.action == Action::Generate) {
+                return fail("--generate and --find-controller cannot be given together");
+            }
+            line.action = Action::FindController;
         } else if (argument == "--celsius") {
             line.options.celsius = true;
         } else if (argument == "--pwm-slope") {
@@ -53,9 +61,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 std::string UsageText() {
     return "Usage: twgen [SWITCH...]\n"
            "       twgen --generate KIND [--celsius] [--pwm-slope] [--portal] [SWITCH...]\n"
+           "       twgen --find-controller\n"
            "\n"
            "Configures the Tidewarden aquarium controller and writes its Arduino sketches.\n"
-           "Without --generate the window opens.\n"
+           "Without --generate or --find-controller the window opens.\n"
            "\n"
            "Switches (after - or /, for this run only):\n"
            "  dev          development libraries          normal      standard libraries\n"
@@ -71,6 +80,15 @@ std::string UsageText() {
            "  --portal          the portal call (controller)\n"
            "Each file written is printed on standard output; messages go to standard error.\n"
            "Exit status: 0 written, 1 not written, 2 usage error.\n"
+           "\n"
+           "Finding the controller, with no window:\n"
+           "  --find-controller ask each serial port, at 115200 and then 57600 baud, for the\n"
+           "                    controller's bootloader (testing a port restarts its board)\n"
+           "One line per port goes to standard output (\"ttyUSB0 - Tidewarden Controller\");\n"
+           "progress and why a port gave no answer go to standard error. Ctrl-C stops after\n"
+           "the attempt under way. Exit status: 0 found, 1 not found, 2 usage error.\n"
+           "  TWGEN_SERIAL_PORTS  colon-separated device paths tested instead of the\n"
+           "                    computer's serial ports (/dev/ttyUSB0:/dev/pts/3)\n"
            "\n"
            "  --help            this text\n"
            "  --version         the program version\n";

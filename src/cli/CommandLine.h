@@ -14,7 +14,7 @@ struct HeadlessOptions {
 
 // What the command line asks for.
 struct CommandLine {
-    enum class Action { Window, Generate, Help, Version, UsageError };
+    enum class Action { Window, Generate, FindController, Help, Version, UsageError };
 
     Action action = Action::Window;
     std::string kind;   // with Generate

@@ -1,8 +1,8 @@
 #include "cli/HeadlessServices.h"
 
 HeadlessServices::HeadlessServices(Services& program)
-    : store_(program.store), services_{store_,    program.prompter, program.clock,
-                                       launcher_, program.folders,  program.secrets} {}
+    : store_(program.store), services_{store_,          program.prompter, program.clock, launcher_,
+                                       program.folders, program.secrets,  program.serial} {}
 
 int HeadlessServices::ReadOnlyStore::ReadInt(std::string_view section, std::string_view name,
                                              int fallback) {
@@ -34,6 +34,10 @@ std::string HeadlessServices::ReadOnlyStore::Location() const {
 
 std::optional<std::string> HeadlessServices::ReadOnlyStore::TakeSetAsidePath() {
     return store_.TakeSetAsidePath();
+}
+
+bool HeadlessServices::ReadOnlyStore::TakeIgnoredUnreadable() {
+    return store_.TakeIgnoredUnreadable();
 }
 
 bool HeadlessServices::NoLauncher::Start(const std::string&, const std::vector<std::string>&,

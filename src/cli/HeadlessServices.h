@@ -25,6 +25,7 @@ private:
         bool ClearAll() override;
         std::string Location() const override;
         std::optional<std::string> TakeSetAsidePath() override;
+        bool TakeIgnoredUnreadable() override;
 
     private:
         SettingsStore& store_;

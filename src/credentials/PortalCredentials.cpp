@@ -12,7 +12,9 @@ constexpr std::string_view kSection = "Portal";
 PortalCredentials PortalCredentials::Read(SettingsStore& store, SecretProtector& secrets) {
     PortalCredentials credentials;
     credentials.username = store.ReadString(kSection, "username", "");
-    credentials.key = ReadStoredSecret(store, secrets, kSection, "key");
+    StoredSecret key = ReadStoredSecret(store, secrets, kSection, "key");
+    credentials.key = std::move(key.value);
+    credentials.keyUnreadable = key.unreadable;
     return credentials;
 }
 

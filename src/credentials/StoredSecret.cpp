@@ -5,13 +5,14 @@
 #include "shell/SecretProtector.h"
 #include "shell/SettingsStore.h"
 
-std::string ReadStoredSecret(SettingsStore& store, SecretProtector& secrets,
-                             std::string_view section, std::string_view name) {
+StoredSecret ReadStoredSecret(SettingsStore& store, SecretProtector& secrets,
+                              std::string_view section, std::string_view name) {
     std::string stored = store.ReadString(section, name, "");
     if (!secrets.IsProtected(stored)) {
-        return stored;
+        return {std::move(stored)};
     }
-    return secrets.Unprotect(stored).value_or(std::string{});
+    std::optional<std::string> opened = secrets.Unprotect(stored);
+    return opened ? StoredSecret{std::move(*opened)} : StoredSecret{{}, true};
 }
 
 bool StoreUserAndSecret(SettingsStore& store, SecretProtector& secrets, std::string_view section,

@@ -13,7 +13,9 @@ constexpr std::string_view kSection = "WifiPassword";
 WifiCredentials WifiCredentials::Read(SettingsStore& store, SecretProtector& secrets) {
     WifiCredentials credentials;
     credentials.username = store.ReadString(kSection, "username", "");
-    credentials.password = ReadStoredSecret(store, secrets, kSection, "password");
+    StoredSecret password = ReadStoredSecret(store, secrets, kSection, "password");
+    credentials.password = std::move(password.value);
+    credentials.passwordUnreadable = password.unreadable;
     return credentials;
 }
 

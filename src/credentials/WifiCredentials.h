@@ -12,6 +12,9 @@ class SettingsStore;
 struct WifiCredentials {
     std::string username;
     std::string password;
+    // A password is stored but could not be opened: it reads as empty, and
+    // neither the dialog nor a sketch may take it for "no password".
+    bool passwordUnreadable = false;
 
     // Both values as stored, user name first; a missing value is empty.
     static WifiCredentials Read(SettingsStore& store, SecretProtector& secrets);
@@ -28,6 +31,11 @@ struct WifiCredentials {
     // The call the sketches write (after their indent): WifiAuthentication("user:password");
     std::string AuthenticationLine() const;
 };
+
+// What the password dialog and Generate say when the stored password could not be opened.
+inline constexpr std::string_view kWifiPasswordUnreadable =
+    "The saved Wifi password could not be opened. Set it again in the Password Protect "
+    "Controller dialog (Controller > Password Protect WIFI...).";
 
 // The longest user name, colon and password the controller takes.
 inline constexpr std::size_t kMaxWifiCredentialsLength = 20;

@@ -2,28 +2,23 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "platform/HomeFolder.h"
 #include "platform/PrivateFolder.h"
-#include "shell/TextFile.h"
+#include "platform/RegularFile.h"
+#include "platform/SetAsideFile.h"
+#include "platform/SettingsDocument.h"
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
-
-struct JsonSettingsStore::Document {
-    Json json = Json::object();
-};
+using Json = SettingsDocument::Json;
 
 struct JsonSettingsStore::Pending {
     std::string section;
@@ -32,6 +27,12 @@ struct JsonSettingsStore::Pending {
 };
 
 namespace {
+
+// The suffix mkstemp gives the store's temporary files: a dot and six letters or digits.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+// A temporary file left this long by a writer that died is removed.
+constexpr auto kStaleAge = std::chrono::minutes(1);
 
 // Holds the store's advisory lock for as long as it lives.
 class StoreLock {
@@ -55,43 +56,44 @@ private:
     int fd_;
 };
 
-std::string StampNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// Moves the unreadable file to TWGen.json.corrupt-<stamp>, never over a file
-// kept before (a second one in the same second gets a number after the stamp).
-std::optional<std::string> SetAside(const std::string& path) {
-    const std::string stamped = path + ".corrupt-" + StampNow();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string kept = attempt == 0 ? stamped : stamped + "-" + std::to_string(attempt);
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) {
-            return kept;
-        }
-        if (errno == EINVAL) {
-            // A file system without the flag: check, then move.
-            std::error_code error;
-            if (fs::exists(kept, error)) {
-                continue;
-            }
-            return ::rename(path.c_str(), kept.c_str()) == 0 ? std::optional(kept) : std::nullopt;
-        }
-        if (errno != EEXIST) {
-            return std::nullopt;
+bool IsTemporaryName(const std::string& name, const std::string& storeName) {
+    if (name.size() != storeName.size() + kTemporarySuffix.size() || !name.starts_with(storeName) ||
+        name[storeName.size()] != '.') {
+        return false;
+    }
+    for (std::size_t i = storeName.size() + 1; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+            return false;
         }
     }
-    return std::nullopt;
+    return true;
+}
+
+// Removes the temporary files of writers that died before their rename. Only
+// called under the lock, so no live writer's file is among them; the age
+// spares a writer that could not take the lock.
+void RemoveStaleTemporaries(const std::string& path) {
+    const fs::path store(path);
+    const std::string storeName = store.filename().string();
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code error;
+    for (fs::directory_iterator entry(store.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code fileError;
+        const std::string name = entry->path().filename().string();
+        if (IsTemporaryName(name, storeName) && entry->is_regular_file(fileError) &&
+            now - entry->last_write_time(fileError) > kStaleAge && !fileError) {
+            fs::remove(entry->path(), fileError);
+        }
+    }
 }
 
 // Replaces the file with the text: a private temporary file in the same
-// folder, flushed to disk, then renamed over the old one.
+// folder, flushed to disk, then renamed over the old one. The temporary file
+// is removed on every failure.
 bool ReplaceFile(const std::string& path, const std::string& text) {
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + std::string(kTemporarySuffix);
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         return false;
@@ -121,27 +123,10 @@ bool ReplaceFile(const std::string& path, const std::string& text) {
     return true;
 }
 
-void SetValue(Json& json, const std::string& section, const std::string& name, const Json& value) {
-    Json& sectionJson = json[section];
-    if (!sectionJson.is_object()) {
-        sectionJson = Json::object();
-    }
-    sectionJson[name] = value;
-}
-
-const Json* FindValue(const Json& json, std::string_view section, std::string_view name) {
-    const auto found = json.find(section);
-    if (found == json.end() || !found->is_object()) {
-        return nullptr;
-    }
-    const auto value = found->find(name);
-    return value == found->end() ? nullptr : &*value;
-}
-
 }  // namespace
 
-JsonSettingsStore::JsonSettingsStore(std::string path)
-    : path_(std::move(path)), document_(std::make_unique<Document>()) {
+JsonSettingsStore::JsonSettingsStore(std::string path, Access access)
+    : path_(std::move(path)), access_(access), document_(std::make_unique<SettingsDocument>()) {
     Load();
 }
 
@@ -162,24 +147,26 @@ std::string JsonSettingsStore::DefaultPath() {
 }
 
 void JsonSettingsStore::Load() {
-    std::error_code error;
-    if (!fs::exists(path_, error)) {
-        document_->json = Json::object();
+    RegularFile file = ReadRegularFile(path_, SettingsDocument::kMaxFileBytes);
+    *document_ = SettingsDocument();
+    if (file.result == RegularFile::Result::Missing) {
         return;
     }
-    Json parsed = Json::parse(ReadTextFile(path_), nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_object()) {
-        document_->json = std::move(parsed);
-        return;
+    if (file.result == RegularFile::Result::Read) {
+        if (auto parsed = SettingsDocument::Parse(file.text)) {
+            *document_ = std::move(*parsed);
+            return;
+        }
     }
-    if (auto kept = SetAside(path_)) {
+    if (access_ == Access::ReadOnly) {
+        ignoredUnreadable_ = true;
+    } else if (auto kept = SetAsideFile(path_)) {
         setAside_ = std::move(kept);
     }
-    document_->json = Json::object();
 }
 
 int JsonSettingsStore::ReadInt(std::string_view section, std::string_view name, int fallback) {
-    const Json* value = FindValue(document_->json, section, name);
+    const Json* value = document_->Find(section, name);
     if (!value || !value->is_number_integer()) {
         return fallback;
     }
@@ -193,28 +180,27 @@ int JsonSettingsStore::ReadInt(std::string_view section, std::string_view name, 
 
 std::string JsonSettingsStore::ReadString(std::string_view section, std::string_view name,
                                           std::string_view fallback) {
-    const Json* value = FindValue(document_->json, section, name);
+    const Json* value = document_->Find(section, name);
     return value && value->is_string() ? value->get<std::string>() : std::string(fallback);
 }
 
 bool JsonSettingsStore::WriteInt(std::string_view section, std::string_view name, int value) {
-    Document document;
-    document.json = value;
-    return Write(section, name, document);
+    return Write({std::string(section), std::string(name), value});
 }
 
 bool JsonSettingsStore::WriteString(std::string_view section, std::string_view name,
                                     std::string_view value) {
-    Document document;
-    document.json = std::string(value);
-    return Write(section, name, document);
+    return Write({std::string(section), std::string(name), std::string(value)});
 }
 
-bool JsonSettingsStore::Write(std::string_view section, std::string_view name,
-                              const Document& value) {
-    pending_.push_back({std::string(section), std::string(name), value.json});
+bool JsonSettingsStore::Write(Pending write) {
+    if (access_ == Access::ReadOnly) {
+        return false;
+    }
+    pending_.push_back(std::move(write));
     if (batchDepth_ > 0) {
-        SetValue(document_->json, pending_.back().section, pending_.back().name, value.json);
+        const Pending& last = pending_.back();
+        document_->Set(last.section, last.name, last.value);
         return true;
     }
     return Flush();
@@ -229,13 +215,12 @@ bool JsonSettingsStore::Flush() {
         return false;
     }
     StoreLock lock(path_);
+    RemoveStaleTemporaries(path_);
     Load();
     for (const Pending& write : pending) {
-        SetValue(document_->json, write.section, write.name, write.value);
+        document_->Set(write.section, write.name, write.value);
     }
-    // Bytes that are not UTF-8 are kept as U+FFFD rather than failing the write.
-    return ReplaceFile(path_,
-                       document_->json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+    return ReplaceFile(path_, document_->Text());
 }
 
 void JsonSettingsStore::BeginBatch() {
@@ -250,9 +235,13 @@ bool JsonSettingsStore::EndBatch() {
 }
 
 bool JsonSettingsStore::ClearAll() {
+    if (access_ == Access::ReadOnly) {
+        return false;
+    }
     pending_.clear();
     StoreLock lock(path_);
-    document_->json = Json::object();
+    RemoveStaleTemporaries(path_);
+    *document_ = SettingsDocument();
     std::error_code error;
     fs::remove(path_, error);
     return !error;
@@ -260,4 +249,8 @@ bool JsonSettingsStore::ClearAll() {
 
 std::optional<std::string> JsonSettingsStore::TakeSetAsidePath() {
     return std::exchange(setAside_, std::nullopt);
+}
+
+bool JsonSettingsStore::TakeIgnoredUnreadable() {
+    return std::exchange(ignoredUnreadable_, false);
 }

@@ -7,14 +7,23 @@
 
 #include "shell/SettingsStore.h"
 
+class SettingsDocument;
+
 // The settings store as one JSON object in a file: each member is a section
 // ("" is the root) holding an object of integer and text values. Members it
 // does not know are kept. Every write re-reads the file under an advisory lock
 // and replaces it atomically, so concurrent instances lose none of each
-// other's values. A file that does not parse is moved aside, never deleted.
+// other's values. A file that cannot be read (not a regular file, larger or
+// nested deeper than any real one, not a JSON object) is moved aside, never
+// deleted; opened read-only, the store leaves it as it is and ignores it.
 class JsonSettingsStore : public SettingsStore {
 public:
-    explicit JsonSettingsStore(std::string path);
+    enum class Access {
+        ReadWrite,
+        ReadOnly,  // never creates, moves or changes a file; every write is refused
+    };
+
+    explicit JsonSettingsStore(std::string path, Access access = Access::ReadWrite);
     ~JsonSettingsStore() override;
 
     // $XDG_CONFIG_HOME/Brackwater/TWGen.json, or ~/.config when that is not an
@@ -32,18 +41,20 @@ public:
     void BeginBatch() override;
     bool EndBatch() override;
     std::optional<std::string> TakeSetAsidePath() override;
+    bool TakeIgnoredUnreadable() override;
 
 private:
-    struct Document;
     struct Pending;
 
-    bool Write(std::string_view section, std::string_view name, const Document& value);
+    bool Write(Pending write);
     bool Flush();
     void Load();
 
     std::string path_;
-    std::unique_ptr<Document> document_;
+    Access access_;
+    std::unique_ptr<SettingsDocument> document_;
     std::vector<Pending> pending_;
     int batchDepth_ = 0;
     std::optional<std::string> setAside_;
+    bool ignoredUnreadable_ = false;
 };

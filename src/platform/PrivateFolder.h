@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
-// Makes sure the folder exists, creating it (and its parents) readable by the
-// user alone when it is missing. Whether it is a folder now.
+// Makes sure the folder exists and is readable by the user alone: created
+// (with its parents) when missing, narrowed to the user when it allows more.
+// Whether it is a folder now.
 bool EnsurePrivateFolder(const std::filesystem::path& folder);

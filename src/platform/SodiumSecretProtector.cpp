@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
 #include "platform/JsonSettingsStore.h"
 #include "platform/PrivateFolder.h"
+#include "platform/RegularFile.h"
+#include "platform/SetAsideFile.h"
 
 namespace fs = std::filesystem;
 
@@ -66,28 +69,36 @@ bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
     return true;
 }
 
-enum class KeyFile { Read, Missing, Unusable };
+// The key file: a magic, a format version, then the key.
+constexpr std::string_view kKeyHeader("TWGK\x01", 5);
 
-// Reads the key file; it is unusable when it cannot be read or is not exactly one key long.
+enum class KeyFile {
+    Read,
+    Missing,
+    Foreign,     // readable, but not a key of this program: another file, a damaged key
+    Unreadable,  // not a regular file, or reading it failed
+};
+
 KeyFile ReadKey(const std::string& path, Key& key) {
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (fd.get() < 0) {
-        return errno == ENOENT ? KeyFile::Missing : KeyFile::Unusable;
-    }
-    std::size_t done = 0;
-    unsigned char extra = 0;
-    while (done <= key.size()) {
-        unsigned char* target = done < key.size() ? key.data() + done : &extra;
-        const ssize_t count = ::read(fd.get(), target, done < key.size() ? key.size() - done : 1);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
+    RegularFile file = ReadRegularFile(path, kKeyHeader.size() + key.size(), false);
+    switch (file.result) {
+        case RegularFile::Result::Missing:
+            return KeyFile::Missing;
+        case RegularFile::Result::Unreadable:
+            return KeyFile::Unreadable;
+        case RegularFile::Result::TooLarge:
+            return KeyFile::Foreign;
+        case RegularFile::Result::Read:
             break;
-        }
-        done += static_cast<std::size_t>(count);
     }
-    return done == key.size() ? KeyFile::Read : KeyFile::Unusable;
+    std::string& text = file.text;
+    const bool isKey =
+        text.size() == kKeyHeader.size() + key.size() && text.starts_with(kKeyHeader);
+    if (isKey) {
+        std::copy(text.begin() + kKeyHeader.size(), text.end(), key.data());
+    }
+    sodium_memzero(text.data(), text.size());
+    return isKey ? KeyFile::Read : KeyFile::Foreign;
 }
 
 // Makes a new random key file. It is written in full under a temporary name
@@ -102,8 +113,10 @@ bool CreateKey(const std::string& path, Key& key) {
             return false;
         }
         randombytes_buf(key.data(), key.size());
-        if (::fchmod(fd.get(), 0600) != 0 || !WriteAll(fd.get(), key.data(), key.size()) ||
-            ::fsync(fd.get()) != 0) {
+        if (::fchmod(fd.get(), 0600) != 0 ||
+            !WriteAll(fd.get(), reinterpret_cast<const unsigned char*>(kKeyHeader.data()),
+                      kKeyHeader.size()) ||
+            !WriteAll(fd.get(), key.data(), key.size()) || ::fsync(fd.get()) != 0) {
             ::unlink(temporary.c_str());
             return false;
         }
@@ -130,9 +143,13 @@ std::optional<std::string> SodiumSecretProtector::Protect(std::string_view secre
         return std::nullopt;
     }
     Key key;
-    // A key file that cannot be used is left for the user to look at; it is never replaced.
-    const KeyFile found = ReadKey(keyPath_, key);
-    if (found == KeyFile::Unusable || (found == KeyFile::Missing && !CreateKey(keyPath_, key))) {
+    KeyFile found = ReadKey(keyPath_, key);
+    if (found == KeyFile::Foreign) {
+        // Whatever took the key's place is kept for the user to look at, and a
+        // new key lets the secrets be set again.
+        found = SetAsideFile(keyPath_) ? KeyFile::Missing : KeyFile::Unreadable;
+    }
+    if (found == KeyFile::Unreadable || (found == KeyFile::Missing && !CreateKey(keyPath_, key))) {
         return std::nullopt;
     }
     std::string sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + secret.size(),

@@ -5,9 +5,12 @@
 
 #include "shell/SecretProtector.h"
 
-// Protects secrets with a random per-user key kept in a private file (0600),
-// created the first time a secret is protected. The stored form is a marker
-// followed by the base64 of nonce and sealed secret.
+// Protects secrets with a random per-user key kept in a private file (0600):
+// a magic and a format version, then the key. It is created the first time a
+// secret is protected; a file there that is no such key (damaged, replaced)
+// opens nothing and is set aside when a secret is next protected, so the
+// secrets can be set again. The stored form is a marker followed by the
+// base64 of nonce and sealed secret.
 class SodiumSecretProtector : public SecretProtector {
 public:
     explicit SodiumSecretProtector(std::string keyPath);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include "shell/ArduinoPaths.h"
@@ -16,14 +17,51 @@ namespace {
 
 constexpr std::size_t kMaxReasonLength = 259;
 
+// As many links as the system follows in one path.
+constexpr int kMaxLinks = 40;
+
 std::string SystemReason(const std::string& action, const std::string& path, int error) {
     return action + " " + path + ": " + std::strerror(error) + ".";
+}
+
+// The file the path names once symbolic links are followed, so that replacing
+// it keeps the links. Throws FileError for a loop.
+std::string FollowLinks(const std::string& path) {
+    fs::path current(path);
+    for (int hops = 0; hops < kMaxLinks; ++hops) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(current, error))) {
+            return current.string();
+        }
+        const fs::path target = fs::read_symlink(current, error);
+        if (error) {
+            throw FileError(SystemReason("Cannot create", path, error.value()));
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    throw FileError(SystemReason("Cannot create", path, ELOOP));
+}
+
+// A name no one else picks: eight random hexadecimal digits.
+std::string RandomName() {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::random_device random;
+    const unsigned value = random();
+    std::string name;
+    for (int shift = 28; shift >= 0; shift -= 4) {
+        name += kDigits[(value >> shift) & 0xF];
+    }
+    return name;
 }
 
 }  // namespace
 
 GeneratedFile::GeneratedFile(Clock& clock, FileDestination destination)
     : clock_(clock), destination_(destination) {}
+
+GeneratedFile::~GeneratedFile() {
+    Discard();
+}
 
 void GeneratedFile::Start(std::string_view prefix, std::string_view sketchbookFolder,
                           std::string_view extension) {
@@ -61,11 +99,11 @@ void GeneratedFile::Write(std::string_view text) {
         return;
     }
     if (!file_) {
-        throw FileError("The file " + path_ + " is not open.");
+        Fail("The file " + path_ + " is not open.");
     }
     errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), file_.get()) != text.size()) {
-        throw FileError(SystemReason("Cannot write to", path_, errno ? errno : EIO));
+        Fail(SystemReason("Cannot write to", path_, errno ? errno : EIO));
     }
 }
 
@@ -74,10 +112,28 @@ void GeneratedFile::Finish() {
         return;
     }
     errno = 0;
-    const int result = std::fclose(file_.release());
-    if (result != 0) {
-        throw FileError(SystemReason("Cannot finish writing", path_, errno ? errno : EIO));
+    if (std::fflush(file_.get()) != 0) {
+        Fail(SystemReason("Cannot finish writing", path_, errno ? errno : EIO));
     }
+    std::error_code error;
+    if (private_) {
+        fs::permissions(temporary_, fs::perms::owner_read | fs::perms::owner_write, error);
+    } else if (targetPermissions_) {
+        fs::permissions(temporary_, *targetPermissions_, error);
+    }
+    if (error) {
+        Fail(SystemReason("Cannot finish writing", path_, error.value()));
+    }
+    errno = 0;
+    if (std::fclose(file_.release()) != 0) {
+        Fail(SystemReason("Cannot finish writing", path_, errno ? errno : EIO));
+    }
+    fs::rename(temporary_, target_, error);
+    if (error) {
+        Fail(SystemReason("Cannot finish writing", path_, error.value()));
+    }
+    temporary_.clear();
+    Discard();
 }
 
 void GeneratedFile::ReportFailure(Prompter& prompter, std::string_view lead,
@@ -95,7 +151,7 @@ void GeneratedFile::ReportFailure(Prompter& prompter, std::string_view lead,
 }
 
 void GeneratedFile::TakeStamp() {
-    file_.reset();
+    Discard();
     text_.clear();
     stamp_ = clock_.Now();
 }
@@ -124,10 +180,77 @@ void GeneratedFile::Open() {
 }
 
 void GeneratedFile::CreateFile() {
+    target_ = FollowLinks(path_);
+    CheckTarget();
+    CreateStage();
+    temporary_ = (fs::path(stage_) / fs::path(target_).filename()).string();
     errno = 0;
-    file_.reset(std::fopen(path_.c_str(), "wb"));
+    file_.reset(std::fopen(temporary_.c_str(), "wbx"));
     if (!file_) {
-        throw FileError(SystemReason("Cannot create", path_, errno ? errno : EIO));
+        const int error = errno ? errno : EIO;
+        temporary_.clear();  // not made, so not to be removed
+        Fail(SystemReason("Cannot create", path_, error));
+    }
+}
+
+void GeneratedFile::CheckTarget() {
+    targetPermissions_.reset();
+    std::error_code error;
+    const fs::file_status status = fs::status(target_, error);
+    if (!fs::exists(status)) {
+        return;
+    }
+    if (!fs::is_regular_file(status)) {
+        Fail(SystemReason("Cannot create", path_, fs::is_directory(status) ? EISDIR : EINVAL));
+    }
+    // A file that may not be written is refused, as opening it for writing would be.
+    errno = 0;
+    std::FILE* probe = std::fopen(target_.c_str(), "r+b");
+    if (!probe) {
+        Fail(SystemReason("Cannot create", path_, errno ? errno : EACCES));
+    }
+    std::fclose(probe);
+    targetPermissions_ = status.permissions();
+}
+
+void GeneratedFile::CreateStage() {
+    const fs::path folder = fs::path(target_).parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path stage = folder / (".twgen-" + RandomName());
+        std::error_code error;
+        if (!fs::create_directory(stage, error)) {
+            if (error) {
+                Fail(SystemReason("Cannot create", path_, error.value()));
+            }
+            continue;
+        }
+        stage_ = stage.string();
+        // Closed to others before the file is made, so that no one opens it
+        // before its permissions are narrowed.
+        fs::permissions(stage, fs::perms::owner_all, error);
+        if (error) {
+            Fail(SystemReason("Cannot create", path_, error.value()));
+        }
+        return;
+    }
+    Fail(SystemReason("Cannot create", path_, EEXIST));
+}
+
+void GeneratedFile::Fail(const std::string& reason) {
+    Discard();
+    throw FileError(reason);
+}
+
+void GeneratedFile::Discard() {
+    file_.reset();
+    std::error_code error;
+    if (!temporary_.empty()) {
+        fs::remove(temporary_, error);
+        temporary_.clear();
+    }
+    if (!stage_.empty()) {
+        fs::remove(stage_, error);
+        stage_.clear();
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,19 +32,28 @@ struct SketchName {
 enum class FileDestination { Disk, Memory };
 
 // One write of a generated file: one time stamp for its name, folder and banner,
-// a sketch folder of its own name, and the bytes exactly as given.
+// a sketch folder of its own name, and the bytes exactly as given. The bytes go
+// to a temporary file beside the target (in a folder only the user can enter)
+// that replaces the target only once it is complete, so a failed write leaves
+// the previous file as it was. Where the target is a symbolic link, the file it
+// points to is replaced and the link kept.
 class GeneratedFile {
 public:
     explicit GeneratedFile(Clock& clock, FileDestination destination = FileDestination::Disk);
+    // Removes the temporary file of a write that did not finish.
+    ~GeneratedFile();
+    GeneratedFile(const GeneratedFile&) = delete;
+    GeneratedFile& operator=(const GeneratedFile&) = delete;
 
     // Takes the stamp, forms baseName (prefix plus "%m%d%y_%H%M"); on disk
-    // creates sketchbookFolder/baseName/ with its parents and creates or
-    // truncates the file baseName plus extension in it. Throws FileError.
+    // creates sketchbookFolder/baseName/ with its parents and starts the file
+    // baseName plus extension in it. An existing file that may not be written
+    // is refused. Throws FileError.
     void Start(std::string_view prefix, std::string_view sketchbookFolder,
                std::string_view extension);
 
-    // Takes the stamp; on disk creates folder with its parents and creates or
-    // truncates the file there with the fixed name. Throws FileError.
+    // Takes the stamp; on disk creates folder with its parents and starts the
+    // file there with the fixed name. Throws FileError.
     void StartNamed(std::string_view folder, std::string_view fileName);
 
     // The stamp in a strftime format.
@@ -54,7 +65,12 @@ public:
     // Appends the bytes. Throws FileError.
     void Write(std::string_view text);
 
-    // Closes the file. Throws FileError when what was written cannot be kept.
+    // The file holds a secret: it is written readable by the user alone.
+    // Takes effect when the write finishes.
+    void KeepPrivate() { private_ = true; }
+
+    // Closes the file and puts it in the target's place. Throws FileError
+    // when what was written cannot be kept.
     void Finish();
 
     // The box of a failed write: the lead text, then the reason cut to 259 bytes.
@@ -75,6 +91,11 @@ private:
     void Open();
     void CreateFolder();
     void CreateFile();
+    void CheckTarget();
+    void CreateStage();
+    // Removes what the write made and throws FileError with the reason.
+    [[noreturn]] void Fail(const std::string& reason);
+    void Discard();
 
     Clock& clock_;
     FileDestination destination_;
@@ -84,6 +105,11 @@ private:
     std::string extension_;
     std::string folder_;
     std::string path_;
+    std::string target_;     // path_ with its symbolic links followed
+    std::string stage_;      // the private folder beside the target that holds the temporary file
+    std::string temporary_;  // the file being written
+    std::optional<std::filesystem::perms> targetPermissions_;  // kept when a file is replaced
+    bool private_ = false;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, &std::fclose};
 };
 

@@ -44,9 +44,12 @@ std::string Unquote(std::string_view value) {
 }  // namespace
 
 std::string ReadLibraryVersionText(std::string_view librariesFolder) {
-    const std::string text =
-        ReadTextFile(AppendPath(AppendPath(librariesFolder, "Tidewarden"), "Tidewarden.h"));
-    for (std::string_view line : Split(text, "\n")) {
+    return LibraryVersionTextOf(
+        ReadTextFile(AppendPath(AppendPath(librariesFolder, "Tidewarden"), "Tidewarden.h")));
+}
+
+std::string LibraryVersionTextOf(std::string_view headerText) {
+    for (std::string_view line : Split(headerText, "\n")) {
         line = Trim(line);
         if (line.substr(0, 7) != "#define") {
             continue;

@@ -29,6 +29,9 @@ struct LibraryVersion {
 // without its quotes; empty when there is none.
 std::string ReadLibraryVersionText(std::string_view librariesFolder);
 
+// The same value from the header's text.
+std::string LibraryVersionTextOf(std::string_view headerText);
+
 // 0.9.x when the version text reads 0.9, otherwise 0.8.x.
 LibraryGeneration GenerationOfVersionText(std::string_view versionText);
 

@@ -4,6 +4,7 @@
 #include "shell/ProcessLauncher.h"
 #include "shell/Prompter.h"
 #include "shell/SecretProtector.h"
+#include "shell/SerialPorts.h"
 #include "shell/SettingsStore.h"
 #include "shell/SystemFolders.h"
 
@@ -15,4 +16,5 @@ struct Services {
     ProcessLauncher& launcher;
     SystemFolders& folders;
     SecretProtector& secrets;
+    SerialPorts& serial;
 };

@@ -29,4 +29,8 @@ void ReportSetAsideStore(SettingsStore& store, Prompter& prompter) {
             "The unreadable file was kept as:\n\n" +
             *kept);
     }
+    if (store.TakeIgnoredUnreadable()) {
+        prompter.Inform("The settings file " + store.Location() +
+                        " cannot be read; it is ignored for this run.");
+    }
 }

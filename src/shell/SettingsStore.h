@@ -32,6 +32,10 @@ public:
 
     // Where an unreadable store was moved aside when it was opened; given once.
     virtual std::optional<std::string> TakeSetAsidePath() { return std::nullopt; }
+
+    // Whether a store that may not be changed found its file unreadable when
+    // it was opened and ignores it for this run; given once.
+    virtual bool TakeIgnoredUnreadable() { return false; }
 };
 
 // Keeps the writes made through it together, so that saving a page replaces
@@ -57,5 +61,6 @@ private:
     bool ended_ = false;
 };
 
-// Tells the user once where an unreadable store was kept.
+// Tells the user once that the store could not be read: where it was kept,
+// or that it is ignored for this run.
 void ReportSetAsideStore(SettingsStore& store, Prompter& prompter);

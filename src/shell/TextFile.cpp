@@ -8,17 +8,26 @@
 #include <system_error>
 
 std::string ReadTextFile(std::string_view path) {
-    const std::string name(path);
+    const std::filesystem::path name(path);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(name, error) ||
+        std::filesystem::file_size(name, error) > kMaxTextFileBytes || error) {
+        return {};
+    }
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "rb"),
                                                          &std::fclose);
     std::string text;
     if (!file) {
         return text;
     }
-    char chunk[1024];
+    char chunk[65536];
     for (;;) {
         const std::size_t count = std::fread(chunk, 1, sizeof chunk, file.get());
         text.append(chunk, count);
+        if (text.size() > kMaxTextFileBytes) {
+            // It grew past the limit while being read.
+            return {};
+        }
         if (count < sizeof chunk) {
             return text;
         }
@@ -41,6 +50,11 @@ DiskFile ReadDiskFile(std::string_view path) {
     }
     if (!fs::is_regular_file(status)) {
         file.reason = "Cannot read " + name + ": it is not a file.";
+        return file;
+    }
+    if (fs::file_size(name, error) > kMaxTextFileBytes && !error) {
+        file.reason = "Cannot read " + name + ": it is larger than " +
+                      std::to_string(kMaxTextFileBytes) + " bytes.";
         return file;
     }
     errno = 0;

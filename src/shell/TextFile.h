@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-// The whole file's bytes, unchanged; empty when it cannot be opened, and what
-// was read so far when a read fails.
+// The largest file of outside input read (a header, a library's main header).
+inline constexpr std::size_t kMaxTextFileBytes = 4 * 1024 * 1024;
+
+// The whole file's bytes, unchanged. Empty when it is not a regular file (a
+// FIFO or a device is never opened), when it is larger than kMaxTextFileBytes
+// or cannot be opened; what was read so far when a read fails.
 std::string ReadTextFile(std::string_view path);
 
 // A file on disk as a preview compares with it: missing, read, or there but

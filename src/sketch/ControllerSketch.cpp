@@ -191,9 +191,18 @@ constexpr std::string_view kGlobalsPlaceholder =
     "////// Place global variable code below here\r\n\r\n\r\n"
     "////// Place global variable code above here\r\n\r\n";
 
+// Whether the sketch carries the Wifi password or the portal key.
+bool HoldsSecret(const ControllerSketchInputs& in) {
+    return in.wifi.IsSet() ||
+           (in.options.portal && !in.portal.username.empty() && !in.portal.key.empty());
+}
+
 // setup(): initialisation, options, Wifi password, mode masks and the
 // always-on ports, written as the pieces the file is made of.
 void WriteSetup(GeneratedFile& file, const ControllerSketchInputs& in) {
+    if (HoldsSecret(in)) {
+        file.KeepPrivate();
+    }
     std::string text =
         "\r\nvoid setup()\r\n{\r\n    // This must be the first line\r\n"
         "    Tidewarden.Init();  //Initialize controller\r\n";

@@ -1,28 +1,38 @@
 #include "sketch/ControllerSketchGeneration.h"
 
+#include <optional>
+
 #include "credentials/PortalCredentials.h"
 #include "credentials/SecretMask.h"
+#include "credentials/SketchSecrets.h"
 #include "credentials/WifiCredentials.h"
 #include "features/FeatureCommands.h"
 #include "features/FeatureSet.h"
 #include "features/FeaturesHeader.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Services.h"
+#include "sketch/ControllerOptions.h"
 #include "sketch/GenerationRules.h"
 #include "sketch/RelayConfig.h"
 
 namespace {
 
 // The sketch of one Generate from the features and relay as they then are,
-// with the credentials read from the store at this moment.
-WrittenFile WriteSketch(const ControllerGeneration& page, const FeatureSet& features,
-                        const RelayConfig& relay, GenerationContext& context,
-                        FileDestination destination) {
+// with the credentials read from the store at this moment; nothing (and the
+// reason shown) when a stored secret it would hold cannot be opened.
+std::optional<WrittenFile> WriteSketch(const ControllerGeneration& page,
+                                       const FeatureSet& features, const RelayConfig& relay,
+                                       GenerationContext& context, FileDestination destination) {
     Services& services = context.services;
     const WifiCredentials wifi = WifiCredentials::Read(services.store, services.secrets);
     const PortalCredentials portal = PortalCredentials::Read(services.store, services.secrets);
-    const ControllerSketchInputs inputs{
-        features, relay, page.options, page.menu, wifi, portal, context.arduino.libraryVersion};
+    const bool portalWritten = page.options.portal && !portal.username.empty();
+    if (!CheckSketchSecrets(wifi, portalWritten ? &portal : nullptr, kSketchFailureLead,
+                            services.prompter)) {
+        return std::nullopt;
+    }
+    const ControllerSketchInputs inputs{features, relay, page.options, page.menu, wifi, portal,
+                                        context.arduino.libraryVersion};
     return WriteControllerSketch(inputs, context.arduino.paths.SketchbookFolder, services.clock,
                                  services.prompter, destination);
 }
@@ -40,9 +50,12 @@ GenerationResult GenerateControllerSketch(ControllerGeneration& page, Generation
     if (page.readMasks) {
         page.readMasks(page.relay);
     }
-    const WrittenFile sketch =
-        WriteSketch(page, page.features, page.relay, context, FileDestination::Disk);
-    page.lastSketch = sketch.name;
+    WrittenFile sketch;
+    if (auto written =
+            WriteSketch(page, page.features, page.relay, context, FileDestination::Disk)) {
+        sketch = std::move(*written);
+        page.lastSketch = sketch.name;
+    }
     GenerationResult result = FinishGeneration(sketch, context, [&] {
         const bool features = page.features.SaveToSettings(services.store);
         return page.relay.Save(services.store) && features;
@@ -67,9 +80,11 @@ GenerationPreview PreviewControllerSketch(const ControllerGeneration& page,
     if (page.readMasks) {
         page.readMasks(relay);
     }
-    const WrittenFile sketch = WriteSketch(page, features, relay, context, FileDestination::Memory);
-    preview.files.push_back(CompareWithNewestSketch(sketch, context.arduino.paths.SketchbookFolder,
-                                                    kControllerSketchPrefix, &MaskSketchSecrets));
-    preview.built = sketch.written;
+    if (const auto sketch = WriteSketch(page, features, relay, context, FileDestination::Memory)) {
+        preview.files.push_back(CompareWithNewestSketch(*sketch,
+                                                        context.arduino.paths.SketchbookFolder,
+                                                        kControllerSketchPrefix, &MaskSketchSecrets));
+        preview.built = sketch->written;
+    }
     return preview;
 }

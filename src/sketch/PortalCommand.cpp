@@ -3,15 +3,17 @@
 #include "shell/Prompter.h"
 #include "sketch/ControllerOptions.h"
 
-bool FinishPortalCommand(const std::optional<PortalCredentials>& accepted, SettingsStore& store,
-                         SecretProtector& secrets, Prompter& prompter, ControllerOptions& options,
-                         const FeatureSet& features) {
-    bool stored = true;
-    if (accepted && !accepted->Store(store, secrets)) {
+bool ConfirmPortalCredentials(const PortalCredentials& entered, SettingsStore& store,
+                              SecretProtector& secrets, Prompter& prompter) {
+    if (!entered.Store(store, secrets)) {
         prompter.Inform("Unable to save the portal key.");
-        stored = false;
+        return false;
     }
+    return true;
+}
+
+void RecomputePortalOption(SettingsStore& store, SecretProtector& secrets,
+                           ControllerOptions& options, const FeatureSet& features) {
     const bool userNameStored = !PortalCredentials::Read(store, secrets).username.empty();
     options.AfterPortalConfiguration(features, userNameStored);
-    return stored;
 }

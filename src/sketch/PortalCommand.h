@@ -1,17 +1,19 @@
 #pragma once
 
-#include <optional>
-
 #include "credentials/PortalCredentials.h"
 
 class FeatureSet;
 class Prompter;
 struct ControllerOptions;
 
-// The end of the portal command, once its dialog has closed: what OK accepted
-// is stored (nothing after Cancel), then the portal option is on exactly when
-// a portal user name is stored, as far as the wifi feature allows. False when
-// OK's values could not be stored; the user has been told.
-bool FinishPortalCommand(const std::optional<PortalCredentials>& accepted, SettingsStore& store,
-                         SecretProtector& secrets, Prompter& prompter, ControllerOptions& options,
-                         const FeatureSet& features);
+// OK in the portal dialog: the user name and key are stored as they were
+// entered. False when they could not be stored; the user has been told, and
+// the dialog stays open with what was typed.
+bool ConfirmPortalCredentials(const PortalCredentials& entered, SettingsStore& store,
+                              SecretProtector& secrets, Prompter& prompter);
+
+// Once the portal dialog has closed, by OK or by Cancel: the portal option is
+// on exactly when a portal user name is stored, as far as the wifi feature
+// allows.
+void RecomputePortalOption(SettingsStore& store, SecretProtector& secrets,
+                           ControllerOptions& options, const FeatureSet& features);

@@ -116,6 +116,11 @@ bool RelayConfig::Save(SettingsStore& store) const {
     return batch.End();
 }
 
+void RelayConfig::LoadAtStart(SettingsStore& store) {
+    Load(store);
+    ResetMasks();
+}
+
 bool RelayConfig::IsPlaced(RelayDevice code) const {
     return std::find(devices_.begin(), devices_.end(), code) != devices_.end();
 }

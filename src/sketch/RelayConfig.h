@@ -47,6 +47,10 @@ public:
     // All twenty values; false when they could not be kept.
     [[nodiscard]] bool Save(SettingsStore& store) const;
 
+    // The start of a run in the window: the saved devices and delays, but the
+    // default masks (the saved masks come back through Load).
+    void LoadAtStart(SettingsStore& store);
+
     // Whether some port holds the device.
     bool IsPlaced(RelayDevice code) const;
 

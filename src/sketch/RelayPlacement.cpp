@@ -1,5 +1,7 @@
 #include "sketch/RelayPlacement.h"
 
+#include <charconv>
+
 #include "shell/Prompter.h"
 #include "sketch/RelayConfig.h"
 
@@ -61,4 +63,14 @@ bool ChooseDevice(RelayConfig& config, int port, RelayDevice device, Prompter& p
     config.SetDevice(port, device);
     config.SetDelay(port, RelayConfig::kDefaultDelay);
     return true;
+}
+
+std::int32_t DelayFromText(std::string_view text) {
+    std::int32_t minutes = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, minutes);
+    if (error != std::errc() || stop != end || minutes < 0) {
+        return 0;
+    }
+    return minutes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "sketch/RelayDevice.h"
@@ -25,3 +26,7 @@ bool MayPlaceOnPort(RelayDevice device, int port);
 // warning and changes nothing (false); otherwise the port takes the device and
 // its delay goes back to 5 (true).
 bool ChooseDevice(RelayConfig& config, int port, RelayDevice device, Prompter& prompter);
+
+// The delay the port takes from the text of the page's delay edit: its
+// number, or 0 when it holds no number or one too large for a delay.
+std::int32_t DelayFromText(std::string_view text);

@@ -40,6 +40,10 @@ struct LightTime {
     int minute = 0;
 };
 
+// The light times the page starts with: halides and standard lights 8:00 to 15:00.
+inline constexpr std::array<LightTime, kStdLightTimeCount> kStdDefaultLightTimes{
+    {{8, 0}, {15, 0}, {8, 0}, {15, 0}}};
+
 // The range a page number must lie in.
 struct StdNumberRange {
     int low = 0;
@@ -53,7 +57,7 @@ struct StdConfig {
     bool webBanner = false;
     StdPorts disabled{};  // by StdPort; a port is used when it is not disabled
     std::array<int, kStdNumberCount> numbers = kStdDefaultNumbers;
-    std::array<LightTime, kStdLightTimeCount> times{{{8, 0}, {15, 0}, {8, 0}, {15, 0}}};
+    std::array<LightTime, kStdLightTimeCount> times = kStdDefaultLightTimes;
     // Positions in the lists of the unit, kNoSelection for none; by StdTemperature.
     std::array<int, kStdTemperatureCount> temperatures = DefaultTemperatures(unit);
 

@@ -16,6 +16,18 @@ std::string RangeText(StdNumberRange range) {
            std::to_string(range.high) + ".";
 }
 
+// Why a typed number is refused, or nothing when it passes.
+std::optional<std::string> NumberProblem(std::string_view text, StdNumberRange range) {
+    const std::optional<long long> value = ParsePageInteger(text);
+    if (!value) {
+        return "Please enter an integer.";
+    }
+    if (*value < range.low || *value > range.high) {
+        return RangeText(range);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 StdPageFields PageFieldsOf(const StdConfig& config) {
@@ -25,6 +37,8 @@ StdPageFields PageFieldsOf(const StdConfig& config) {
     }
     fields.unit = config.unit;
     fields.webBanner = config.webBanner;
+    fields.times = config.times;
+    fields.temperatures = config.temperatures;
     return fields;
 }
 
@@ -60,18 +74,25 @@ std::optional<long long> ParsePageInteger(std::string_view text) {
 bool ReadPageFields(const StdPageFields& fields, StdConfig& config, Prompter& prompter) {
     for (std::size_t i = 0; i < kStdNumberCount; ++i) {
         const StdNumberRange range = RangeOf(static_cast<StdNumber>(i));
-        const std::optional<long long> value = ParsePageInteger(fields.numbers[i]);
-        if (!value) {
-            prompter.Show("Please enter an integer.", MessageIcon::Warning);
+        if (const std::optional<std::string> problem = NumberProblem(fields.numbers[i], range)) {
+            prompter.Show(*problem, MessageIcon::Warning);
             return false;
         }
-        if (*value < range.low || *value > range.high) {
-            prompter.Show(RangeText(range), MessageIcon::Warning);
-            return false;
-        }
-        config.numbers[i] = static_cast<int>(*value);
+        config.numbers[i] = static_cast<int>(*ParsePageInteger(fields.numbers[i]));
     }
+    config.times = fields.times;
+    config.temperatures = fields.temperatures;
     config.ChangeUnit(fields.unit);
     config.webBanner = fields.webBanner;
     return true;
+}
+
+std::optional<StdNumber> FirstFailingNumber(const StdPageFields& fields) {
+    for (std::size_t i = 0; i < kStdNumberCount; ++i) {
+        const StdNumber number = static_cast<StdNumber>(i);
+        if (NumberProblem(fields.numbers[i], RangeOf(number))) {
+            return number;
+        }
+    }
+    return std::nullopt;
 }

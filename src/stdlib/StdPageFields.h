@@ -9,11 +9,17 @@
 
 class Prompter;
 
-// What the page's number edits, unit buttons and "Web Banner" box hold.
+// What the page's number edits, unit buttons, "Web Banner" box, time pickers
+// and temperature lists hold.
 struct StdPageFields {
     std::array<std::string, kStdNumberCount> numbers;  // by StdNumber, as typed
     TemperatureUnit unit = TemperatureUnit::Fahrenheit;
     bool webBanner = false;
+    std::array<LightTime, kStdLightTimeCount> times = kStdDefaultLightTimes;  // by StdLightTime
+    // The positions selected in the lists, which show the settings' unit (not
+    // necessarily the unit chosen above); kNoSelection for none. By StdTemperature.
+    std::array<int, kStdTemperatureCount> temperatures =
+        StdConfig::DefaultTemperatures(TemperatureUnit::Fahrenheit);
 };
 
 // What the page shows for the settings.
@@ -25,7 +31,12 @@ StdPageFields PageFieldsOf(const StdConfig& config);
 std::optional<long long> ParsePageInteger(std::string_view text);
 
 // Reads the page into the settings in the order delay, WM1, WM2, feeding,
-// screen, ATO, unit, web banner, checking each number against its range. At
-// the first number that is no integer or lies outside its range the check's
-// message is shown and reading stops there; false then.
+// screen, ATO, unit, web banner, checking each number against its range; the
+// times and the list positions come with them, the positions moved to the
+// unit read. At the first number that is no integer or lies outside its range
+// the check's message is shown and reading stops there; false then.
 bool ReadPageFields(const StdPageFields& fields, StdConfig& config, Prompter& prompter);
+
+// The first number that would stop ReadPageFields, so the page can put the
+// cursor there; nothing when every number passes.
+std::optional<StdNumber> FirstFailingNumber(const StdPageFields& fields);

@@ -1,8 +1,10 @@
 #include "stdlib/StdSketch.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "credentials/SecretMask.h"
+#include "credentials/SketchSecrets.h"
 #include "credentials/WifiCredentials.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/GeneratedFile.h"
@@ -331,6 +333,9 @@ void WritePieces(GeneratedFile& file, const StdConfig& config, const WebBannerLa
     if (banner) {
         file.Write(WebBannerSetup(*banner));
     }
+    if (wifi.IsSet()) {
+        file.KeepPrivate();
+    }
     file.Write(SetupBody(config, wifi));
     file.Write(kLoopStart);
     file.Write(MainFunctions(config));
@@ -364,15 +369,19 @@ WrittenFile WriteStdSketch(const StdSketchInputs& inputs, std::string_view sketc
 namespace {
 
 // The sketch of the page's Generate once its fields are in the configuration,
-// with the labels and the credentials read from the store at this moment.
-WrittenFile WriteSketch(const StdConfig& config, GenerationContext& context,
-                        FileDestination destination) {
+// with the labels and the credentials read from the store at this moment;
+// nothing (and the reason shown) when the stored Wifi password cannot be opened.
+std::optional<WrittenFile> WriteSketch(const StdConfig& config, GenerationContext& context,
+                                       FileDestination destination) {
     Services& services = context.services;
     WebBannerLabels banner;
     if (config.webBanner) {
         banner = ReadWebBannerLabels(services.store);
     }
     const WifiCredentials wifi = WifiCredentials::Read(services.store, services.secrets);
+    if (!CheckSketchSecrets(wifi, nullptr, kStdSketchFailureLead, services.prompter)) {
+        return std::nullopt;
+    }
     return WriteStdSketch({config, banner, wifi}, context.arduino.paths.SketchbookFolder,
                           services.clock, services.prompter, destination);
 }
@@ -386,9 +395,11 @@ GenerationResult GenerateStdSketch(const StdPageFields& fields, const StdPorts& 
     GenerationResult result;
     if (ReadPageFields(fields, config, services.prompter)) {
         config.disabled = disableBoxes;
-        const WrittenFile sketch = WriteSketch(config, context, FileDestination::Disk);
-        session.lastSketch = sketch.name;
-        result = FinishGeneration(sketch, context, [&] { return config.Save(services.store); });
+        if (const auto sketch = WriteSketch(config, context, FileDestination::Disk)) {
+            session.lastSketch = sketch->name;
+            result =
+                FinishGeneration(*sketch, context, [&] { return config.Save(services.store); });
+        }
     }
     LaunchAfterGenerate(session.lastSketch.baseName, context);
     return result;
@@ -401,9 +412,10 @@ GenerationPreview PreviewStdSketch(const StdPageFields& fields, const StdPorts& 
         return preview;
     }
     config.disabled = disableBoxes;
-    const WrittenFile sketch = WriteSketch(config, context, FileDestination::Memory);
-    preview.files.push_back(CompareWithNewestSketch(sketch, context.arduino.paths.SketchbookFolder,
-                                                    kStdSketchPrefix, &MaskSketchSecrets));
-    preview.built = sketch.written;
+    if (const auto sketch = WriteSketch(config, context, FileDestination::Memory)) {
+        preview.files.push_back(CompareWithNewestSketch(
+            *sketch, context.arduino.paths.SketchbookFolder, kStdSketchPrefix, &MaskSketchSecrets));
+        preview.built = sketch->written;
+    }
     return preview;
 }

@@ -87,6 +87,28 @@ TEST_F(GenerateControllerTest, UsesSavedRelaysCredentialsInstalledHeaderAndOptio
     EXPECT_EQ(result.err.find("s3cret"), std::string::npos);
 }
 
+// A damaged key: the sketch would go out unprotected, so none is written.
+TEST_F(GenerateControllerTest, SecretThatCannotBeOpenedWritesNoSketch) {
+    const std::string keyPath = config() + "/Brackwater/TWGen.key";
+    {
+        JsonSettingsStore store(storePath());
+        SodiumSecretProtector secrets(keyPath);
+        ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)));
+        ASSERT_TRUE((PortalCredentials{"reefer", "k3y"}.Store(store, secrets)));
+    }
+    WriteFile(headerPath(), "#define wifi\r\n");
+    const std::string key = ReadFile(keyPath);
+    WriteFile(keyPath, key.substr(0, key.size() / 2));
+
+    const ProgramResult result = Run({"--portal"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, headerPath() + "\n") << "the header holds no secret";
+    EXPECT_FALSE(fs::exists(sketchPath(".pde")));
+    EXPECT_NE(result.err.find(kWifiPasswordUnreadable), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(kPortalKeyUnreadable), std::string::npos) << result.err;
+    EXPECT_EQ(ReadFile(keyPath), key.substr(0, key.size() / 2)) << "the key file is left alone";
+}
+
 TEST_F(GenerateControllerTest, PortalNeedsTheWifiFeature) {
     {
         JsonSettingsStore store(storePath());

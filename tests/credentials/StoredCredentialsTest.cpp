@@ -116,6 +116,29 @@ TEST_P(StoredCredentials, SecretThatCannotBeOpenedReadsEmptyAndKeepsTheUserName)
     EXPECT_EQ(GetParam().read(store, secrets), std::pair(std::string("reefer"), std::string()));
 }
 
+TEST_P(StoredCredentials, ProtectedValueThatCannotBeOpenedReadsEmptyAndIsFlagged) {
+    const auto unreadable = [&](SecretProtector& protector) {
+        return GetParam().name == std::string("Wifi")
+                   ? WifiCredentials::Read(store, protector).passwordUnreadable
+                   : PortalCredentials::Read(store, protector).keyUnreadable;
+    };
+    EXPECT_FALSE(unreadable(secrets)) << "nothing stored";
+    store.WriteString(GetParam().section, GetParam().secretName, "OldPlainSecret");
+    EXPECT_FALSE(unreadable(secrets)) << "plain text from an earlier release";
+    ASSERT_TRUE(GetParam().store(store, secrets, "reefer", "secret"));
+    EXPECT_FALSE(unreadable(secrets));
+    const std::string stored = StoredSecretValue();
+
+    FakeSecretProtector otherKey("another user's key");
+    EXPECT_TRUE(unreadable(otherKey));
+    store.WriteString(GetParam().section, GetParam().secretName, stored + "%%%");
+    EXPECT_TRUE(unreadable(secrets)) << "damaged text";
+
+    ASSERT_TRUE(GetParam().store(store, otherKey, "reefer", "set again"));
+    EXPECT_FALSE(unreadable(otherKey));
+    EXPECT_EQ(GetParam().read(store, otherKey).second, "set again");
+}
+
 TEST_P(StoredCredentials, NothingIsWrittenWhenTheSecretCannotBeProtected) {
     secrets.broken = true;
     EXPECT_FALSE(GetParam().store(store, secrets, "reefer", "secret"));

@@ -1,11 +1,14 @@
 #include "features/FeaturesHeader.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "features/FeatureSet.h"
+#include "shell/TextFile.h"
 #include "support/CrlfText.h"
 #include "support/FeaturesHeaderText.h"
 #include "support/FixedClock.h"
@@ -282,10 +285,11 @@ TEST(FeaturesHeaderReaderFile, LineEndsDoNotMatter) {
 }
 
 TEST(FeaturesHeaderReaderFile, HugeFilesAndLongLines) {
-    std::string content(20'000'000, 'x');  // one line of twenty million characters
+    // Just under the largest header read.
+    std::string content(2'000'000, 'x');  // one line of two million characters
     content += "\n#define " + std::string(100'000, 'N') + " 3\n";
     content += "#define\t" + std::string(5000, ' ') + "wifi " + std::string(5000, '9') + "\n";
-    for (int i = 0; i < 100'000; ++i) {
+    for (int i = 0; i < 50'000; ++i) {
         content += "#define CUSTOM_MENU_ENTRIES 2\r\n";
     }
     content += "#define SIMPLE_MENU";
@@ -298,6 +302,20 @@ TEST(FeaturesHeaderReaderFile, HugeFilesAndLongLines) {
     expected.Set(Feature::SIMPLE_MENU, true);
     expected.SetCustomMenuEntryCount(2);
     EXPECT_EQ(Describe(features), Describe(expected));
+}
+
+TEST(FeaturesHeaderReaderFile, OversizedFileFifoOrDeviceIsUnreadable) {
+    TempDir folder;
+    WriteFile(folder / "over.h", "#define wifi\n" + std::string(kMaxTextFileBytes, ' '));
+    ASSERT_EQ(::mkfifo((folder / "fifo.h").c_str(), 0600), 0);
+    FeatureSet features;
+    features.SetExpansionRelayCount(2);
+    const std::string before = Describe(features);
+    for (const std::string& path :
+         {folder / "over.h", folder / "fifo.h", std::string("/dev/zero")}) {
+        EXPECT_FALSE(ReadFeaturesHeader(features, path)) << path;
+        EXPECT_EQ(Describe(features), before) << path;
+    }
 }
 
 // What reading back a written set gives: its flags, the custom menu count

@@ -237,7 +237,7 @@ TEST_F(InternalMemoryValuesTest, FailedGenerateKeepsTheLastSuccessAndSavesNothin
     ASSERT_TRUE(Generate(values, {"8", -1}).written);
     const SketchName first = values.sketch();
     MemorySettingsStore fresh;
-    Services freshServices{fresh, prompter, clock, launcher, folders, secrets};
+    Services freshServices{fresh, prompter, clock, launcher, folders, secrets, serial};
     GenerationContext freshContext{freshServices, settings, arduino, {}};
 
     clock = FixedClock(2012, 1, 29, 14, 5);

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -19,9 +21,16 @@ namespace {
 class JsonSettingsStoreTest : public ::testing::Test {
 protected:
     std::string path() const { return config / "Brackwater/TWGen.json"; }
+    std::string folder() const { return config / "Brackwater"; }
 
     TempDir config;
 };
+
+// A settings file whose unknown member nests arrays that deep.
+std::string NestedFile(int depth) {
+    return R"({"": {"RegistrySavePrompt": 2}, "Other": )" + std::string(depth - 1, '[') +
+           std::string(depth - 1, ']') + "}";
+}
 
 TEST_F(JsonSettingsStoreTest, KeepsIntegersAndTextsBySection) {
     {
@@ -91,6 +100,142 @@ TEST_F(JsonSettingsStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         }
         EXPECT_EQ(keptFiles, 2) << "a second file kept in the same second replaces none";
     }
+}
+
+TEST_F(JsonSettingsStoreTest, ReadOnlyStoreNeverCreatesMovesOrChangesTheFile) {
+    {
+        JsonSettingsStore missing(path(), JsonSettingsStore::Access::ReadOnly);
+        EXPECT_FALSE(missing.WriteInt("", "LaunchArduino", 0));
+        EXPECT_FALSE(missing.WriteString("Portal", "username", "reefer"));
+        {
+            const SettingsBatch batch(missing);
+            EXPECT_FALSE(missing.WriteInt("Main Relay", "Port1", 3));
+        }
+        EXPECT_FALSE(missing.ClearAll());
+        EXPECT_EQ(missing.ReadInt("Main Relay", "Port1", 7), 7);
+        EXPECT_FALSE(missing.TakeIgnoredUnreadable()) << "a missing file is no fault";
+    }
+    EXPECT_FALSE(fs::exists(folder())) << "not even the folder is created";
+
+    WriteFile(config / "elsewhere.json", "not json");
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        bool readable;
+    } kCases[] = {
+        {"readable", [&] { WriteFile(path(), R"({"": {"LaunchArduino": 0}})"); }, true},
+        {"empty", [&] { WriteFile(path(), ""); }, false},
+        {"unparsable", [&] { WriteFile(path(), "{\"\": {"); }, false},
+        {"not an object", [&] { WriteFile(path(), "[1]"); }, false},
+        {"too deep", [&] { WriteFile(path(), NestedFile(100'000)); }, false},
+        {"link to a bad file", [&] { fs::create_symlink(config / "elsewhere.json", path()); },
+         false},
+        {"link to a device", [&] { fs::create_symlink("/dev/zero", path()); }, false},
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0); }, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(folder());
+        c.make();
+        const auto before = FolderContents(folder());
+        {
+            JsonSettingsStore store(path(), JsonSettingsStore::Access::ReadOnly);
+            EXPECT_EQ(store.ReadInt("", "LaunchArduino", 1), c.readable ? 0 : 1);
+            EXPECT_EQ(store.TakeIgnoredUnreadable(), !c.readable);
+            EXPECT_FALSE(store.TakeIgnoredUnreadable()) << "told once";
+            EXPECT_FALSE(store.TakeSetAsidePath().has_value());
+            EXPECT_FALSE(store.WriteInt("", "LaunchArduino", 2));
+            EXPECT_FALSE(store.ClearAll());
+        }
+        EXPECT_EQ(FolderContents(folder()), before);
+        fs::remove_all(folder());
+    }
+}
+
+TEST_F(JsonSettingsStoreTest, UnreadableStoreIsReportedOnceAsIgnoredForThisRun) {
+    WriteFile(path(), "");
+    JsonSettingsStore store(path(), JsonSettingsStore::Access::ReadOnly);
+    ScriptedPrompter prompter;
+    ReportSetAsideStore(store, prompter);
+    ReportSetAsideStore(store, prompter);
+    EXPECT_EQ(prompter.messages(),
+              std::vector<std::string>{"The settings file " + path() +
+                                       " cannot be read; it is ignored for this run."});
+}
+
+TEST_F(JsonSettingsStoreTest, TooDeepOrTooLargeFileIsSetAsideAndNeverRewritten) {
+    const std::string deepest = NestedFile(16);
+    WriteFile(path(), deepest);
+    {
+        JsonSettingsStore store(path());
+        EXPECT_EQ(store.ReadInt("", "RegistrySavePrompt", 1), 2) << "sixteen levels are read";
+        EXPECT_TRUE(store.WriteInt("", "LaunchArduino", 0));
+        EXPECT_FALSE(store.TakeSetAsidePath().has_value());
+    }
+
+    std::string large = R"({"": {"RegistrySavePrompt": 2}, "Other": ")";
+    large += std::string(4 * 1024 * 1024, 'x') + "\"}";
+    for (const std::string& bad : {NestedFile(17), NestedFile(100'000), large}) {
+        WriteFile(path(), bad);
+        JsonSettingsStore store(path());
+        EXPECT_EQ(store.ReadInt("", "RegistrySavePrompt", 1), 1);
+        const auto kept = store.TakeSetAsidePath();
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_TRUE(ReadFile(*kept) == bad) << "kept byte for byte";
+        EXPECT_TRUE(store.WriteInt("", "LaunchArduino", 0));
+        EXPECT_LT(fs::file_size(path()), 200u) << "a fresh store, not the old one rewritten";
+        fs::remove(*kept);
+    }
+}
+
+TEST_F(JsonSettingsStoreTest, ManyMembersInOneSectionAreReadAndKept) {
+    std::string text = R"({"Stress": {)";
+    for (int i = 0; i < 20'000; ++i) {
+        text += (i ? ", \"v" : "\"v") + std::to_string(i) + "\": " + std::to_string(i);
+    }
+    text += R"(, "v7": -7}})";
+    WriteFile(path(), text);
+    JsonSettingsStore store(path());
+    EXPECT_EQ(store.ReadInt("Stress", "v19999", 0), 19999);
+    EXPECT_EQ(store.ReadInt("Stress", "v7", 0), -7) << "of a repeated name the last counts";
+    ASSERT_TRUE(store.WriteInt("Stress", "v20000", 1));
+    JsonSettingsStore reader(path());
+    EXPECT_EQ(reader.ReadInt("Stress", "v0", -1), 0);
+    EXPECT_EQ(reader.ReadInt("Stress", "v20000", 0), 1);
+}
+
+TEST_F(JsonSettingsStoreTest, StaleTemporaryFilesOfTheStoreAreRemovedAtTheNextWrite) {
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    const char* kStale[] = {"TWGen.json.AbC123", "TWGen.json.000000"};
+    const char* kKept[] = {"TWGen.json.Fresh1", "TWGen.json.corrupt-20120329-013400",
+                           "TWGen.json.notes", "TWGen.json.AbC1234", "Other.json.AbC123"};
+    for (const char* name : kStale) {
+        WriteFile(folder() + "/" + name, "{");
+        fs::last_write_time(folder() + "/" + name, old);
+    }
+    for (const char* name : kKept) {
+        WriteFile(folder() + "/" + name, "{");
+        if (std::string_view(name) != "TWGen.json.Fresh1") {
+            fs::last_write_time(folder() + "/" + name, old);
+        }
+    }
+    JsonSettingsStore store(path());
+    ASSERT_TRUE(store.WriteInt("", "LaunchArduino", 0));
+    for (const char* name : kStale) {
+        EXPECT_FALSE(fs::exists(folder() + "/" + name)) << name;
+    }
+    for (const char* name : kKept) {
+        EXPECT_TRUE(fs::exists(folder() + "/" + name)) << name << ": not a stale temporary file";
+    }
+}
+
+TEST_F(JsonSettingsStoreTest, WideSettingsFolderIsNarrowedAtTheNextWrite) {
+    fs::create_directories(folder());
+    fs::permissions(folder(), fs::perms(0755));
+    JsonSettingsStore store(path());
+    EXPECT_EQ(fs::status(folder()).permissions(), fs::perms(0755)) << "reading changes nothing";
+    ASSERT_TRUE(store.WriteInt("", "LaunchArduino", 0));
+    EXPECT_EQ(fs::status(folder()).permissions(), fs::perms(0700));
 }
 
 TEST_F(JsonSettingsStoreTest, FileAndFolderArePrivate) {

@@ -16,7 +16,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kKeySize = 32;
+// The key file: the magic "TWGK", format version 1, then a 32-byte key.
+constexpr std::string_view kKeyHeader("TWGK\x01", 5);
+constexpr std::size_t kKeyFileSize = kKeyHeader.size() + 32;
+
+// The files kept aside in the folder, with their bytes.
+std::vector<std::string> KeptAside(const std::string& folder) {
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("TWGen.key.corrupt-")) {
+            kept.push_back(ReadFile(entry.path()));
+        }
+    }
+    return kept;
+}
 
 class SodiumSecretProtectorTest : public ::testing::Test {
 protected:
@@ -40,7 +53,8 @@ TEST_F(SodiumSecretProtectorTest, FirstProtectCreatesAPrivateKeyAndTheValueRound
     struct stat info {};
     ASSERT_EQ(::stat(keyPath().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    EXPECT_EQ(info.st_size, static_cast<off_t>(kKeySize));
+    EXPECT_EQ(info.st_size, static_cast<off_t>(kKeyFileSize));
+    EXPECT_TRUE(ReadFile(keyPath()).starts_with(kKeyHeader));
     for (const auto& entry : fs::directory_iterator(fs::path(keyPath()).parent_path())) {
         EXPECT_EQ(entry.path().filename(), "TWGen.key") << "no temporary file is left behind";
     }
@@ -90,15 +104,44 @@ TEST_F(SodiumSecretProtectorTest, DamagedTextWrongKeyOrMissingKeyOpenNothing) {
     EXPECT_FALSE(secrets.Unprotect(stored).has_value());
 }
 
-TEST_F(SodiumSecretProtectorTest, KeyFileOfTheWrongSizeIsNeitherUsedNorReplaced) {
+TEST_F(SodiumSecretProtectorTest, FileThatIsNoKeyOpensNothingAndIsSetAsideForANewKey) {
     SodiumSecretProtector secrets(keyPath());
     const std::string stored = *secrets.Protect("reef-secret");
     const std::string key = ReadFile(keyPath());
-    for (const std::string& broken : {key.substr(0, kKeySize - 1), key + "x", std::string()}) {
-        WriteFile(keyPath(), broken);
+    const std::string bare = key.substr(kKeyHeader.size());
+    std::string otherVersion = key;
+    otherVersion[4] = '\x02';
+    std::string otherMagic = key;
+    otherMagic[0] = 'X';
+    const struct {
+        const char* name;
+        std::string bytes;
+    } kCases[] = {
+        {"truncated", key.substr(0, kKeyFileSize - 1)},
+        {"one byte more", key + "x"},
+        {"empty", ""},
+        {"32 bytes without the header", bare},
+        {"a later format", otherVersion},
+        {"another magic", otherMagic},
+        {"header alone", std::string(kKeyHeader)},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(keyPath(), c.bytes);
         EXPECT_FALSE(secrets.Unprotect(stored).has_value());
-        EXPECT_FALSE(secrets.Protect("new").has_value());
-        EXPECT_EQ(ReadFile(keyPath()), broken) << "the user's file is left as it was";
+        EXPECT_EQ(ReadFile(keyPath()), c.bytes) << "opening never moves the file";
+
+        const auto fresh = secrets.Protect("set again");
+        ASSERT_TRUE(fresh.has_value()) << "a new key lets the secret be set again";
+        EXPECT_EQ(secrets.Unprotect(*fresh), "set again");
+        EXPECT_EQ(ReadFile(keyPath()).size(), kKeyFileSize);
+        EXPECT_EQ(KeptAside(fs::path(keyPath()).parent_path()), std::vector<std::string>{c.bytes})
+            << "the file that stood there is kept";
+        for (const auto& entry : fs::directory_iterator(fs::path(keyPath()).parent_path())) {
+            if (entry.path() != keyPath()) {
+                fs::remove(entry.path());
+            }
+        }
     }
     WriteFile(keyPath(), key);
     EXPECT_EQ(secrets.Unprotect(stored), "reef-secret");
@@ -112,6 +155,14 @@ TEST_F(SodiumSecretProtectorTest, KeyPathThatIsNoFileFailsCleanly) {
     EXPECT_FALSE(folderInstead.Unprotect(stored).has_value());
     EXPECT_FALSE(folderInstead.Protect("new").has_value());
     EXPECT_TRUE(fs::is_directory(keyPath()));
+
+    // A FIFO is refused at once rather than waited on.
+    fs::remove(keyPath());
+    ASSERT_EQ(::mkfifo(keyPath().c_str(), 0600), 0);
+    SodiumSecretProtector fifo(keyPath());
+    EXPECT_FALSE(fifo.Unprotect(stored).has_value());
+    EXPECT_FALSE(fifo.Protect("new").has_value());
+    EXPECT_TRUE(fs::is_fifo(keyPath()));
 
     WriteFile(config / "plain", "not a folder");
     SodiumSecretProtector underAFile(config / "plain/TWGen.key");

@@ -1,6 +1,11 @@
 #include "shell/GeneratedFile.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +143,130 @@ TEST(GeneratedFile, NamedFileGoesIntoItsFolder) {
     file.Finish();
     EXPECT_EQ(file.path(), libraries / "Tidewarden_Features/Tidewarden_Features.h");
     EXPECT_EQ(ReadFile(file.path()), "03/29/2012 01:34");
+}
+
+// The names in a folder, hidden ones included.
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(GeneratedFile, WriteThatDoesNotFinishLeavesThePreviousFileByteForByte) {
+    TempDir libraries;
+    const std::string folder = libraries / "Tidewarden_Features";
+    const std::string path = folder + "/Tidewarden_Features.h";
+    const std::string previous = "// the user's header\r\n#define wifi\r\n";
+    WriteFile(path, previous);
+    FixedClock clock(2012, 3, 29, 1, 34);
+    {
+        GeneratedFile file(clock);
+        file.StartNamed(folder, "Tidewarden_Features.h");
+        file.Write(std::string(100'000, 'n'));
+        EXPECT_EQ(ReadFile(path), previous) << "nothing reaches the file before it is complete";
+        // Gone without Finish, as when a write fails.
+    }
+    EXPECT_EQ(ReadFile(path), previous);
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"Tidewarden_Features.h"})
+        << "no temporary file is left";
+}
+
+TEST(GeneratedFile, FinishThatCannotReplaceTheFileIsReportedAndLeavesNothing) {
+    TempDir libraries;
+    const std::string folder = libraries / "Tidewarden_Features";
+    FixedClock clock(2012, 3, 29, 1, 34);
+    GeneratedFile file(clock);
+    file.StartNamed(folder, "Tidewarden_Features.h");
+    file.Write("#define wifi\r\n");
+    fs::create_directories(folder + "/Tidewarden_Features.h/inside");  // took the file's place
+    try {
+        file.Finish();
+        ADD_FAILURE() << "the file cannot take a folder's place";
+    } catch (const FileError& error) {
+        EXPECT_TRUE(std::string(error.what()).starts_with("Cannot finish writing " + file.path()))
+            << error.what();
+    }
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"Tidewarden_Features.h"});
+    EXPECT_TRUE(fs::exists(folder + "/Tidewarden_Features.h/inside"));
+}
+
+TEST(GeneratedFile, LinkedFileIsReplacedThroughItsLinks) {
+    TempDir root;
+    const std::string real = root / "elsewhere/Tidewarden_Features.h";
+    WriteFile(real, "old");
+    const std::string folder = root / "libraries/Tidewarden_Features";
+    fs::create_directories(folder);
+    // A relative link to a link to the file.
+    fs::create_symlink(real, root / "elsewhere/middle.h");
+    fs::create_symlink("../../elsewhere/middle.h", folder + "/Tidewarden_Features.h");
+    FixedClock clock(2012, 3, 29, 1, 34);
+    GeneratedFile file(clock);
+    file.StartNamed(folder, "Tidewarden_Features.h");
+    file.Write("new");
+    file.Finish();
+    EXPECT_TRUE(fs::is_symlink(folder + "/Tidewarden_Features.h")) << "the link is kept";
+    EXPECT_TRUE(fs::is_symlink(root / "elsewhere/middle.h"));
+    EXPECT_EQ(ReadFile(real), "new");
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"Tidewarden_Features.h"});
+    EXPECT_EQ(Names(root / "elsewhere"),
+              (std::vector<std::string>{"Tidewarden_Features.h", "middle.h"}));
+
+    // A link to a file not there yet makes the file where the link points.
+    fs::create_symlink(root / "elsewhere/new.h", root / "libraries/dangling.h");
+    GeneratedFile second(clock);
+    second.StartNamed(root / "libraries", "dangling.h");
+    second.Write("made");
+    second.Finish();
+    EXPECT_TRUE(fs::is_symlink(root / "libraries/dangling.h"));
+    EXPECT_EQ(ReadFile(root / "elsewhere/new.h"), "made");
+
+    fs::create_symlink("loop.h", root / "libraries/loop.h");
+    GeneratedFile looped(clock);
+    EXPECT_THROW(looped.StartNamed(root / "libraries", "loop.h"), FileError);
+}
+
+TEST(GeneratedFile, FileWithASecretIsTheUsersAloneAndOthersKeepTheirMode) {
+    TempDir sketchbook;
+    // What a new file gets under this process's umask.
+    { std::ofstream reference(sketchbook / "reference"); }
+    const fs::perms usual = fs::status(sketchbook / "reference").permissions();
+    FixedClock clock(2012, 3, 29, 1, 34);
+    ScriptedPrompter prompter;
+
+    GeneratedFile plain(clock);
+    ASSERT_TRUE(WriteSample(plain, sketchbook.path(), prompter));
+    EXPECT_EQ(fs::status(plain.path()).permissions(), usual);
+
+    fs::permissions(plain.path(), fs::perms(0640));
+    GeneratedFile again(clock);
+    ASSERT_TRUE(WriteSample(again, sketchbook.path(), prompter));
+    EXPECT_EQ(fs::status(again.path()).permissions(), fs::perms(0640)) << "a replaced file's mode";
+
+    GeneratedFile secret(clock);
+    secret.KeepPrivate();
+    ASSERT_TRUE(WriteSample(secret, sketchbook.path(), prompter));
+    EXPECT_EQ(fs::status(secret.path()).permissions(), fs::perms(0600));
+    EXPECT_EQ(Names(secret.folder()), std::vector<std::string>{"TW_032912_0134.ino"});
+}
+
+TEST(GeneratedFile, ExistingFileThatMayNotBeWrittenIsRefusedAndKept) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind root";
+    }
+    TempDir sketchbook;
+    FixedClock clock(2012, 3, 29, 1, 34);
+    ScriptedPrompter prompter;
+    const std::string path = sketchbook / "TW_032912_0134/TW_032912_0134.ino";
+    WriteFile(path, "read-only sketch");
+    fs::permissions(path, fs::perms(0444));
+    GeneratedFile file(clock);
+    EXPECT_FALSE(WriteSample(file, sketchbook.path(), prompter));
+    EXPECT_EQ(ReadFile(path), "read-only sketch");
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_NE(prompter.messages()[0].find("Cannot create " + path), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "shell/TextFile.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "support/TempDir.h"
@@ -23,6 +27,25 @@ TEST(TextFile, MissingFileOrFolderReadsEmpty) {
     EXPECT_EQ(ReadTextFile(folder.path()), "");
 }
 
+TEST(TextFile, ReadsUpToTheLimitAndThroughLinks) {
+    TempDir folder;
+    WriteFile(folder / "limit.h", std::string(kMaxTextFileBytes, 'z'));
+    EXPECT_EQ(ReadTextFile(folder / "limit.h").size(), kMaxTextFileBytes);
+    WriteFile(folder / "over.h", std::string(kMaxTextFileBytes + 1, 'z'));
+    EXPECT_EQ(ReadTextFile(folder / "over.h"), "") << "refused, not read in part";
+    WriteFile(folder / "real.h", "#define X\n");
+    std::filesystem::create_symlink(folder / "real.h", folder / "link.h");
+    EXPECT_EQ(ReadTextFile(folder / "link.h"), "#define X\n");
+}
+
+TEST(TextFile, FifoOrDeviceIsNeverReadNorWaitedOn) {
+    TempDir folder;
+    ASSERT_EQ(::mkfifo((folder / "fifo.h").c_str(), 0600), 0);
+    EXPECT_EQ(ReadTextFile(folder / "fifo.h"), "");
+    EXPECT_EQ(ReadTextFile("/dev/zero"), "");
+    EXPECT_EQ(ReadTextFile("/dev/null"), "");
+}
+
 TEST(TextFile, DiskFileTellsMissingFromUnreadable) {
     TempDir folder;
     WriteFile(folder / "file.h", "a\r\nb");
@@ -33,6 +56,14 @@ TEST(TextFile, DiskFileTellsMissingFromUnreadable) {
     const DiskFile folderRead = ReadDiskFile(folder.path());
     EXPECT_EQ(folderRead.state, DiskFile::State::Unreadable);
     EXPECT_EQ(folderRead.reason, "Cannot read " + folder.path() + ": it is not a file.");
+    ASSERT_EQ(::mkfifo((folder / "fifo.h").c_str(), 0600), 0);
+    EXPECT_EQ(ReadDiskFile(folder / "fifo.h").state, DiskFile::State::Unreadable);
+    WriteFile(folder / "over.h", std::string(kMaxTextFileBytes + 1, 'z'));
+    const DiskFile over = ReadDiskFile(folder / "over.h");
+    EXPECT_EQ(over.state, DiskFile::State::Unreadable);
+    EXPECT_EQ(over.text, "");
+    EXPECT_EQ(over.reason,
+              "Cannot read " + (folder / "over.h") + ": it is larger than 4194304 bytes.");
 }
 
 }  // namespace

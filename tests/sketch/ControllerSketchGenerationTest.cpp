@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "credentials/PortalCredentials.h"
 #include "credentials/WifiCredentials.h"
 #include "features/FeatureSet.h"
 #include "features/FeaturesHeader.h"
@@ -87,6 +88,55 @@ TEST_F(ControllerSketchGenerationTest, StoredCredentialsAreReadWhenWriting) {
     ASSERT_TRUE(Generate().written);
     EXPECT_NE(ReadFile(sketchPath()).find("    WifiAuthentication(\"admin:s3cret\");\r\n"),
               std::string::npos);
+    EXPECT_EQ(fs::status(sketchPath()).permissions(), fs::perms(0600)) << "it holds the password";
+}
+
+// A stored secret that cannot be opened never lets a sketch out without it:
+// the sketch is not written and one box names the value to set again.
+TEST_F(ControllerSketchGenerationTest, SecretThatCannotBeOpenedStopsTheSketch) {
+    const struct {
+        const char* name;
+        bool portalOption;
+        std::string message;
+    } kCases[] = {
+        {"wifi and portal", true,
+         "Unable to generate file:\n\n" + std::string(kWifiPasswordUnreadable) + "\n\n" +
+             std::string(kPortalKeyUnreadable)},
+        {"portal call not written", false,
+         "Unable to generate file:\n\n" + std::string(kWifiPasswordUnreadable)},
+    };
+    // Stored under a key this user no longer has.
+    FakeSecretProtector lostKey("a key that is gone");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        RecordingSettingsStore fresh;
+        ScriptedPrompter boxes;
+        RecordingLauncher starts;
+        Services scripted{fresh, boxes, clock, starts, folders, secrets, serial};
+        ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(fresh, lostKey)));
+        ASSERT_TRUE((PortalCredentials{"reefer", "k3y"}.Store(fresh, lostKey)));
+        features.Set(Feature::wifi, true);
+        options.portal = c.portalOption;
+        settings.RegistrySavePrompt = SavePolicy::Always;
+        settings.LaunchArduino = LaunchPolicy::Always;
+        lastSketch = {};
+        const GenerationResult result = Generate(scripted);
+        EXPECT_FALSE(result.written);
+        EXPECT_EQ(result.files, std::vector<std::string>{headerPath()}) << "the header has none";
+        EXPECT_FALSE(fs::exists(sketchPath()));
+        EXPECT_EQ(boxes.messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(fresh.ReadInt("Features", "wifi", -1), -1) << "nothing saved";
+        EXPECT_TRUE(starts.starts.empty()) << "no sketch of this run to launch";
+        EXPECT_TRUE(statusTexts.empty());
+    }
+}
+
+TEST_F(ControllerSketchGenerationTest, PortalKeyThatCannotBeOpenedMattersOnlyWhenWritten) {
+    FakeSecretProtector lostKey("a key that is gone");
+    ASSERT_TRUE((PortalCredentials{"reefer", "k3y"}.Store(store, lostKey)));
+    options.portal = false;
+    EXPECT_TRUE(Generate().written) << "no portal call, so no key is needed";
+    EXPECT_TRUE(prompter.shown().empty());
 }
 
 struct SavePolicyCase {
@@ -107,7 +157,7 @@ TEST_F(ControllerSketchGenerationTest, SavesFeaturesAndRelaysByThePolicy) {
         SCOPED_TRACE(static_cast<int>(c.policy));
         MemorySettingsStore fresh;
         ScriptedPrompter questions;
-        Services scripted{fresh, questions, clock, launcher, folders, secrets};
+        Services scripted{fresh, questions, clock, launcher, folders, secrets, serial};
         if (c.asked) {
             questions.ExpectQuestion(kSaveSettingsQuestion, c.answer);
         }

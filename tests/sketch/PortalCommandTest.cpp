@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "features/FeatureSet.h"
 #include "sketch/ControllerOptions.h"
 #include "support/FakeSecretProtector.h"
@@ -37,7 +39,10 @@ TEST(PortalCommand, RecomputesThePortalOptionFromWhatIsStored) {
         features.Set(Feature::wifi, c.wifi);
         ControllerOptions options;
         options.portal = !c.portalAfter;
-        EXPECT_TRUE(FinishPortalCommand(c.accepted, store, secrets, prompter, options, features));
+        if (c.accepted) {
+            EXPECT_TRUE(ConfirmPortalCredentials(*c.accepted, store, secrets, prompter));
+        }
+        RecomputePortalOption(store, secrets, options, features);
         EXPECT_EQ(options.portal, c.portalAfter);
         EXPECT_EQ(store.ReadString("Portal", "username", "x"), c.storedAfter);
         EXPECT_TRUE(prompter.shown().empty());
@@ -54,8 +59,9 @@ TEST(PortalCommand, KeyThatCannotBeProtectedIsReportedAndNothingStored) {
     ScriptedPrompter prompter;
     FeatureSet features;
     ControllerOptions options;
-    EXPECT_FALSE(FinishPortalCommand(PortalCredentials{"reefer", "TopSecretKey"}, store, secrets,
-                                     prompter, options, features));
+    EXPECT_FALSE(ConfirmPortalCredentials(PortalCredentials{"reefer", "TopSecretKey"}, store,
+                                          secrets, prompter));
+    RecomputePortalOption(store, secrets, options, features);
     EXPECT_FALSE(store.written());
     EXPECT_FALSE(options.portal);
     ASSERT_EQ(prompter.messages().size(), 1u);

@@ -97,4 +97,24 @@ TEST(RelayPlacement, ChoosingADevice) {
     EXPECT_EQ(prompter.shown().size(), 1u);
 }
 
+TEST(RelayPlacement, DelayFromTheEditText) {
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {"5", 5},
+        {"255", 255},
+        {"300", 300},
+        {"007", 7},
+        {"", 0},
+        {"0", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", 0},
+        {"99999999999999", 0},
+        {"-4", 0},
+        {"12a", 0},
+        {" 12", 0},
+    };
+    for (const auto& [text, minutes] : cases) {
+        EXPECT_EQ(DelayFromText(text), minutes) << '"' << text << '"';
+    }
+}
+
 }  // namespace

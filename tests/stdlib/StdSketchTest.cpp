@@ -390,6 +390,17 @@ TEST_F(StdSketchTest, WifiLineAndChangedTimers) {
                        "(MHlight, 6, 5, 23, 59, 12);  // Turn lights on at 06:05 with a 12m "
                        "delay and off at 23:59");
     EXPECT_EQ(Write(changed), expected);
+    EXPECT_EQ(fs::status(SketchPath()).permissions(), fs::perms(0600)) << "it holds the password";
+}
+
+TEST_F(StdSketchTest, PasswordThatCannotBeOpenedStopsTheSketch) {
+    FakeSecretProtector lostKey("a key that is gone");
+    ASSERT_TRUE((WifiCredentials{"reef", "s3cret"}.Store(store, lostKey)));
+    settings.RegistrySavePrompt = SavePolicy::Always;
+    EXPECT_FALSE(Generate(PageFieldsOf(config)).written);
+    EXPECT_FALSE(fs::exists(SketchPath()));
+    EXPECT_EQ(prompter.messages(), std::vector<std::string>{"Unable to generate PDE file:\n\n" +
+                                                            std::string(kWifiPasswordUnreadable)});
 }
 
 TEST_F(StdSketchTest, ListsWithoutSelectionCountAsPositionMinusOne) {
@@ -413,7 +424,7 @@ TEST_F(StdSketchTest, GenerateWritesTakesTheBoxesAndSavesByPolicy) {
         SCOPED_TRACE(static_cast<int>(c.policy));
         MemorySettingsStore fresh;
         ScriptedPrompter asked;
-        Services run{fresh, asked, clock, launcher, folders, secrets};
+        Services run{fresh, asked, clock, launcher, folders, secrets, serial};
         GenerationContext context{run, settings, arduino, {}};
         if (c.policy == SavePolicy::Ask) {
             asked.ExpectQuestion(kSaveSettingsQuestion, c.answer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -22,3 +23,7 @@ private:
 void WriteFile(const std::string& path, std::string_view bytes);
 // The file's bytes; empty when it cannot be read.
 std::string ReadFile(const std::string& path);
+
+// Every entry of a folder by name: "file " and a file's bytes, "link to " and
+// a link's target, or "other"; empty when the folder cannot be read.
+std::map<std::string, std::string> FolderContents(const std::string& folder);

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     setenv("PATH", bin.c_str(), 1);
     setenv("TZ", "UTC", 1);
     unsetenv("SOURCE_DATE_EPOCH");
+    unsetenv("TWGEN_SERIAL_PORTS");
     setenv("TMPDIR", root.c_str(), 1);
 
     ::testing::InitGoogleTest(&argc, argv);

@@ -7,6 +7,7 @@
 #include "shell/Generation.h"
 #include "shell/Services.h"
 #include "support/FakeSecretProtector.h"
+#include "support/FakeSerialPorts.h"
 #include "support/FakeSystemFolders.h"
 #include "support/FixedClock.h"
 #include "support/RecordingLauncher.h"
@@ -47,7 +48,8 @@ struct TestServices {
     RecordingLauncher launcher;
     FakeSystemFolders folders;
     FakeSecretProtector secrets;
-    Services services{store, prompter, clock, launcher, folders, secrets};
+    FakeSerialPorts serial;
+    Services services{store, prompter, clock, launcher, folders, secrets, serial};
     AppSettings settings;
     ArduinoEnvironment arduino;
 };

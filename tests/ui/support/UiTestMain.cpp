@@ -27,6 +27,7 @@ std::string PrepareUiTestRun() {
     setenv("TZ", "UTC", 1);
     setenv("TMPDIR", root.c_str(), 1);
     unsetenv("SOURCE_DATE_EPOCH");
+    unsetenv("TWGEN_SERIAL_PORTS");
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     SetTestFailureReporter(
         [](const std::string& message) { QTest::qFail(message.c_str(), __FILE__, __LINE__); });

@@ -1,0 +1,2 @@
+   #define Tidewarden_Version
+#define Tidewarden_Version 0.9

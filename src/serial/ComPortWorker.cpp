@@ -1,0 +1,29 @@
+#include "serial/ComPortWorker.h"
+
+#include "serial/ComPortTest.h"
+
+ComPortWorker::~ComPortWorker() {
+    RequestStop();
+    Join();
+}
+
+void ComPortWorker::Start(std::vector<ComPortEntry> entries, SerialPorts& ports, Status status,
+                          Finished finished) {
+    Join();
+    stop_ = false;
+    thread_ = std::jthread([this, entries = std::move(entries), &ports, status = std::move(status),
+                            finished = std::move(finished)]() mutable {
+        const bool completed = TestComPorts(entries, ports, stop_, status);
+        finished(completed ? std::optional(std::move(entries)) : std::nullopt);
+    });
+}
+
+void ComPortWorker::RequestStop() {
+    stop_ = true;
+}
+
+void ComPortWorker::Join() {
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}

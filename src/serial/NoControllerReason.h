@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/SerialPorts.h"
+
+// Whether telling why a port gave no answer needs the programs holding it open.
+bool ReasonNeedsHolders(const SerialExchange& exchange);
+
+// Why no controller answered on a port, from its attempt at 115200 baud and
+// its attempt at 57600 baud, with the other programs that hold the port open:
+// "No answer at 115200 or 57600 baud".
+std::string NoControllerReason(const SerialExchange& fast, const SerialExchange& legacy,
+                               const std::vector<PortHolder>& holders);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "serial/ComPortEntry.h"
+#include "serial/ComPortWorker.h"
+#include "shell/SerialPorts.h"
+
+class QLabel;
+class QPushButton;
+
+// Shows which port is being tested while the worker tests them. It closes
+// with Accepted when every port was tested, and with Rejected when the user
+// stopped the test (Cancel, Enter, Escape or the close box): it asks the
+// worker to stop and closes once the worker has ended or the wait is over,
+// whichever comes first; a result that arrives after that is dropped. The
+// worker reaches the dialog only through queued calls that are dropped once
+// the dialog has closed or gone, so a worker that outlives it never touches
+// it; the worker's owner waits for it before the next test.
+class TestComPortsDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kStopWait{5000};
+
+    TestComPortsDlg(ComPortWorker& worker, SerialPorts& ports, std::vector<ComPortEntry> entries,
+                    QWidget* parent = nullptr, std::chrono::milliseconds stopWait = kStopWait);
+
+    // The tested entries, once the dialog closed with Accepted.
+    const std::vector<ComPortEntry>& entries() const { return entries_; }
+
+    // Cancel, Escape and the close box: stops the test.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void StartTest();
+    void ShowStatus(const QString& text);
+    void Finish(std::optional<std::vector<ComPortEntry>> tested);
+    void Close(DialogCode result);
+
+    ComPortWorker& worker_;
+    SerialPorts& ports_;
+    std::vector<ComPortEntry> entries_;
+    std::chrono::milliseconds stopWait_;
+    QLabel* status_;
+    QPushButton* cancel_;
+    bool started_ = false;
+    bool stopping_ = false;
+    bool closed_ = false;
+};

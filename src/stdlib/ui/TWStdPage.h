@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "shell/GenerationResult.h"
+#include "stdlib/StdConfig.h"
+#include "stdlib/StdEnabling.h"
+#include "stdlib/StdPageFields.h"
+#include "stdlib/StdSession.h"
+
+class NumberEdit;
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QRadioButton;
+class QTimeEdit;
+struct AppSettings;
+struct ArduinoEnvironment;
+struct Services;
+
+// The one tab of standard mode: the light times, temperatures, timeouts,
+// "Disable" boxes, unit, web banner and wavemakers of the standard sketch.
+// It starts with the defaults; the saved values come only with LoadSavedValues.
+class TWStdPage : public QWidget {
+    Q_OBJECT
+
+public:
+    // config and session are the program's; the page sets config to the defaults.
+    TWStdPage(StdConfig& config, StdSession& session, const AppSettings& settings,
+              const ArduinoEnvironment& arduino, Services& services, QWidget* parent = nullptr);
+
+    // Shows the settings' numbers, unit, web banner, times and temperatures,
+    // refilling the lists when the unit differs from theirs. The "Disable"
+    // boxes and what is enabled stay as they are.
+    void Redraw();
+
+    // The Generate button on this tab: reads the page (a number out of range
+    // stops it with the check's message and the cursor in that field, before
+    // any file is written), writes the sketch, reports the status, saves as
+    // the save policy says, then runs the launch step once. The window must
+    // not run the launch step again.
+    GenerationResult Generate();
+
+public Q_SLOTS:
+    // Reset > "All / Defaults".
+    void ResetToDefaults();
+    // Reset > "Saved Values".
+    void LoadSavedValues();
+
+Q_SIGNALS:
+    // A Generate wrote its sketch: the status text and whether Launch may
+    // show, reported before the save question is put.
+    void statusReported(const QString& text, bool showLaunch);
+
+private:
+    QGroupBox* BuildLights();
+    QGroupBox* BuildTemperatures();
+    QGroupBox* BuildTimeouts();
+    QGroupBox* BuildPorts();
+    QGroupBox* BuildUnit();
+    QGroupBox* BuildLogging();
+    QGroupBox* BuildWavemakers();
+    NumberEdit* AddNumber(StdNumber which, int id, const QString& name);
+    QCheckBox* AddAlwaysOn(StdWavemaker which, int id, const QString& name);
+    QTimeEdit* AddTime(StdLightTime which, int id, const QString& name);
+    QComboBox* AddTemperature(StdTemperature which, int id, const QString& name);
+    void ConnectHandlers();
+
+    StdPageFields Fields() const;
+    StdPorts DisableBoxes() const;
+    // Reads the page into the settings. When a number fails, the cursor goes
+    // to it and the user's change to undo is undone; false then.
+    bool ReadPage(QAbstractButton* changed);
+    // Puts the cursor in the first number that fails its check; false when none does.
+    bool FocusFailingNumber(const StdPageFields& fields);
+    void FillTemperatureLists(TemperatureUnit unit);
+    void ShowSettingsState();
+    void ApplyEnabling(const StdEnabling& enabling);
+    void ApplyPortEnabling(const StdEnabling& enabling);
+    void ApplyWavemaker(StdWavemaker wavemaker, const WavemakerControls& controls);
+
+    void OnPortToggled(StdPort port);
+    void OnWavemakerDisableToggled(StdWavemaker wavemaker, bool checked);
+    void OnAlwaysOnToggled(StdWavemaker wavemaker, bool checked);
+    void OnUnitChosen(QRadioButton* chosen);
+
+    StdConfig& config_;
+    const AppSettings& settings_;
+    const ArduinoEnvironment& arduino_;
+    Services& services_;
+    StdSession& session_;
+    TemperatureUnit listed_ = TemperatureUnit::Fahrenheit;  // the unit the lists show
+
+    std::array<NumberEdit*, kStdNumberCount> numbers_{};
+    std::array<QTimeEdit*, kStdLightTimeCount> times_{};
+    std::array<QComboBox*, kStdTemperatureCount> temperatures_{};
+    std::array<QCheckBox*, kStdPortCount> disable_{};
+    std::array<QCheckBox*, 2> alwaysOn_{};  // by StdWavemaker
+    QRadioButton* fahrenheit_ = nullptr;
+    QRadioButton* celsius_ = nullptr;
+    QCheckBox* webBanner_ = nullptr;
+};

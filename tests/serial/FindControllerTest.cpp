@@ -1,0 +1,118 @@
+#include "serial/FindController.h"
+
+#include <gtest/gtest.h>
+
+#include "serial/ComPortTest.h"
+#include "support/FakeSerialPorts.h"
+#include "support/ScriptedPrompter.h"
+
+namespace {
+
+// Records what the command asked of the window; the test runs at once, or is
+// stopped as the user would stop it.
+class RecordingView : public FindControllerView {
+public:
+    explicit RecordingView(SerialPorts& ports) : ports_(ports) {}
+
+    std::optional<std::vector<ComPortEntry>> TestPorts(std::vector<ComPortEntry> entries) override {
+        tested = entries.size();
+        const std::atomic<bool> stop{stopTest};
+        if (!TestComPorts(entries, ports_, stop, [](const std::string&) {})) {
+            return std::nullopt;
+        }
+        return entries;
+    }
+    void SetPortPane(const std::string& text) override { pane = text; }
+    void ShowList(const std::vector<ComPortEntry>& entries) override { list = entries; }
+
+    bool stopTest = false;
+    std::optional<std::size_t> tested;
+    std::optional<std::string> pane;
+    std::optional<std::vector<ComPortEntry>> list;
+
+private:
+    SerialPorts& ports_;
+};
+
+class FindControllerTest : public ::testing::Test {
+protected:
+    FindControllerOutcome Run() { return FindController(ports, prompter, view); }
+
+    std::vector<std::string> ListedNames() const {
+        std::vector<std::string> names;
+        for (const ComPortEntry& entry : view.list.value()) {
+            names.push_back(entry.name);
+        }
+        return names;
+    }
+
+    FakeSerialPorts ports;
+    ScriptedPrompter prompter;
+    RecordingView view{ports};
+};
+
+TEST_F(FindControllerTest, NoPortsEmptiesThePortPane) {
+    for (const FakeSerialPorts::List& list :
+         {FakeSerialPorts::List(std::vector<std::string>{}), FakeSerialPorts::List()}) {
+        FakeSerialPorts none;
+        none.SetLists({list});
+        ScriptedPrompter told;
+        RecordingView shown(none);
+        EXPECT_EQ(FindController(none, told, shown), FindControllerOutcome::NoPorts);
+        EXPECT_EQ(told.messages(), std::vector<std::string>{"No COM ports on this computer"});
+        EXPECT_EQ(shown.pane, "");
+        EXPECT_FALSE(shown.tested);
+        EXPECT_FALSE(shown.list);
+        EXPECT_EQ(none.listings(), 1);
+    }
+}
+
+TEST_F(FindControllerTest, AListThatCannotBeReadTheSecondTimeIsAnError) {
+    ports.SetLists({std::vector<std::string>{"/dev/ttyUSB0"}, std::nullopt});
+    EXPECT_EQ(Run(), FindControllerOutcome::ListError);
+    EXPECT_EQ(prompter.messages(), std::vector<std::string>{"Error getting list of COM ports"});
+    EXPECT_FALSE(view.pane);
+    EXPECT_FALSE(view.tested);
+    EXPECT_FALSE(view.list);
+}
+
+TEST_F(FindControllerTest, TheSecondListGivesAtMostTheCountedPorts) {
+    ports.SetLists({std::vector<std::string>{"/dev/ttyUSB0"},
+                    std::vector<std::string>{"/dev/ttyUSB0", "/dev/ttyUSB1"}});
+    EXPECT_EQ(Run(), FindControllerOutcome::NoController);
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"ttyUSB0"});
+}
+
+TEST_F(FindControllerTest, TheFirstControllerInTheSystemsOrderGoesToThePane) {
+    ports.SetDevices({"/dev/ttyUSB1", "/dev/ttyS0", "/dev/ttyACM0"});
+    ports.AnswerSync("/dev/ttyS0", 57600);
+    ports.AnswerSync("/dev/ttyACM0", 115200);
+    EXPECT_EQ(Run(), FindControllerOutcome::Found);
+    EXPECT_EQ(view.pane, "ttyS0") << "not ttyACM0, the first in the sorted list";
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"ttyUSB1", "ttyS0", "ttyACM0"}));
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(FindControllerTest, NoControllerLeavesThePaneAndListsEveryPort) {
+    ports.SetDevices({"/dev/ttyUSB1", "/dev/ttyS0"});
+    EXPECT_EQ(Run(), FindControllerOutcome::NoController);
+    EXPECT_FALSE(view.pane);
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"ttyUSB1", "ttyS0"}));
+    for (const ComPortEntry& entry : *view.list) {
+        EXPECT_FALSE(entry.found);
+        EXPECT_EQ(entry.reason, "No answer at 115200 or 57600 baud");
+    }
+}
+
+TEST_F(FindControllerTest, AStoppedTestChangesNothing) {
+    ports.SetDevices({"/dev/ttyUSB0"});
+    ports.AnswerSync("/dev/ttyUSB0", 115200);
+    view.stopTest = true;
+    EXPECT_EQ(Run(), FindControllerOutcome::Stopped);
+    EXPECT_EQ(view.tested, 1u);
+    EXPECT_FALSE(view.pane);
+    EXPECT_FALSE(view.list);
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "support/FakeSerialPorts.h"
+
+void FakeSerialPorts::SetLists(std::vector<List> lists) {
+    std::lock_guard lock(mutex_);
+    lists_ = std::move(lists);
+}
+
+void FakeSerialPorts::SetExchange(const std::string& device, int baud, SerialExchange exchange) {
+    std::lock_guard lock(mutex_);
+    answers_[{device, baud}] = std::move(exchange);
+}
+
+void FakeSerialPorts::AnswerSync(const std::string& device, int baud) {
+    SetExchange(device, baud, Replied({0x14, 0x10}));
+}
+
+void FakeSerialPorts::SetHolders(const std::string& device, std::vector<PortHolder> holders) {
+    std::lock_guard lock(mutex_);
+    holders_[device] = std::move(holders);
+}
+
+void FakeSerialPorts::OnExchange(std::function<void(const std::string&, int)> callback) {
+    std::lock_guard lock(mutex_);
+    onExchange_ = std::move(callback);
+}
+
+void FakeSerialPorts::Hold() {
+    std::lock_guard lock(mutex_);
+    held_ = true;
+}
+
+void FakeSerialPorts::Release() {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = false;
+    }
+    changed_.notify_all();
+}
+
+bool FakeSerialPorts::WaitForExchanges(std::size_t count, std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return exchanges_.size() >= count; });
+}
+
+std::vector<std::pair<std::string, int>> FakeSerialPorts::exchanges() const {
+    std::lock_guard lock(mutex_);
+    return exchanges_;
+}
+
+int FakeSerialPorts::listings() const {
+    std::lock_guard lock(mutex_);
+    return listings_;
+}
+
+std::optional<std::vector<std::string>> FakeSerialPorts::ListDevices() {
+    std::lock_guard lock(mutex_);
+    const std::size_t index = static_cast<std::size_t>(listings_++);
+    if (lists_.empty()) {
+        return std::vector<std::string>{};
+    }
+    return lists_[std::min(index, lists_.size() - 1)];
+}
+
+SerialExchange FakeSerialPorts::Exchange(const std::string& device, int baud,
+                                         std::span<const std::uint8_t> request,
+                                         std::size_t replyLength) {
+    std::function<void(const std::string&, int)> callback;
+    {
+        std::lock_guard lock(mutex_);
+        exchanges_.emplace_back(device, baud);
+        callback = onExchange_;
+    }
+    changed_.notify_all();
+    if (callback) {
+        callback(device, baud);
+    }
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !held_; });
+    const bool isGetSync = request.size() == 2 && request[0] == 0x30 && request[1] == 0x20;
+    const auto answer = answers_.find({device, baud});
+    if (!isGetSync || replyLength != 2 || answer == answers_.end()) {
+        return Replied({});
+    }
+    return answer->second;
+}
+
+std::vector<PortHolder> FakeSerialPorts::Holders(const std::string& device) {
+    std::lock_guard lock(mutex_);
+    const auto found = holders_.find(device);
+    return found == holders_.end() ? std::vector<PortHolder>{} : found->second;
+}
+
+SerialExchange Replied(std::vector<std::uint8_t> bytes) {
+    SerialExchange exchange;
+    exchange.outcome = SerialExchange::Outcome::Exchanged;
+    exchange.reply = std::move(bytes);
+    return exchange;
+}
+
+SerialExchange Failed(SerialExchange::Outcome outcome) {
+    SerialExchange exchange;
+    exchange.outcome = outcome;
+    return exchange;
+}

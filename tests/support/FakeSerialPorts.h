@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/SerialPorts.h"
+
+// Serial ports for tests, safe to use from a worker thread. Each listing
+// answers the next of the lists it was given (the last one again and again;
+// none given: no ports). Each exchange answers what was set for its device
+// and baud, silence otherwise. Exchanges can be held until released.
+class FakeSerialPorts : public SerialPorts {
+public:
+    using List = std::optional<std::vector<std::string>>;
+
+    void SetLists(std::vector<List> lists);
+    void SetDevices(std::vector<std::string> devices) { SetLists({std::move(devices)}); }
+    void SetExchange(const std::string& device, int baud, SerialExchange exchange);
+    // The bootloader's sync reply at the baud.
+    void AnswerSync(const std::string& device, int baud);
+    void SetHolders(const std::string& device, std::vector<PortHolder> holders);
+    // Called at the start of every exchange, on the exchanging thread.
+    void OnExchange(std::function<void(const std::string& device, int baud)> callback);
+
+    // From now on every exchange waits until Release.
+    void Hold();
+    void Release();
+    // Waits until this many exchanges have begun; false when that did not happen in time.
+    bool WaitForExchanges(std::size_t count,
+                          std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+    // The device and baud of every exchange, in order.
+    std::vector<std::pair<std::string, int>> exchanges() const;
+    int listings() const;
+
+    std::optional<std::vector<std::string>> ListDevices() override;
+    SerialExchange Exchange(const std::string& device, int baud,
+                            std::span<const std::uint8_t> request,
+                            std::size_t replyLength) override;
+    std::vector<PortHolder> Holders(const std::string& device) override;
+
+private:
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<List> lists_;
+    int listings_ = 0;
+    std::map<std::pair<std::string, int>, SerialExchange> answers_;
+    std::map<std::string, std::vector<PortHolder>> holders_;
+    std::function<void(const std::string&, int)> onExchange_;
+    std::vector<std::pair<std::string, int>> exchanges_;
+    bool held_ = false;
+};
+
+// The exchange outcomes the tests build their answers from.
+SerialExchange Replied(std::vector<std::uint8_t> bytes);
+SerialExchange Failed(SerialExchange::Outcome outcome);

@@ -47,6 +47,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.options.pwmSlope = true;
         } else if (argument == "--portal") {
             line.options.portal = true;
+        } else if (argument == "--diff") {
+            line.options.diff = true;
         } else {
             switches.push_back(argument);
         }
@@ -54,13 +56,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     if (line.action == Action::Generate && !FindHeadlessGenerator(line.kind)) {
         return fail("unknown KIND '" + line.kind + "' for --generate (" + HeadlessKinds() + ")");
     }
+    if (line.options.diff && line.action != Action::Generate) {
+        return fail("--diff needs --generate KIND");
+    }
     line.params = CmdLineParams::Parse(switches);
     return line;
 }
 
 std::string UsageText() {
     return "Usage: twgen [SWITCH...]\n"
-           "       twgen --generate KIND [--celsius] [--pwm-slope] [--portal] [SWITCH...]\n"
+           "       twgen --generate KIND [--diff] [--celsius] [--pwm-slope] [--portal] "
+           "[SWITCH...]\n"
            "       twgen --find-controller\n"
            "\n"
            "Configures the Tidewarden aquarium controller and writes its Arduino sketches.\n"
@@ -78,8 +84,12 @@ std::string UsageText() {
            "  --celsius         temperatures in Celsius (controller, memory)\n"
            "  --pwm-slope       the PWMSlope option (controller)\n"
            "  --portal          the portal call (controller)\n"
+           "  --diff            write nothing; print how each file would differ from the one\n"
+           "                    on disk (the installed header, the newest sketch of its kind)\n"
+           "                    as a unified diff, /dev/null for a new file; line ends are\n"
+           "                    not compared and stored secrets show as ********\n"
            "Each file written is printed on standard output; messages go to standard error.\n"
-           "Exit status: 0 written, 1 not written, 2 usage error.\n"
+           "Exit status: 0 written (or, with --diff, built), 1 not, 2 usage error.\n"
            "\n"
            "Finding the controller, with no window:\n"
            "  --find-controller ask each serial port, at 115200 and then 57600 baud, for the\n"

@@ -10,6 +10,7 @@ struct HeadlessOptions {
     bool celsius = false;   // --celsius: temperatures in Celsius
     bool pwmSlope = false;  // --pwm-slope: the PWMSlope option of the controller sketch
     bool portal = false;    // --portal: the portal call of the controller sketch
+    bool diff = false;      // --diff: write nothing, print the differences
 };
 
 // What the command line asks for.

@@ -20,9 +20,9 @@ namespace {
 // The sketch of one Generate from the features and relay as they then are,
 // with the credentials read from the store at this moment; nothing (and the
 // reason shown) when a stored secret it would hold cannot be opened.
-std::optional<WrittenFile> WriteSketch(const ControllerGeneration& page,
-                                       const FeatureSet& features, const RelayConfig& relay,
-                                       GenerationContext& context, FileDestination destination) {
+std::optional<WrittenFile> WriteSketch(const ControllerGeneration& page, const FeatureSet& features,
+                                       const RelayConfig& relay, GenerationContext& context,
+                                       FileDestination destination) {
     Services& services = context.services;
     const WifiCredentials wifi = WifiCredentials::Read(services.store, services.secrets);
     const PortalCredentials portal = PortalCredentials::Read(services.store, services.secrets);
@@ -31,8 +31,8 @@ std::optional<WrittenFile> WriteSketch(const ControllerGeneration& page,
                             services.prompter)) {
         return std::nullopt;
     }
-    const ControllerSketchInputs inputs{features, relay, page.options, page.menu, wifi, portal,
-                                        context.arduino.libraryVersion};
+    const ControllerSketchInputs inputs{
+        features, relay, page.options, page.menu, wifi, portal, context.arduino.libraryVersion};
     return WriteControllerSketch(inputs, context.arduino.paths.SketchbookFolder, services.clock,
                                  services.prompter, destination);
 }
@@ -81,9 +81,9 @@ GenerationPreview PreviewControllerSketch(const ControllerGeneration& page,
         page.readMasks(relay);
     }
     if (const auto sketch = WriteSketch(page, features, relay, context, FileDestination::Memory)) {
-        preview.files.push_back(CompareWithNewestSketch(*sketch,
-                                                        context.arduino.paths.SketchbookFolder,
-                                                        kControllerSketchPrefix, &MaskSketchSecrets));
+        preview.files.push_back(
+            CompareWithNewestSketch(*sketch, context.arduino.paths.SketchbookFolder,
+                                    kControllerSketchPrefix, &MaskSketchSecrets));
         preview.built = sketch->written;
     }
     return preview;

@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <map>
 
 #include <gtest/gtest.h>
 
@@ -21,15 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every file under a folder with its bytes, to show that nothing was written.
-std::map<std::string, std::string> FilesUnder(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        files[entry.path().string()] = entry.is_regular_file() ? ReadFile(entry.path()) : "";
-    }
-    return files;
-}
 
 // The changed lines of a file's differences, marked '-' or '+'.
 std::vector<std::string> Changes(const PreviewedFile& file) {
@@ -87,7 +77,7 @@ protected:
 
 TEST_F(GenerationPreviewTest, OneFeatureBoxChangesExactlyItsLineOfTheHeader) {
     ASSERT_TRUE(SaveFeatures(features, arduino.paths.LibrariesFolder, clock, prompter));
-    const auto before = FilesUnder(root.path());
+    const auto before = FolderTree(root.path());
     FeatureSet changed = features;
     changed.Set(Feature::WDT, true);
 
@@ -103,7 +93,7 @@ TEST_F(GenerationPreviewTest, OneFeatureBoxChangesExactlyItsLineOfTheHeader) {
     EXPECT_EQ(Changes(header), Lines{"+#define WDT"});
     EXPECT_EQ(preview.note, "");
     EXPECT_TRUE(changed.IsOn(Feature::WDT));
-    EXPECT_EQ(FilesUnder(root.path()), before);
+    EXPECT_EQ(FolderTree(root.path()), before);
     EXPECT_TRUE(prompter.shown().empty());
     EXPECT_FALSE(store.written());
 }
@@ -129,7 +119,7 @@ TEST_F(GenerationPreviewTest, ControllerShowsANewSketchAndLeavesThePageAsItWas) 
     ASSERT_TRUE((PortalCredentials{"reefer", "k3y"}.Store(store, secrets)));
     options.portal = true;
     store.writes.clear();
-    const auto before = FilesUnder(root.path());
+    const auto before = FolderTree(root.path());
 
     const GenerationPreview preview = Preview();
     ASSERT_TRUE(preview.built);
@@ -156,7 +146,7 @@ TEST_F(GenerationPreviewTest, ControllerShowsANewSketchAndLeavesThePageAsItWas) 
         EXPECT_EQ(features.Flag(number), featuresBefore.Flag(number)) << number;
     }
     EXPECT_EQ(lastSketch.baseName, "");
-    EXPECT_EQ(FilesUnder(root.path()), before);
+    EXPECT_EQ(FolderTree(root.path()), before);
     EXPECT_TRUE(store.writes.empty());
     EXPECT_TRUE(prompter.shown().empty());
     EXPECT_TRUE(launcher.starts.empty());

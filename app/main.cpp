@@ -6,6 +6,7 @@
 #include "cli/HeadlessFindController.h"
 #include "cli/HeadlessPrompter.h"
 #include "cli/HeadlessRun.h"
+#include "cli/HeadlessSettings.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/PosixProcessLauncher.h"
 #include "platform/PosixSerialPorts.h"
@@ -32,7 +33,15 @@ int main(int argc, char** argv) {
             return 1;
         case CommandLine::Action::Generate:
         case CommandLine::Action::FindController:
+        case CommandLine::Action::ExportSettings:
+        case CommandLine::Action::ImportSettings:
             break;
+    }
+    HeadlessPrompter prompter(std::cerr);
+    if (line.action == CommandLine::Action::ImportSettings) {
+        // The one headless command that writes the settings file.
+        JsonSettingsStore store(JsonSettingsStore::DefaultPath());
+        return RunSettingsImport(line.file, store, prompter);
     }
     PosixSerialPorts serial(PosixSerialPorts::PortListFromEnvironment());
     if (line.action == CommandLine::Action::FindController) {
@@ -40,7 +49,9 @@ int main(int argc, char** argv) {
     }
     // A headless run never creates, moves or changes the settings file.
     JsonSettingsStore store(JsonSettingsStore::DefaultPath(), JsonSettingsStore::Access::ReadOnly);
-    HeadlessPrompter prompter(std::cerr);
+    if (line.action == CommandLine::Action::ExportSettings) {
+        return RunSettingsExport(line.file, store, prompter, std::cout);
+    }
     SystemClock clock;
     PosixProcessLauncher launcher;
     XdgSystemFolders folders;

@@ -15,10 +15,20 @@ struct HeadlessOptions {
 
 // What the command line asks for.
 struct CommandLine {
-    enum class Action { Window, Generate, FindController, Help, Version, UsageError };
+    enum class Action {
+        Window,
+        Generate,
+        FindController,
+        ExportSettings,
+        ImportSettings,
+        Help,
+        Version,
+        UsageError
+    };
 
     Action action = Action::Window;
     std::string kind;   // with Generate
+    std::string file;   // with ExportSettings ("-" for standard output) and ImportSettings
     std::string error;  // with UsageError
     HeadlessOptions options;
     CmdLineParams params;

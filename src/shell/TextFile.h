@@ -23,3 +23,8 @@ struct DiskFile {
 
 // The whole file's bytes, telling a missing file from one that cannot be read.
 DiskFile ReadDiskFile(std::string_view path);
+
+// Writes the text to a temporary file beside path and renames it over path
+// once complete, so a failure leaves what was there. The reason of a failure,
+// naming the file; empty when written.
+std::string ReplaceTextFile(std::string_view path, std::string_view text);

@@ -1,17 +1,13 @@
 // Opening the settings store: a file of N members in one section, up to the
 // largest file the store reads, loads in time linear in its size.
-#include <stdlib.h>
-
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "BenchFolder.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/SettingsDocument.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -30,24 +26,6 @@ std::string SettingsText(long members) {
     }
     return text + end;
 }
-
-// A folder of its own for the benchmark's file, removed at the end.
-class BenchFolder {
-public:
-    BenchFolder() : path_((fs::temp_directory_path() / "twgen-bench-XXXXXX").string()) {
-        if (!mkdtemp(path_.data())) {
-            path_.clear();
-        }
-    }
-    ~BenchFolder() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 void OpenStore(benchmark::State& state) {
     BenchFolder folder;

@@ -6,6 +6,11 @@ packages=(cmake ninja-build g++ pkg-config libsodium-dev nlohmann-json3-dev libd
     qt6-base-dev libgl-dev fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool)
+    # Checks of the installed files and the Debian package.
+    packages+=(desktop-file-utils appstream man-db groff-base librsvg2-bin dpkg-dev file)
+fi
+if [ "${1:-}" = "--package" ]; then
+    packages+=(dpkg-dev file)
 fi
 
 missing=()

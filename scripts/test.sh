@@ -25,3 +25,20 @@ ctest --preset tsan -j "$jobs" -R '^(serial\.|platform\.(ProbeOverPty|PosixSeria
 
 echo "== fuzz"
 scripts/fuzz.sh "${TWGEN_FUZZ_SECONDS:-30}"
+
+echo "== installed files and Debian package"
+stage=$(mktemp -d)
+cmake --install build/ci --prefix "$stage/root" >/dev/null
+"$stage/root/bin/twgen" --version >/dev/null
+desktop-file-validate "$stage"/root/share/applications/*.desktop
+appstreamcli validate --no-net "$stage"/root/share/metainfo/*.metainfo.xml
+appstreamcli validate-tree --no-net "$stage/root"
+manual="$stage/root/share/man/man1/twgen.1.gz"
+MANWIDTH=80 man -l "$manual" >/dev/null
+manual_warnings=$(zcat "$manual" | groff -ww -z -man 2>&1)
+[ -z "$manual_warnings" ] || { echo "$manual_warnings"; exit 1; }
+packing=$(cd build/ci && cpack -G DEB -B "$stage/package" 2>&1) || { echo "$packing"; exit 1; }
+package=$(echo "$stage"/package/twgen_*.deb)
+[[ $(dpkg-deb -f "$package" Depends) == *libsodium* ]] || { echo "no computed dependencies"; exit 1; }
+[[ $(dpkg-deb -c "$package") == *" ./usr/bin/twgen"* ]] || { echo "twgen not in $package"; exit 1; }
+rm -rf "$stage"

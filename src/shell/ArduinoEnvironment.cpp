@@ -51,3 +51,7 @@ bool RestartProgram(SystemFolders& folders, ProcessLauncher& launcher, Prompter&
     }
     return true;
 }
+
+std::string FoundIdeText(std::string_view ideProgram) {
+    return ideProgram.empty() ? std::string("MISSING") : "Found: " + std::string(ideProgram);
+}

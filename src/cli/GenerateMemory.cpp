@@ -14,14 +14,19 @@ MemoryTable SavedTable(HeadlessContext& context) {
     return table;
 }
 
+// The custom colour headers by the COLORS_PDE feature.
+CustomColors ColorsOf(const ProgramState& program) {
+    return program.features.IsOn(Feature::COLORS_PDE) ? CustomColors::On : CustomColors::Off;
+}
+
 }  // namespace
 
 // The internal-memory sketch from the saved values, in the unit of --celsius.
 int GenerateMemory(HeadlessContext& context) {
     const ProgramState& program = context.program;
-    const WrittenFile sketch = WriteMemorySketch(
-        SavedTable(context), program.features.IsOn(Feature::COLORS_PDE),
-        program.arduino.paths.SketchbookFolder, context.services.clock, context.services.prompter);
+    const WrittenFile sketch = WriteMemorySketch(SavedTable(context), ColorsOf(program),
+                                                 program.arduino.paths.SketchbookFolder,
+                                                 context.services.clock, context.services.prompter);
     if (!sketch.written) {
         return 1;
     }
@@ -31,7 +36,7 @@ int GenerateMemory(HeadlessContext& context) {
 
 GenerationPreview PreviewMemory(HeadlessContext& context) {
     const ProgramState& program = context.program;
-    return PreviewMemorySketch(SavedTable(context), program.features.IsOn(Feature::COLORS_PDE),
+    return PreviewMemorySketch(SavedTable(context), ColorsOf(program),
                                program.arduino.paths.SketchbookFolder, context.services.clock,
                                context.services.prompter);
 }

@@ -124,7 +124,7 @@ std::string WriteLines(const MemoryTable& table) {
 
 }  // namespace
 
-WrittenFile WriteMemorySketch(const MemoryTable& table, bool colorsPde,
+WrittenFile WriteMemorySketch(const MemoryTable& table, CustomColors colors,
                               std::string_view sketchbookFolder, Clock& clock, Prompter& prompter,
                               FileDestination destination) {
     const bool library09x = table.generation() == LibraryGeneration::V09x;
@@ -135,7 +135,7 @@ WrittenFile WriteMemorySketch(const MemoryTable& table, bool colorsPde,
         file.Write(file.Banner());
         file.Write(kBannerEnd);
         file.Write(kFeaturesInclude);
-        if (library09x && colorsPde) {
+        if (library09x && colors == CustomColors::On) {
             file.Write(kColorIncludes);
         }
         file.Write(library09x ? kIncludes09x : kIncludes08x);
@@ -154,11 +154,11 @@ WrittenFile WriteMemorySketch(const MemoryTable& table, bool colorsPde,
     });
 }
 
-GenerationPreview PreviewMemorySketch(const MemoryTable& table, bool colorsPde,
+GenerationPreview PreviewMemorySketch(const MemoryTable& table, CustomColors colors,
                                       std::string_view sketchbookFolder, Clock& clock,
                                       Prompter& prompter) {
-    const WrittenFile sketch = WriteMemorySketch(table, colorsPde, sketchbookFolder, clock,
-                                                 prompter, FileDestination::Memory);
+    const WrittenFile sketch = WriteMemorySketch(table, colors, sketchbookFolder, clock, prompter,
+                                                 FileDestination::Memory);
     GenerationPreview preview;
     preview.files.push_back(CompareWithNewestSketch(sketch, sketchbookFolder, kMemorySketchPrefix));
     preview.built = sketch.written;

@@ -190,10 +190,10 @@ TEST_F(GenerationPreviewTest, UnreadableHeaderAndUnlistableSketchbookAreNamed) {
 TEST_F(GenerationPreviewTest, MemorySketchBesideTheNewestMemorySketch) {
     MemoryTable table(LibraryGeneration::V09x, TemperatureUnit::Fahrenheit);
     ASSERT_TRUE(
-        WriteMemorySketch(table, false, arduino.paths.SketchbookFolder, clock, prompter).written);
+        WriteMemorySketch(table, CustomColors::Off, arduino.paths.SketchbookFolder, clock, prompter).written);
     table.rows()[0].value += 1;
     const GenerationPreview preview =
-        PreviewMemorySketch(table, false, arduino.paths.SketchbookFolder, clock, prompter);
+        PreviewMemorySketch(table, CustomColors::Off, arduino.paths.SketchbookFolder, clock, prompter);
     ASSERT_TRUE(preview.built);
     ASSERT_EQ(preview.files.size(), 1u);
     EXPECT_EQ(preview.files[0].comparedPath, preview.files[0].path);

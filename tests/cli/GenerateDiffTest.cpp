@@ -67,8 +67,8 @@ TEST_F(GenerateDiffTest, NewFilesAreComparedWithDevNull) {
     EXPECT_EQ(result.status, 0) << result.err;
     std::string added;
     std::size_t count = 0;
-    const std::string header = Replace(FeaturesHeaderText(kDefaultFeatureDefines),
-                                       "(01/29/2012 14:05)", "(03/29/2012 01:34)");
+    const std::string header = Edited(FeaturesHeaderText(kDefaultFeatureDefines),
+                                      {{"(01/29/2012 14:05)", "(03/29/2012 01:34)"}});
     for (std::size_t at = 0; at < header.size();) {
         const std::size_t end = header.find("\r\n", at);
         added += "+" + header.substr(at, end - at) + "\n";

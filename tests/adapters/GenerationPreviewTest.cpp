@@ -15,6 +15,7 @@
 #include "sketch/CustomMenu.h"
 #include "sketch/RelayConfig.h"
 #include "stdlib/StdSketch.h"
+#include "support/ControllerPageRecords.h"
 #include "support/TestServices.h"
 
 namespace fs = std::filesystem;
@@ -43,17 +44,10 @@ bool AnyLineHolds(const std::vector<TextLine>& lines, std::string_view text) {
 
 using Lines = std::vector<std::string>;
 
-class GenerationPreviewTest : public ::testing::Test, protected TestServices {
+class GenerationPreviewTest : public ::testing::Test,
+                              protected TestServices,
+                              protected ControllerPageRecords {
 protected:
-    ControllerGeneration Page() {
-        return {.features = features,
-                .relay = relay,
-                .options = options,
-                .menu = menu,
-                .lastSketch = lastSketch,
-                .readMasks = readMasks};
-    }
-
     GenerationResult Generate() {
         ControllerGeneration page = Page();
         GenerationContext context = Context();
@@ -66,13 +60,6 @@ protected:
     }
 
     std::string headerPath() const { return FeaturesHeaderPath(arduino.paths.LibrariesFolder); }
-
-    FeatureSet features;
-    RelayConfig relay;
-    ControllerOptions options;
-    CustomMenu menu;
-    SketchName lastSketch;
-    std::function<void(RelayConfig&)> readMasks;
 };
 
 TEST_F(GenerationPreviewTest, OneFeatureBoxChangesExactlyItsLineOfTheHeader) {
@@ -190,10 +177,11 @@ TEST_F(GenerationPreviewTest, UnreadableHeaderAndUnlistableSketchbookAreNamed) {
 TEST_F(GenerationPreviewTest, MemorySketchBesideTheNewestMemorySketch) {
     MemoryTable table(LibraryGeneration::V09x, TemperatureUnit::Fahrenheit);
     ASSERT_TRUE(
-        WriteMemorySketch(table, CustomColors::Off, arduino.paths.SketchbookFolder, clock, prompter).written);
+        WriteMemorySketch(table, CustomColors::Off, arduino.paths.SketchbookFolder, clock, prompter)
+            .written);
     table.rows()[0].value += 1;
-    const GenerationPreview preview =
-        PreviewMemorySketch(table, CustomColors::Off, arduino.paths.SketchbookFolder, clock, prompter);
+    const GenerationPreview preview = PreviewMemorySketch(
+        table, CustomColors::Off, arduino.paths.SketchbookFolder, clock, prompter);
     ASSERT_TRUE(preview.built);
     ASSERT_EQ(preview.files.size(), 1u);
     EXPECT_EQ(preview.files[0].comparedPath, preview.files[0].path);

@@ -2,25 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ExportedValues.h"
+
 namespace {
-
-ExportedValue Value(std::string section, std::string name, long long number) {
-    ExportedValue value;
-    value.section = std::move(section);
-    value.name = std::move(name);
-    value.kind = ExportedValue::Kind::Integer;
-    value.integer = number;
-    return value;
-}
-
-ExportedValue Value(std::string section, std::string name, std::string text) {
-    ExportedValue value;
-    value.section = std::move(section);
-    value.name = std::move(name);
-    value.kind = ExportedValue::Kind::Text;
-    value.text = std::move(text);
-    return value;
-}
 
 TEST(JsonSettingsExportCodec, WritesTheExportAndReadsItBack) {
     SettingsExport content;
@@ -28,8 +12,9 @@ TEST(JsonSettingsExportCodec, WritesTheExportAndReadsItBack) {
     content.formatVersion = 1;
     content.programVersion = "1.2.2.171";
     content.hasSections = true;
-    content.values = {Value("", "RegistrySavePrompt", 2), Value("Main Relay", "Port2", 337),
-                      Value("WebBanner", "id", "reef \"tank\" °")};
+    content.values = {ExportedInteger("", "RegistrySavePrompt", 2),
+                      ExportedInteger("Main Relay", "Port2", 337),
+                      ExportedText("WebBanner", "id", "reef \"tank\" °")};
     JsonSettingsExportCodec codec;
     const std::string text = codec.Text(content);
     EXPECT_EQ(text, R"({

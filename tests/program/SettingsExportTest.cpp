@@ -10,6 +10,7 @@
 #include "shell/AppSettings.h"
 #include "sketch/RelayConfig.h"
 #include "stdlib/StdConfig.h"
+#include "support/ExportedValues.h"
 #include "support/FakeSecretProtector.h"
 #include "support/MemorySettingsStore.h"
 #include "support/ScriptedPrompter.h"
@@ -37,25 +38,6 @@ ExportParse Parsed(std::vector<ExportedValue> values) {
     parsed.content.hasSections = true;
     parsed.content.values = std::move(values);
     return parsed;
-}
-
-ExportedValue Integer(std::string section, std::string name, long long number) {
-    ExportedValue value;
-    value.section = std::move(section);
-    value.name = std::move(name);
-    value.kind = ExportedValue::Kind::Integer;
-    value.integer = number;
-    return value;
-}
-
-ExportedValue Text(std::string section, std::string name, std::string text,
-                   ExportedValue::Kind kind = ExportedValue::Kind::Text) {
-    ExportedValue value;
-    value.section = std::move(section);
-    value.name = std::move(name);
-    value.kind = kind;
-    value.text = std::move(text);
-    return value;
 }
 
 TEST(SettingsExport, HoldsEverythingSavedButTheProtectedValues) {
@@ -113,30 +95,30 @@ TEST(SettingsExport, RefusesWhatIsNoExportOrHoldsABadValue) {
         {"newer", newer,
          "It was written by a newer TWGen (2.0.0.1, export format 2); this one reads format 1."},
         {"section not an object", badSection, "Its section \"Main Relay\" holds no values."},
-        {"text for a number", Parsed({Text("Main Relay", "Delay2", "5")}),
+        {"text for a number", Parsed({ExportedText("Main Relay", "Delay2", "5")}),
          "\"Main Relay\" / \"Delay2\" holds a text where a whole number belongs."},
-        {"number for a text", Parsed({Integer("WebBanner", "id", 5)}),
+        {"number for a text", Parsed({ExportedInteger("WebBanner", "id", 5)}),
          "\"WebBanner\" / \"id\" holds a number where a text belongs."},
-        {"out of range", Parsed({Integer("Features", "CustomMenuEntries", 10)}),
+        {"out of range", Parsed({ExportedInteger("Features", "CustomMenuEntries", 10)}),
          "\"Features\" / \"CustomMenuEntries\" holds 10, out of its range (1 to 9)."},
-        {"below a floor", Parsed({Integer("Main Relay", "Delay1", 0)}),
+        {"below a floor", Parsed({ExportedInteger("Main Relay", "Delay1", 0)}),
          "\"Main Relay\" / \"Delay1\" holds 0, out of its range (at least 1)."},
-        {"beyond 32 bits", Parsed({Integer("Future", "big", 4294967296)}),
+        {"beyond 32 bits", Parsed({ExportedInteger("Future", "big", 4294967296)}),
          "\"Future\" / \"big\" holds 4294967296, out of its range (-2147483648 to 2147483647)."},
-        {"neither", Parsed({Text("Future", "flag", "true", ExportedValue::Kind::Other)}),
+        {"neither", Parsed({ExportedText("Future", "flag", "true", ExportedValue::Kind::Other)}),
          "\"Future\" / \"flag\" holds true, which is neither a whole number nor a text."},
-        {"a password", Parsed({Text("WifiPassword", "password", "s3cret")}),
+        {"a password", Parsed({ExportedText("WifiPassword", "password", "s3cret")}),
          "\"WifiPassword\" / \"password\" is a protected value, which is never exported or "
          "imported."},
-        {"a portal key", Parsed({Text("Portal", "key", "k3y")}),
+        {"a portal key", Parsed({ExportedText("Portal", "key", "k3y")}),
          "\"Portal\" / \"key\" is a protected value, which is never exported or imported."},
     };
     for (const RefusedCase& c : cases) {
         EXPECT_EQ(CheckSettingsImport(c.parsed), c.problem) << c.what;
     }
-    EXPECT_EQ(CheckSettingsImport(
-                  Parsed({Integer("Future", "count", -3), Text("Future", "", "kept as it is"),
-                          Integer("Features", "CustomMenuEntries", 9)})),
+    EXPECT_EQ(CheckSettingsImport(Parsed({ExportedInteger("Future", "count", -3),
+                                          ExportedText("Future", "", "kept as it is"),
+                                          ExportedInteger("Features", "CustomMenuEntries", 9)})),
               "");
 }
 
@@ -192,9 +174,9 @@ TEST(SettingsExport, RangesAreWhereTheLoadersStopKeepingTheValue) {
             MemorySettingsStore store;
             store.WriteInt(edge.section, edge.name, value);
             EXPECT_EQ(edge.load(store) == value, keeps) << value;
-            EXPECT_EQ(
-                CheckSettingsImport(Parsed({Integer(edge.section, edge.name, value)})).empty(),
-                keeps)
+            EXPECT_EQ(CheckSettingsImport(Parsed({ExportedInteger(edge.section, edge.name, value)}))
+                          .empty(),
+                      keeps)
                 << value;
         }
     }
@@ -206,9 +188,10 @@ TEST(SettingsExport, ChangesListOnlyWhatDiffers) {
     store.WriteInt("Main Relay", "Port3", 335);
     store.WriteString("WebBanner", "id", "old");
     const SettingsExport content =
-        Parsed({Integer("Main Relay", "Port2", 337), Integer("Main Relay", "Port3", 335),
-                Text("WebBanner", "id", "new"), Integer("", "LaunchArduino", 0),
-                Text("Main Relay", "Port3", "a text now")})
+        Parsed({ExportedInteger("Main Relay", "Port2", 337),
+                ExportedInteger("Main Relay", "Port3", 335), ExportedText("WebBanner", "id", "new"),
+                ExportedInteger("", "LaunchArduino", 0),
+                ExportedText("Main Relay", "Port3", "a text now")})
             .content;
     std::vector<std::string> texts;
     for (const SettingChange& change : SettingsImportChanges(content, store)) {

@@ -10,6 +10,7 @@ inline constexpr int kCancel = 2;
 // Main window
 inline constexpr int kTabSheet = 1003;
 inline constexpr int kGenerate = 1004;
+inline constexpr int kPreview = 1017;
 inline constexpr int kLaunch = 1018;
 inline constexpr int kClose = 1019;
 inline constexpr int kStatusBar = 0xE801;

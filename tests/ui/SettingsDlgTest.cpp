@@ -145,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(s.prompter.messages(), std::vector<std::string>{std::string(kRestartLaterNote)});
         QCOMPARE(window.windowTitle(),
                  QStringLiteral("Tidewarden Zivodariz - Restart Required to Switch Modes"));
-        QCOMPARE(FileMenu(window), (QStringList{"Res&tart", "-", "E&xit"}));
+        QCOMPARE(FileMenu(window), (QStringList{"Res&tart", "-", "Pre&view...", "-", "E&xit"}));
         QVERIFY(!window.restartFlag());
 
         s.prompter.ExpectQuestion(std::string(kRestartQuestion), false);
@@ -153,7 +153,8 @@ private Q_SLOTS:
         QCOMPARE(window.windowTitle(), QStringLiteral("Tidewarden Zivodariz - Restart Required to "
                                                       "Switch Modes - Restart Required to Switch "
                                                       "Modes"));
-        QCOMPARE(FileMenu(window), (QStringList{"Res&tart", "-", "Res&tart", "-", "E&xit"}));
+        QCOMPARE(FileMenu(window),
+                 (QStringList{"Res&tart", "-", "Res&tart", "-", "Pre&view...", "-", "E&xit"}));
 
         window.show();
         window.findChild<QAction*>(QString::number(CommandId::kRestart))->trigger();

@@ -22,6 +22,7 @@ inline constexpr int kClearSettings = 1012;
 inline constexpr int kLaunchPolicyList = 1013;
 inline constexpr int kModeList = 1014;
 inline constexpr int kIdeFound = 1015;
+inline constexpr int kIdeProgram = 1009;
 inline constexpr int kLibraryVersionList = 1016;
 
 // About dialog

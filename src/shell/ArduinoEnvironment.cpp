@@ -51,7 +51,3 @@ bool RestartProgram(SystemFolders& folders, ProcessLauncher& launcher, Prompter&
     }
     return true;
 }
-
-std::string FoundIdeText(std::string_view ideProgram) {
-    return ideProgram.empty() ? std::string("MISSING") : "Found: " + std::string(ideProgram);
-}

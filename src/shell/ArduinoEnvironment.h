@@ -39,9 +39,5 @@ struct ArduinoEnvironment {
                     ProcessLauncher& launcher, Prompter& prompter) const;
 };
 
-// What the Settings dialog shows of the IDE check: "Found" and the program
-// found (so an Arduino IDE 2 shows as such), or "MISSING".
-std::string FoundIdeText(std::string_view ideProgram);
-
 // Starts a new instance of this program with no arguments.
 bool RestartProgram(SystemFolders& folders, ProcessLauncher& launcher, Prompter& prompter);

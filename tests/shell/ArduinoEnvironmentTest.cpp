@@ -116,8 +116,6 @@ TEST_F(ArduinoEnvironmentTest, AnAppImageIsStartedAsTheIdeIs) {
     EXPECT_EQ(launcher.starts[0].arguments,
               std::vector<std::string>{sketchbook() + "/TW_1/TW_1.ino"});
     EXPECT_EQ(launcher.starts[0].workingFolder, ideFolder());
-    EXPECT_EQ(FoundIdeText(environment.ideProgram), "Found: " + appImage);
-    EXPECT_EQ(FoundIdeText(""), "MISSING");
 }
 
 TEST_F(ArduinoEnvironmentTest, FolderTheSystemCannotGiveStaysEmpty) {

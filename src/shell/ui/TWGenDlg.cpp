@@ -491,8 +491,9 @@ void TWGenDlg::ReadInstalledHeader() {
 
 void TWGenDlg::OnSettings() {
     ProgramState& p = program_;
-    const bool ideFound = FindArduinoIde(p.arduino.paths.IdeFolder, services_.folders).has_value();
-    SettingsDlg dialog(p.settings, ideFound, services_.store, services_.prompter, this);
+    const std::string ideProgram =
+        FindArduinoIde(p.arduino.paths.IdeFolder, services_.folders).value_or("");
+    SettingsDlg dialog(p.settings, ideProgram, services_.store, services_.prompter, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

@@ -32,6 +32,7 @@ public:
     bool EndBatch() override { return store_.EndBatch(); }
     std::optional<std::string> TakeSetAsidePath() override { return store_.TakeSetAsidePath(); }
     bool TakeIgnoredUnreadable() override { return store_.TakeIgnoredUnreadable(); }
+    std::vector<StoredValue> ReadAll() override { return store_.ReadAll(); }
 
 private:
     SettingsStore& store_;

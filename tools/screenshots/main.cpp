@@ -131,7 +131,7 @@ void RenderDevelopmentWindow(Services& services, Camera& camera) {
     ShowTab(window, 4);
     camera.Take(window, "custom-menu.png");
 
-    SettingsDlg settings(program.settings, program.arduino.ArduinoFound, services.store,
+    SettingsDlg settings(program.settings, program.arduino.ideProgram, services.store,
                          services.prompter, &window);
     camera.Take(settings, "settings.png");
     TWInternalMemoryPage memory(program.settings, program.arduino, program.options,

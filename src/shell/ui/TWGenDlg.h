@@ -54,6 +54,8 @@ private:
 
     void OnPageChanged(TabPage oldPage, TabPage newPage);
     void OnGenerate();
+    // Pre&view...: the Generate of the page on display, shown before it writes.
+    void OnPreview();
     void GenerateController();
     void SaveFeaturesHeader();
     void GenerateStandard();
@@ -99,6 +101,7 @@ private:
     TWCustomMenuPage* customMenuPage_ = nullptr;
     TWStdPage* stdPage_ = nullptr;
     QPushButton* generate_ = nullptr;
+    QPushButton* preview_ = nullptr;
     QPushButton* launch_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;

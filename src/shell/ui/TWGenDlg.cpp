@@ -458,18 +458,25 @@ void TWGenDlg::OnSettings() {
         case RestartChoice::Now:
             PostClose();
             break;
-        case RestartChoice::Later: {
-            setWindowTitle(windowTitle() + ToQString(kRestartCaptionSuffix));
-            auto* restart = new QAction(QStringLiteral("Res&tart"), this);
-            restart->setObjectName(QString::number(CommandId::kRestart));
-            connect(restart, &QAction::triggered, this, &TWGenDlg::OnRestart);
-            QAction* separator = fileMenu_->insertSeparator(fileMenu_->actions().value(0));
-            fileMenu_->insertAction(separator, restart);
+        case RestartChoice::Later:
+            ShowRestartDue();
             break;
-        }
         case RestartChoice::None:
             break;
     }
+}
+
+void TWGenDlg::ShowRestartDue() {
+    // A second declined restart is still the one restart due: mark it once.
+    if (restartAction_) {
+        return;
+    }
+    setWindowTitle(windowTitle() + ToQString(kRestartCaptionSuffix));
+    restartAction_ = new QAction(QStringLiteral("Res&tart"), this);
+    restartAction_->setObjectName(QString::number(CommandId::kRestart));
+    connect(restartAction_, &QAction::triggered, this, &TWGenDlg::OnRestart);
+    QAction* separator = fileMenu_->insertSeparator(fileMenu_->actions().value(0));
+    fileMenu_->insertAction(separator, restartAction_);
 }
 
 void TWGenDlg::OnAbout() {

@@ -68,12 +68,14 @@ TWGenDlg::TWGenDlg(Services& services, ProgramState& program, QWidget* parent)
     tabs_ = new TWTabSheet(central);
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(tabs_, 1);
+    // The pages come before the buttons, so Tab reaches the page's controls
+    // first, as they stand above the buttons.
+    const LibraryMode mode = program_.settings.DevelopmentLibraries;
+    tabs_->CreatePages(mode, [this](TabPage page) { return CreatePage(page); });
     layout->addWidget(CreateButtons());
     setCentralWidget(central);
     launch_->hide();
 
-    const LibraryMode mode = program_.settings.DevelopmentLibraries;
-    tabs_->CreatePages(mode, [this](TabPage page) { return CreatePage(page); });
     CreateMenus();
     ApplyView(ViewAtStart(mode));
     connect(tabs_, &TWTabSheet::pageChanged, this, &TWGenDlg::OnPageChanged);

@@ -135,7 +135,7 @@ private Q_SLOTS:
         QVERIFY(s.prompter.shown().empty());
     }
 
-    void declinedRestartMarksCaptionAndFileMenuEachTime() {
+    void declinedRestartsMarkCaptionAndFileMenuOnce() {
         WindowServices s;
         ProgramState program = s.Start(AppSettings{});
         TWGenDlg window(s.services, program);
@@ -154,11 +154,12 @@ private Q_SLOTS:
 
         s.prompter.ExpectQuestion(std::string(kRestartQuestion), false);
         RunSettings(window, kOk, switchMode(1));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Tidewarden Zivodariz - Restart Required to "
-                                                      "Switch Modes - Restart Required to Switch "
-                                                      "Modes"));
-        QCOMPARE(FileMenu(window),
-                 (QStringList{"Res&tart", "-", "Res&tart", "-", "Pre&view...", "-", "E&xit"}));
+        s.prompter.ExpectQuestion(std::string(kRestartQuestion), false);
+        RunSettings(window, kOk, switchMode(0));
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("Tidewarden Zivodariz - Restart Required to Switch Modes"));
+        QCOMPARE(FileMenu(window), (QStringList{"Res&tart", "-", "Pre&view...", "-", "E&xit"}));
+        QCOMPARE(window.findChildren<QAction*>(QString::number(CommandId::kRestart)).size(), 1);
 
         window.show();
         window.findChild<QAction*>(QString::number(CommandId::kRestart))->trigger();

@@ -69,12 +69,14 @@ TWGenDlg::TWGenDlg(Services& services, ProgramState& program, QWidget* parent)
     tabs_ = new TWTabSheet(central);
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(tabs_, 1);
+    // The pages come before the buttons, so Tab reaches the page's controls
+    // first, as they stand above the buttons.
+    const LibraryMode mode = program_.settings.DevelopmentLibraries;
+    tabs_->CreatePages(mode, [this](TabPage page) { return CreatePage(page); });
     layout->addWidget(CreateButtons());
     setCentralWidget(central);
     launch_->hide();
 
-    const LibraryMode mode = program_.settings.DevelopmentLibraries;
-    tabs_->CreatePages(mode, [this](TabPage page) { return CreatePage(page); });
     CreateMenus();
     ApplyView(ViewAtStart(mode));
     connect(tabs_, &TWTabSheet::pageChanged, this, &TWGenDlg::OnPageChanged);
@@ -507,18 +509,25 @@ void TWGenDlg::OnSettings() {
         case RestartChoice::Now:
             PostClose();
             break;
-        case RestartChoice::Later: {
-            setWindowTitle(windowTitle() + ToQString(kRestartCaptionSuffix));
-            auto* restart = new QAction(QStringLiteral("Res&tart"), this);
-            restart->setObjectName(QString::number(CommandId::kRestart));
-            connect(restart, &QAction::triggered, this, &TWGenDlg::OnRestart);
-            QAction* separator = fileMenu_->insertSeparator(fileMenu_->actions().value(0));
-            fileMenu_->insertAction(separator, restart);
+        case RestartChoice::Later:
+            ShowRestartDue();
             break;
-        }
         case RestartChoice::None:
             break;
     }
+}
+
+void TWGenDlg::ShowRestartDue() {
+    // A second declined restart is still the one restart due: mark it once.
+    if (restartAction_) {
+        return;
+    }
+    setWindowTitle(windowTitle() + ToQString(kRestartCaptionSuffix));
+    restartAction_ = new QAction(QStringLiteral("Res&tart"), this);
+    restartAction_->setObjectName(QString::number(CommandId::kRestart));
+    connect(restartAction_, &QAction::triggered, this, &TWGenDlg::OnRestart);
+    QAction* separator = fileMenu_->insertSeparator(fileMenu_->actions().value(0));
+    fileMenu_->insertAction(separator, restartAction_);
 }
 
 void TWGenDlg::OnAbout() {

@@ -64,6 +64,8 @@ private:
     void ResetControllerPage(int command);
     void ResetRelayPage(int command);
     void OnSettings();
+    // The caption suffix and the File menu's "Res&tart" after a declined restart.
+    void ShowRestartDue();
     void OnAbout();
     void OnRestart();
     void OnPortal();
@@ -106,6 +108,7 @@ private:
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QAction* resetAction_ = nullptr;
+    QAction* restartAction_ = nullptr;
     std::map<int, QAction*> commands_;
     std::map<int, QMenu*> resetMenus_;
 };

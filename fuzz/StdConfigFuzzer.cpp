@@ -65,6 +65,9 @@ public:
     std::optional<std::string> ChooseFileToOpen(const FileOpenRequest&) override {
         return std::nullopt;
     }
+    std::optional<std::string> ChooseFileToSave(const FileSaveRequest&) override {
+        return std::nullopt;
+    }
 };
 
 }  // namespace

@@ -16,3 +16,8 @@ std::optional<std::string> HeadlessPrompter::ChooseFileToOpen(const FileOpenRequ
     messages_ << "twgen: " << request.title << ": no file chosen\n";
     return std::nullopt;
 }
+
+std::optional<std::string> HeadlessPrompter::ChooseFileToSave(const FileSaveRequest& request) {
+    messages_ << "twgen: " << request.title << ": no file chosen\n";
+    return std::nullopt;
+}

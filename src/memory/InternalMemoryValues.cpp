@@ -81,6 +81,15 @@ GenerationResult InternalMemoryValues::Generate(const ShownValue& shown, CustomC
     return FinishGeneration(written, context, [&] { return table_.Save(services.store); });
 }
 
+GenerationPreview InternalMemoryValues::Preview(const ShownValue& shown, CustomColors colors,
+                                                GenerationContext& context) const {
+    InternalMemoryValues copy = *this;
+    copy.TakeOver(shown);
+    Services& services = context.services;
+    return PreviewMemorySketch(copy.table_, colors, context.arduino.paths.SketchbookFolder,
+                               services.clock, services.prompter);
+}
+
 void InternalMemoryValues::Launch(const ArduinoEnvironment& arduino, ProcessLauncher& launcher,
                                   Prompter& prompter) const {
     if (sketch_.baseName.empty()) {

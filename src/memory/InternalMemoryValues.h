@@ -73,6 +73,11 @@ public:
     GenerationResult Generate(const ShownValue& shown, CustomColors colors,
                               GenerationContext& context);
 
+    // The sketch Generate would write with the shown value taken over, built
+    // in memory: nothing is written or saved, and these values stay as they are.
+    GenerationPreview Preview(const ShownValue& shown, CustomColors colors,
+                              GenerationContext& context) const;
+
     // Starts the IDE on the sketch last generated.
     void Launch(const ArduinoEnvironment& arduino, ProcessLauncher& launcher,
                 Prompter& prompter) const;

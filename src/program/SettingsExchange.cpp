@@ -7,6 +7,10 @@
 
 namespace {
 
+// How the file choices list export files.
+constexpr const char* kExportFilterName = "TWGen Settings";
+constexpr const char* kExportPattern = "*.json";
+
 // The changes a question lists; the rest are counted.
 constexpr std::size_t kListedChanges = 20;
 
@@ -82,4 +86,23 @@ SettingsImportOutcome ImportSettingsFile(std::string_view path, SettingsStore& s
         prompter.Inform("Imported from " + file + ":\n\n" + ChangeLines(changes, changes.size()));
     }
     return SettingsImportOutcome::Imported;
+}
+
+bool ExportSettingsToChosenFile(SettingsStore& store, SettingsExportCodec& codec,
+                                Prompter& prompter) {
+    const FileSaveRequest request{
+        "Export Settings", kExportFilterName, kExportPattern, "json", "TWGen-settings.json", ""};
+    const std::optional<std::string> path = prompter.ChooseFileToSave(request);
+    return path && ExportSettingsFile(*path, store, codec, prompter);
+}
+
+std::optional<SettingsImportOutcome> ImportSettingsFromChosenFile(SettingsStore& store,
+                                                                  SettingsExportCodec& codec,
+                                                                  Prompter& prompter) {
+    const FileOpenRequest request{"Import Settings", kExportFilterName, kExportPattern, "", ""};
+    const std::optional<std::string> path = prompter.ChooseFileToOpen(request);
+    if (!path) {
+        return std::nullopt;
+    }
+    return ImportSettingsFile(*path, store, codec, prompter, SettingsImportMode::Ask);
 }

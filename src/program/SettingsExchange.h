@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,3 +43,14 @@ enum class SettingsImportOutcome {
 SettingsImportOutcome ImportSettingsFile(std::string_view path, SettingsStore& store,
                                          SettingsExportCodec& codec, Prompter& prompter,
                                          SettingsImportMode mode);
+
+// File > "Export Settings...": the user chooses the file to write, then the
+// export is written. False when cancelled or after the failure has been shown.
+bool ExportSettingsToChosenFile(SettingsStore& store, SettingsExportCodec& codec,
+                                Prompter& prompter);
+
+// File > "Import Settings...": the user chooses the file, which is imported
+// asking before it writes. Nothing when the choice was cancelled.
+std::optional<SettingsImportOutcome> ImportSettingsFromChosenFile(SettingsStore& store,
+                                                                  SettingsExportCodec& codec,
+                                                                  Prompter& prompter);

@@ -27,5 +27,7 @@ inline constexpr int kShowUnknownFeatures = 32792;
 inline constexpr int kInternalMemory = 32793;
 inline constexpr int kShowLibraryVersion = 32794;
 inline constexpr int kPreview = 32795;
+inline constexpr int kExportSettings = 32796;
+inline constexpr int kImportSettings = 32797;
 
 }  // namespace CommandId

@@ -15,6 +15,17 @@ struct FileOpenRequest {
     std::string initialFolder;
 };
 
+// What a file-save choice shows: its title, one filter, the proposed name and
+// the suffix added to a name typed without one.
+struct FileSaveRequest {
+    std::string title;
+    std::string filterName;
+    std::string pattern;
+    std::string defaultSuffix;
+    std::string initialName;
+    std::string initialFolder;
+};
+
 // Every message box and question the program puts to the user.
 class Prompter {
 public:
@@ -28,6 +39,10 @@ public:
 
     // The chosen file's full path, or nothing when the user cancels.
     virtual std::optional<std::string> ChooseFileToOpen(const FileOpenRequest& request) = 0;
+
+    // The full path to write, after the user agreed to replace an existing
+    // file; nothing when the user cancels.
+    virtual std::optional<std::string> ChooseFileToSave(const FileSaveRequest& request) = 0;
 
     void Inform(std::string_view text) { Show(text, MessageIcon::Information); }
     bool AskYesNo(std::string_view question) { return Ask(question, MessageIcon::Information); }

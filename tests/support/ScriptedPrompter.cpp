@@ -9,6 +9,9 @@ ScriptedPrompter::~ScriptedPrompter() {
     if (!fileChoices_.empty()) {
         ReportTestFailure("a scripted file choice was never asked for");
     }
+    if (!saveChoices_.empty()) {
+        ReportTestFailure("a scripted file-save choice was never asked for");
+    }
 }
 
 void ScriptedPrompter::Show(std::string_view text, MessageIcon icon) {
@@ -40,12 +43,27 @@ std::optional<std::string> ScriptedPrompter::ChooseFileToOpen(const FileOpenRequ
     return choice;
 }
 
+std::optional<std::string> ScriptedPrompter::ChooseFileToSave(const FileSaveRequest& request) {
+    saveRequests_.push_back(request);
+    if (saveChoices_.empty()) {
+        ReportTestFailure("unexpected file-save choice: " + request.title);
+        return std::nullopt;
+    }
+    auto choice = saveChoices_.front();
+    saveChoices_.pop_front();
+    return choice;
+}
+
 void ScriptedPrompter::ExpectQuestion(std::string_view question, bool answer) {
     questions_.emplace_back(std::string(question), answer);
 }
 
 void ScriptedPrompter::ExpectFileChoice(std::optional<std::string> path) {
     fileChoices_.push_back(std::move(path));
+}
+
+void ScriptedPrompter::ExpectSaveChoice(std::optional<std::string> path) {
+    saveChoices_.push_back(std::move(path));
 }
 
 std::vector<std::string> ScriptedPrompter::messages() const {

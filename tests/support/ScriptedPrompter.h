@@ -22,21 +22,27 @@ public:
     void Show(std::string_view text, MessageIcon icon) override;
     bool Ask(std::string_view question, MessageIcon icon) override;
     std::optional<std::string> ChooseFileToOpen(const FileOpenRequest& request) override;
+    std::optional<std::string> ChooseFileToSave(const FileSaveRequest& request) override;
 
     // The next question must be this one; it is answered Yes or No.
     void ExpectQuestion(std::string_view question, bool answer);
     // The next file choice is answered with this path, or cancelled.
     void ExpectFileChoice(std::optional<std::string> path);
+    // The next file-save choice is answered with this path, or cancelled.
+    void ExpectSaveChoice(std::optional<std::string> path);
 
     // Every box and question, in order.
     const std::vector<Shown>& shown() const { return shown_; }
     // The texts of the boxes that were not questions.
     std::vector<std::string> messages() const;
     const std::vector<FileOpenRequest>& fileRequests() const { return fileRequests_; }
+    const std::vector<FileSaveRequest>& saveRequests() const { return saveRequests_; }
 
 private:
     std::deque<std::pair<std::string, bool>> questions_;
     std::deque<std::optional<std::string>> fileChoices_;
+    std::deque<std::optional<std::string>> saveChoices_;
     std::vector<Shown> shown_;
     std::vector<FileOpenRequest> fileRequests_;
+    std::vector<FileSaveRequest> saveRequests_;
 };

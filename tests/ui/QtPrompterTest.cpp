@@ -1,10 +1,15 @@
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include "UiTestMain.h"
 #include "WindowServices.h"
 #include "shell/ui/QtPrompter.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -84,6 +89,70 @@ private Q_SLOTS:
         QCOMPARE(seen.parent, &dialog);
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         QCOMPARE(seen.buttons, QStringList{"OK"});
+    }
+
+    // The save choice asks before replacing a file and adds the suffix to a
+    // name typed without one; Cancel chooses nothing.
+    void saveChoiceAddsTheSuffixAndConfirmsReplacing() {
+        QWidget window;
+        window.show();
+        QtPrompter prompter;
+        prompter.SetMainWindow(&window);
+        TempDir folder;
+        const FileSaveRequest request{"Export Settings",     "TWGen Settings", "*.json", "json",
+                                      "TWGen-settings.json", folder.path()};
+        QString title;
+        QStringList filters;
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+        bool confirms = false;
+        QWidget* parent = nullptr;
+        WhenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            parent = dialog->parentWidget();
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            mode = dialog->acceptMode();
+            confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            // The user types a name without its suffix over the proposed one.
+            for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+                if (edit->text() == QStringLiteral("TWGen-settings.json")) {
+                    edit->selectAll();
+                    QTest::keyClicks(edit, QStringLiteral("mine"));
+                }
+            }
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QCOMPARE(QString::fromStdString(prompter.ChooseFileToSave(request).value_or("(none)")),
+                 QString::fromStdString(folder / "mine.json"));
+        QCOMPARE(title, QStringLiteral("Export Settings"));
+        QCOMPARE(filters, QStringList{"TWGen Settings (*.json)"});
+        QCOMPARE(mode, QFileDialog::AcceptSave);
+        QVERIFY(confirms);
+        QCOMPARE(parent, &window);
+
+        WhenModal([](QWidget* modal) { modal->close(); });
+        QCOMPARE(prompter.ChooseFileToSave(request), std::nullopt);
+
+        // A second export proposes the name of the first.
+        WriteFile(folder / "TWGen-settings.json", "{}");
+        bool askedToReplace = false;
+        WhenModal([&askedToReplace](QWidget* modal) {
+            WhenModal([&askedToReplace](QWidget* box) {
+                auto* question = qobject_cast<QMessageBox*>(box);
+                askedToReplace = question != nullptr;
+                if (question) {
+                    question->button(QMessageBox::Yes)->click();
+                }
+            });
+            QMetaObject::invokeMethod(modal, "accept");
+        });
+        QCOMPARE(QString::fromStdString(prompter.ChooseFileToSave(request).value_or("(none)")),
+                 QString::fromStdString(folder / "TWGen-settings.json"));
+        QVERIFY(askedToReplace);
     }
 };
 

@@ -149,7 +149,9 @@ private Q_SLOTS:
         QCOMPARE(s.prompter.messages(), std::vector<std::string>{std::string(kRestartLaterNote)});
         QCOMPARE(window.windowTitle(),
                  QStringLiteral("Tidewarden Zivodariz - Restart Required to Switch Modes"));
-        QCOMPARE(FileMenu(window), (QStringList{"Res&tart", "-", "Pre&view...", "-", "E&xit"}));
+        QCOMPARE(FileMenu(window),
+                 (QStringList{"Res&tart", "-", "Pre&view...", "-", "&Export Settings...",
+                              "I&mport Settings...", "-", "E&xit"}));
         QVERIFY(!window.restartFlag());
 
         s.prompter.ExpectQuestion(std::string(kRestartQuestion), false);
@@ -158,7 +160,9 @@ private Q_SLOTS:
         RunSettings(window, kOk, switchMode(0));
         QCOMPARE(window.windowTitle(),
                  QStringLiteral("Tidewarden Zivodariz - Restart Required to Switch Modes"));
-        QCOMPARE(FileMenu(window), (QStringList{"Res&tart", "-", "Pre&view...", "-", "E&xit"}));
+        QCOMPARE(FileMenu(window),
+                 (QStringList{"Res&tart", "-", "Pre&view...", "-", "&Export Settings...",
+                              "I&mport Settings...", "-", "E&xit"}));
         QCOMPARE(window.findChildren<QAction*>(QString::number(CommandId::kRestart)).size(), 1);
 
         window.show();

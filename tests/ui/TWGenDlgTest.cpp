@@ -65,7 +65,9 @@ private Q_SLOTS:
 
         QCOMPARE(Texts(window.menuBar()->actions()),
                  (QStringList{"&File", "&Edit", "&Controller", "&Help"}));
-        QCOMPARE(Texts(TopMenu(window, 0)->actions()), (QStringList{"Pre&view...", "-", "E&xit"}));
+        QCOMPARE(Texts(TopMenu(window, 0)->actions()),
+                 (QStringList{"Pre&view...", "-", "&Export Settings...", "I&mport Settings...", "-",
+                              "E&xit"}));
         QCOMPARE(Texts(TopMenu(window, 1)->actions()), (QStringList{"&Settings...", "&Reset"}));
         QCOMPARE(Texts(TopMenu(window, 2)->actions()),
                  (QStringList{"F&ind Controller...", "P&ortal...", "&Password Protect WIFI...", "-",

@@ -1,16 +1,20 @@
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <filesystem>
 #include <memory>
 
 #include "HeadlessSketch.h"
 #include "UiTestMain.h"
+#include "WindowServices.h"
 #include "features/FeatureCommands.h"
 #include "features/FeatureSet.h"
 #include "memory/ui/TWInternalMemoryPage.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/XdgSystemFolders.h"
+#include "resources/PreviewDlgIds.h"
 #include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Services.h"
@@ -280,6 +284,62 @@ private Q_SLOTS:
         QTest::keyClick(&dialog, Qt::Key_G, Qt::AltModifier);
         QTRY_COMPARE(rig.Find<QLabel>(403)->text(), "Success, Generated Memory_012912_1405.ino");
         QVERIFY(HoldsCrlf(ReadFile(rig.SketchPath()), "    InternalMemory.MHOnMinute_write(5);\n"));
+    }
+
+    // Pre&view... beside Generate shows the sketch Generate would write, with
+    // the value on display, as a new file; only its Generate writes.
+    void previewWritesNothingAndShowsTheSketchAsNew() {
+        MemoryRig rig;
+        rig.settings.RegistrySavePrompt = SavePolicy::Ask;
+        TWInternalMemoryPage& dialog = rig.Open();
+        auto* preview = rig.Find<QPushButton>(410);
+        QCOMPARE(preview->text(), "Pre&view...");
+        QVERIFY(!preview->autoDefault() && !preview->isDefault());
+        rig.Type("7");
+        const auto before = FolderTree(rig.root.path());
+
+        QStringList tabs;
+        QString compared;
+        QString differences;
+        const auto answer = [&](int button) {
+            WhenModal([&, button](QWidget* modal) {
+                auto* files =
+                    modal->findChild<QTabWidget*>(QString::number(PreviewDlgIds::kFileTabs));
+                QVERIFY(files);
+                tabs.clear();
+                for (int i = 0; i < files->count(); ++i) {
+                    tabs << files->tabText(i);
+                }
+                compared = modal->findChild<QLabel*>(QString::number(PreviewDlgIds::kComparedLabel))
+                               ->text();
+                differences =
+                    modal->findChild<QPlainTextEdit*>(QString::number(PreviewDlgIds::kDifferences))
+                        ->toPlainText();
+                QTest::mouseClick(modal->findChild<QPushButton*>(QString::number(button)),
+                                  Qt::LeftButton);
+            });
+        };
+        answer(PreviewDlgIds::kCloseButton);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        // Alt+V presses it (a shortcut clicks a moment later).
+        QTest::keyClick(&dialog, Qt::Key_V, Qt::AltModifier);
+        QTRY_COMPARE(tabs, QStringList{"Memory_012912_1405.ino"});
+        QCOMPARE(compared, QString::fromStdString("New file: " + rig.SketchPath()));
+        QVERIFY(differences.contains("InternalMemory.MHOnHour_write(7);"));
+        QCOMPARE(FolderTree(rig.root.path()), before);
+        QVERIFY(!rig.store.written());
+        QVERIFY(rig.prompter.shown().empty());
+        QCOMPARE(rig.Find<QLabel>(403)->text(), "");
+        QCOMPARE(rig.Value()->text(), "7");
+
+        // Its Generate is the dialog's Generate, save question included.
+        rig.prompter.ExpectQuestion("Do you want to save these settings?", false);
+        answer(PreviewDlgIds::kGenerateButton);
+        rig.Click(410);
+        QCOMPARE(rig.Find<QLabel>(403)->text(), "Success, Generated Memory_012912_1405.ino");
+        QVERIFY(HoldsCrlf(ReadFile(rig.SketchPath()), "    InternalMemory.MHOnHour_write(7);\n"));
+        QVERIFY(!rig.store.written());
     }
 
     void indexSavedOutsideTheListShowsNoSelectionAndIsKept() {

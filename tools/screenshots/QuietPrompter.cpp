@@ -13,3 +13,8 @@ std::optional<std::string> QuietPrompter::ChooseFileToOpen(const FileOpenRequest
     texts_.push_back(request.title);
     return std::nullopt;
 }
+
+std::optional<std::string> QuietPrompter::ChooseFileToSave(const FileSaveRequest& request) {
+    texts_.push_back(request.title);
+    return std::nullopt;
+}

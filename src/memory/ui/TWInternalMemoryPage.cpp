@@ -14,6 +14,7 @@
 #include "shell/Generation.h"
 #include "shell/Services.h"
 #include "shell/ui/NumberEdit.h"
+#include "shell/ui/PreviewDlg.h"
 #include "sketch/ControllerOptions.h"
 
 namespace {
@@ -73,6 +74,7 @@ TWInternalMemoryPage::TWInternalMemoryPage(const AppSettings& settings,
     status_->setObjectName(IdName(InternalMemoryIds::kStatus));
 
     QPushButton* generate = Button(tr("&Generate"), InternalMemoryIds::kGenerate, this);
+    QPushButton* preview = Button(tr("Pre&view..."), InternalMemoryIds::kPreview, this);
     launch_ = Button(tr("&Launch"), InternalMemoryIds::kLaunch, this);
     QSizePolicy keepPlace = launch_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
@@ -91,6 +93,7 @@ TWInternalMemoryPage::TWInternalMemoryPage(const AppSettings& settings,
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(generate);
+    buttons->addWidget(preview);
     buttons->addWidget(launch_);
     buttons->addStretch();
     buttons->addWidget(close);
@@ -115,6 +118,7 @@ TWInternalMemoryPage::TWInternalMemoryPage(const AppSettings& settings,
     connect(locations_, &QComboBox::currentIndexChanged, this,
             &TWInternalMemoryPage::OnLocationChosen);
     connect(generate, &QPushButton::clicked, this, &TWInternalMemoryPage::OnGenerate);
+    connect(preview, &QPushButton::clicked, this, &TWInternalMemoryPage::OnPreview);
     connect(launch_, &QPushButton::clicked, this, &TWInternalMemoryPage::OnLaunch);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -153,15 +157,30 @@ void TWInternalMemoryPage::OnLocationChosen(int row) {
     ShowValue();
 }
 
+CustomColors TWInternalMemoryPage::Colors() const {
+    return features_.IsOn(Feature::COLORS_PDE) ? CustomColors::On : CustomColors::Off;
+}
+
 void TWInternalMemoryPage::OnGenerate() {
     GenerationContext context{services_, settings_, arduino_, [this](const GenerationResult& done) {
                                   status_->setText(QString::fromStdString(done.status));
                                   launch_->setVisible(done.showLaunch);
                               }};
-    values_.Generate(Shown(),
-                     features_.IsOn(Feature::COLORS_PDE) ? CustomColors::On : CustomColors::Off,
-                     context);
+    values_.Generate(Shown(), Colors(), context);
     ShowValue();
+}
+
+void TWInternalMemoryPage::OnPreview() {
+    GenerationContext context{services_, settings_, arduino_, {}};
+    const GenerationPreview preview = values_.Preview(Shown(), Colors(), context);
+    // Nothing to show when the sketch could not be built (its failure was shown).
+    if (!preview.built) {
+        return;
+    }
+    PreviewDlg dialog(preview, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        OnGenerate();
+    }
 }
 
 void TWInternalMemoryPage::OnLaunch() {

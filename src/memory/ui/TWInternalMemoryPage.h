@@ -15,7 +15,7 @@ struct ControllerOptions;
 struct Services;
 
 // "Internal Memory Values": the value of each memory location the library
-// generation uses, and Generate for the sketch that stores them. Run modally
+// generation uses, Generate for the sketch that stores them and its Preview. Run modally
 // with exec(), made anew each time; Close saves nothing.
 class TWInternalMemoryPage : public QDialog {
     Q_OBJECT
@@ -31,7 +31,11 @@ private:
     void ShowValue();
     ShownValue Shown() const;
     void OnLocationChosen(int row);
+    // The custom colour headers as the features say.
+    CustomColors Colors() const;
     void OnGenerate();
+    // Pre&view...: the sketch Generate would write, shown before it writes.
+    void OnPreview();
     void OnLaunch();
 
     const AppSettings& settings_;

@@ -44,6 +44,16 @@ QMessageBox* NewBox(std::string_view text, MessageIcon icon, QMessageBox::Standa
     return box;
 }
 
+// "Name (pattern)", as a file dialog lists a filter.
+QString FileFilter(const std::string& name, const std::string& pattern) {
+    return ToQString(name) + QStringLiteral(" (") + ToQString(pattern) + u')';
+}
+
+// The proposed name in its folder, or alone when no folder is given.
+QString StartPath(const std::string& folder, const std::string& name) {
+    return folder.empty() ? ToQString(name) : ToQString(folder) + u'/' + ToQString(name);
+}
+
 }  // namespace
 
 QWidget* QtPrompter::Parent() const {
@@ -65,16 +75,32 @@ bool QtPrompter::Ask(std::string_view question, MessageIcon icon) {
 }
 
 std::optional<std::string> QtPrompter::ChooseFileToOpen(const FileOpenRequest& request) {
-    QString start = ToQString(request.initialName);
-    if (!request.initialFolder.empty()) {
-        start = ToQString(request.initialFolder) + u'/' + start;
-    }
-    const QString filter =
-        ToQString(request.filterName) + QStringLiteral(" (") + ToQString(request.pattern) + u')';
-    const QString chosen =
-        QFileDialog::getOpenFileName(Parent(), ToQString(request.title), start, filter);
+    const QString chosen = QFileDialog::getOpenFileName(
+        Parent(), ToQString(request.title), StartPath(request.initialFolder, request.initialName),
+        FileFilter(request.filterName, request.pattern));
     if (chosen.isEmpty()) {
         return std::nullopt;
     }
     return chosen.toStdString();
+}
+
+std::optional<std::string> QtPrompter::ChooseFileToSave(const FileSaveRequest& request) {
+    // On the heap, like a box, so that a parent closed meanwhile takes it along.
+    auto* dialog = new QFileDialog(Parent(), ToQString(request.title),
+                                   StartPath(request.initialFolder, request.initialName),
+                                   FileFilter(request.filterName, request.pattern));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(ToQString(request.defaultSuffix));
+    const QPointer<QFileDialog> guard(dialog);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!guard) {
+        return std::nullopt;
+    }
+    const QStringList chosen = dialog->selectedFiles();
+    delete dialog;
+    if (!accepted || chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return chosen.first().toStdString();
 }

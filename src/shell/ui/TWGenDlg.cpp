@@ -9,11 +9,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "adapters/JsonSettingsExportCodec.h"
 #include "credentials/ui/CPortalDlg.h"
 #include "credentials/ui/WifiPasswordDlg.h"
 #include "features/FeatureCommands.h"
 #include "features/ui/TWFeaturesPage.h"
 #include "memory/ui/TWInternalMemoryPage.h"
+#include "program/SettingsExchange.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
 #include "resources/MenuIds.h"
@@ -150,6 +152,14 @@ void TWGenDlg::CreateMenus() {
     fileMenu_ = bar->addMenu(QStringLiteral("&File"));
     connect(AddCommand(fileMenu_, CommandId::kPreview, QStringLiteral("Pre&view...")),
             &QAction::triggered, this, &TWGenDlg::OnPreview);
+    fileMenu_->addSeparator();
+    // "E&xit" has the x, so the export takes the E.
+    connect(
+        AddCommand(fileMenu_, CommandId::kExportSettings, QStringLiteral("&Export Settings...")),
+        &QAction::triggered, this, &TWGenDlg::OnExportSettings);
+    connect(
+        AddCommand(fileMenu_, CommandId::kImportSettings, QStringLiteral("I&mport Settings...")),
+        &QAction::triggered, this, &TWGenDlg::OnImportSettings);
     fileMenu_->addSeparator();
     connect(AddCommand(fileMenu_, CommandId::kExit, QStringLiteral("E&xit")), &QAction::triggered,
             this, &TWGenDlg::PostClose);
@@ -528,6 +538,34 @@ void TWGenDlg::ShowRestartDue() {
     connect(restartAction_, &QAction::triggered, this, &TWGenDlg::OnRestart);
     QAction* separator = fileMenu_->insertSeparator(fileMenu_->actions().value(0));
     fileMenu_->insertAction(separator, restartAction_);
+}
+
+void TWGenDlg::OnExportSettings() {
+    JsonSettingsExportCodec codec;
+    ExportSettingsToChosenFile(services_.store, codec, services_.prompter);
+}
+
+void TWGenDlg::OnImportSettings() {
+    JsonSettingsExportCodec codec;
+    if (ImportSettingsFromChosenFile(services_.store, codec, services_.prompter) ==
+        SettingsImportOutcome::Imported) {
+        ShowSavedValues();
+    }
+}
+
+void TWGenDlg::ShowSavedValues() {
+    // The credentials are read from the store at use, and the Internal Memory
+    // dialog reads its values each time it opens.
+    if (featuresPage_) {
+        featuresPage_->LoadSavedValues();
+        RefreshFromFeatures();
+    }
+    if (relayPage_) {
+        relayPage_->ReloadSaved();
+    }
+    if (stdPage_) {
+        stdPage_->LoadSavedValues();
+    }
 }
 
 void TWGenDlg::OnAbout() {

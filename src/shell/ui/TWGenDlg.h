@@ -66,6 +66,11 @@ private:
     void OnSettings();
     // The caption suffix and the File menu's "Res&tart" after a declined restart.
     void ShowRestartDue();
+    void OnExportSettings();
+    // I&mport Settings...: asked first; then every page shows the imported values.
+    void OnImportSettings();
+    // Each page shows the values saved in the store, as its "Saved Values" does.
+    void ShowSavedValues();
     void OnAbout();
     void OnRestart();
     void OnPortal();

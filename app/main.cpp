@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "cli/HeadlessFindController.h"
 #include "cli/HeadlessPrompter.h"
 #include "cli/HeadlessRun.h"
+#include "platform/DesktopKeyStore.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/PosixProcessLauncher.h"
 #include "platform/PosixSerialPorts.h"
@@ -44,7 +46,9 @@ int main(int argc, char** argv) {
     SystemClock clock;
     PosixProcessLauncher launcher;
     XdgSystemFolders folders;
-    SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
+    // Reads the key wherever it is; only sealing a secret moves it.
+    SodiumSecretProtector secrets(
+        std::make_unique<DesktopKeyStore>(SodiumSecretProtector::DefaultPath()));
     Services services{store, prompter, clock, launcher, folders, secrets, serial};
     return RunHeadless(line, services, std::cout);
 }

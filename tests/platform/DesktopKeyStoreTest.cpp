@@ -203,15 +203,26 @@ TEST_F(DesktopKeyStoreTest, LockedKeyringKeepsAKeyFileThatIsNotMovedYet) {
 
 TEST_F(DesktopKeyStoreTest, SecretServiceThatDoesNotAnswerIsRefusedAndWaitedForNoLonger) {
     const std::string stored = *DesktopSecrets(keyPath())->Protect("reef-secret");
-    ASSERT_TRUE(bus->PauseKeyring());
-    {
-        const auto secrets = DesktopSecrets(keyPath(), std::chrono::milliseconds(300));
-        EXPECT_EQ(secrets->Unprotect(stored), std::nullopt);
-        EXPECT_EQ(secrets->Protect("new"), std::nullopt);
+    const struct {
+        const char* name;
+        bool (PrivateSessionBus::*pause)();
+        bool (PrivateSessionBus::*resume)();
+    } kCases[] = {
+        {"keyring stopped", &PrivateSessionBus::PauseKeyring, &PrivateSessionBus::ResumeKeyring},
+        {"bus stopped", &PrivateSessionBus::PauseBus, &PrivateSessionBus::ResumeBus},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(((*bus).*c.pause)());
+        {
+            const auto secrets = DesktopSecrets(keyPath(), std::chrono::milliseconds(300));
+            EXPECT_EQ(secrets->Unprotect(stored), std::nullopt);
+            EXPECT_EQ(secrets->Protect("new"), std::nullopt);
+        }
+        ASSERT_TRUE(((*bus).*c.resume)());
+        EXPECT_FALSE(fs::exists(keyPath())) << "no key file is made in the keyring's place";
+        EXPECT_EQ(DesktopSecrets(keyPath())->Unprotect(stored), "reef-secret");
     }
-    ASSERT_TRUE(bus->ResumeKeyring());
-    EXPECT_FALSE(fs::exists(keyPath()));
-    EXPECT_EQ(DesktopSecrets(keyPath())->Unprotect(stored), "reef-secret");
 }
 
 TEST_F(DesktopKeyStoreTest, InstancesSealingTheirFirstSecretTogetherShareOneKey) {

@@ -278,6 +278,14 @@ bool PrivateSessionBus::ResumeKeyring() {
     return keyring_ > 0 && ::kill(keyring_, SIGCONT) == 0;
 }
 
+bool PrivateSessionBus::PauseBus() {
+    return group_ > 0 && ::kill(-group_, SIGSTOP) == 0;
+}
+
+bool PrivateSessionBus::ResumeBus() {
+    return group_ > 0 && ::kill(-group_, SIGCONT) == 0;
+}
+
 ProgramResult PrivateSessionBus::RunTool(const std::string& tool,
                                          const std::vector<std::string>& arguments,
                                          const std::string& input) const {

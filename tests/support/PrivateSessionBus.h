@@ -42,6 +42,9 @@ public:
     // Stops or resumes the keyring process, so that it answers nothing.
     bool PauseKeyring();
     bool ResumeKeyring();
+    // The same for the bus itself and all on it.
+    bool PauseBus();
+    bool ResumeBus();
 
     // A tool of the system (secret-tool, dbus-send) run against this bus,
     // with input on its standard input.

@@ -1,12 +1,11 @@
 #include "platform/DesktopKeyStore.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 
+#include "platform/AdvisoryLock.h"
 #include "platform/KeyFile.h"
 #include "platform/PrivateFolder.h"
 
@@ -14,29 +13,6 @@ namespace {
 
 using Presence = SecretServiceKeyItem::Presence;
 using Lookup = SecretServiceKeyItem::Lookup;
-
-// Holds an advisory lock on the key's folder while it lives, so that
-// instances sealing their first secret together settle on one key.
-class FolderLock {
-public:
-    explicit FolderLock(const std::filesystem::path& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (fd_ >= 0) {
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
-        }
-    }
-    ~FolderLock() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int fd_;
-};
 
 }  // namespace
 
@@ -85,7 +61,8 @@ bool DesktopKeyStore::SealingKey(SecretKey& key) {
     if (!EnsurePrivateFolder(folder)) {
         return false;
     }
-    const FolderLock lock(folder);
+    // Instances sealing their first secret together settle on one key.
+    const AdvisoryLock lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const Lookup found = service_.Read(key, deadline);
     if (found == Lookup::Refused) {
         return false;

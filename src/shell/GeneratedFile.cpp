@@ -56,7 +56,8 @@ std::string RandomName() {
 
 }  // namespace
 
-GeneratedFile::GeneratedFile(Clock& clock) : clock_(clock) {}
+GeneratedFile::GeneratedFile(Clock& clock, FileDestination destination)
+    : clock_(clock), destination_(destination) {}
 
 GeneratedFile::~GeneratedFile() {
     Discard();
@@ -69,8 +70,7 @@ void GeneratedFile::Start(std::string_view prefix, std::string_view sketchbookFo
     extension_ = extension;
     folder_ = AppendPath(AppendPath(sketchbookFolder, baseName_), "");
     path_ = folder_ + baseName_ + extension_;
-    CreateFolder();
-    CreateFile();
+    Open();
 }
 
 void GeneratedFile::StartNamed(std::string_view folder, std::string_view fileName) {
@@ -79,8 +79,7 @@ void GeneratedFile::StartNamed(std::string_view folder, std::string_view fileNam
     extension_.clear();
     folder_ = AppendPath(folder, "");
     path_ = folder_ + baseName_;
-    CreateFolder();
-    CreateFile();
+    Open();
 }
 
 std::string GeneratedFile::Date(const char* format) const {
@@ -95,6 +94,10 @@ std::string GeneratedFile::Banner() const {
 }
 
 void GeneratedFile::Write(std::string_view text) {
+    if (destination_ == FileDestination::Memory) {
+        text_ += text;
+        return;
+    }
     if (!file_) {
         Fail("The file " + path_ + " is not open.");
     }
@@ -149,6 +152,7 @@ void GeneratedFile::ReportFailure(Prompter& prompter, std::string_view lead,
 
 void GeneratedFile::TakeStamp() {
     Discard();
+    text_.clear();
     stamp_ = clock_.Now();
 }
 
@@ -166,6 +170,13 @@ void GeneratedFile::CreateFolder() {
         return;
     }
     throw FileError("An unknown error has occurred.");
+}
+
+void GeneratedFile::Open() {
+    if (destination_ == FileDestination::Disk) {
+        CreateFolder();
+        CreateFile();
+    }
 }
 
 void GeneratedFile::CreateFile() {
@@ -254,5 +265,5 @@ WrittenFile WriteGeneratedFile(GeneratedFile& file, Prompter& prompter,
         GeneratedFile::ReportFailure(prompter, failureLead, error.what());
         written = false;
     }
-    return {written, file.sketchName()};
+    return {written, file.sketchName(), file.text()};
 }

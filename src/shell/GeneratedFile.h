@@ -27,6 +27,10 @@ struct SketchName {
     std::string path;       // the file's full path
 };
 
+// Where a generated file goes: into its file on disk, or into memory only
+// (a preview: no folder or file is made, nothing can fail).
+enum class FileDestination { Disk, Memory };
+
 // One write of a generated file: one time stamp for its name, folder and banner,
 // a sketch folder of its own name, and the bytes exactly as given. The bytes go
 // to a temporary file beside the target (in a folder only the user can enter)
@@ -35,21 +39,21 @@ struct SketchName {
 // points to is replaced and the link kept.
 class GeneratedFile {
 public:
-    explicit GeneratedFile(Clock& clock);
+    explicit GeneratedFile(Clock& clock, FileDestination destination = FileDestination::Disk);
     // Removes the temporary file of a write that did not finish.
     ~GeneratedFile();
     GeneratedFile(const GeneratedFile&) = delete;
     GeneratedFile& operator=(const GeneratedFile&) = delete;
 
-    // Takes the stamp, forms baseName (prefix plus "%m%d%y_%H%M"), creates
-    // sketchbookFolder/baseName/ with its parents and starts the file
+    // Takes the stamp, forms baseName (prefix plus "%m%d%y_%H%M"); on disk
+    // creates sketchbookFolder/baseName/ with its parents and starts the file
     // baseName plus extension in it. An existing file that may not be written
     // is refused. Throws FileError.
     void Start(std::string_view prefix, std::string_view sketchbookFolder,
                std::string_view extension);
 
-    // Takes the stamp, creates folder with its parents and starts the file
-    // there with the fixed name. Throws FileError.
+    // Takes the stamp; on disk creates folder with its parents and starts the
+    // file there with the fixed name. Throws FileError.
     void StartNamed(std::string_view folder, std::string_view fileName);
 
     // The stamp in a strftime format.
@@ -72,6 +76,9 @@ public:
     // The box of a failed write: the lead text, then the reason cut to 259 bytes.
     static void ReportFailure(Prompter& prompter, std::string_view lead, std::string_view reason);
 
+    FileDestination destination() const { return destination_; }
+    // The bytes written, kept with FileDestination::Memory.
+    const std::string& text() const { return text_; }
     const std::tm& stamp() const { return stamp_; }
     const std::string& baseName() const { return baseName_; }
     const std::string& extension() const { return extension_; }
@@ -81,6 +88,7 @@ public:
 
 private:
     void TakeStamp();
+    void Open();
     void CreateFolder();
     void CreateFile();
     void CheckTarget();
@@ -90,6 +98,8 @@ private:
     void Discard();
 
     Clock& clock_;
+    FileDestination destination_;
+    std::string text_;
     std::tm stamp_{};
     std::string baseName_;
     std::string extension_;
@@ -111,6 +121,7 @@ inline constexpr std::string_view kSketchFailureLead = "Unable to generate file:
 struct WrittenFile {
     bool written = false;
     SketchName name;
+    std::string text;  // the bytes, for a file built in memory
 };
 
 // The one way a generated file is written: write starts the file and fills

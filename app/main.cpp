@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "cli/HeadlessPrompter.h"
 #include "cli/HeadlessRun.h"
 #include "cli/HeadlessSettings.h"
+#include "platform/DesktopKeyStore.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/PosixProcessLauncher.h"
 #include "platform/PosixSerialPorts.h"
@@ -80,7 +82,9 @@ int main(int argc, char** argv) {
     SystemClock clock;
     PosixProcessLauncher launcher;
     XdgSystemFolders folders;
-    SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
+    // Reads the key wherever it is; only sealing a secret moves it.
+    SodiumSecretProtector secrets(
+        std::make_unique<DesktopKeyStore>(SodiumSecretProtector::DefaultPath()));
 #ifdef TWGEN_GUI
     if (window) {
         return RunWindow(argc, argv, line.params,

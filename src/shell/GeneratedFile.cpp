@@ -70,7 +70,7 @@ void GeneratedFile::Start(std::string_view prefix, std::string_view sketchbookFo
     folder_ = AppendPath(AppendPath(sketchbookFolder, baseName_), "");
     path_ = folder_ + baseName_ + extension_;
     CreateFolder();
-    CreateFile();
+    OpenFile();
 }
 
 void GeneratedFile::StartNamed(std::string_view folder, std::string_view fileName) {
@@ -80,7 +80,7 @@ void GeneratedFile::StartNamed(std::string_view folder, std::string_view fileNam
     folder_ = AppendPath(folder, "");
     path_ = folder_ + baseName_;
     CreateFolder();
-    CreateFile();
+    OpenFile();
 }
 
 std::string GeneratedFile::Date(const char* format) const {
@@ -95,40 +95,20 @@ std::string GeneratedFile::Banner() const {
 }
 
 void GeneratedFile::Write(std::string_view text) {
-    if (!file_) {
+    if (!open_) {
         Fail("The file " + path_ + " is not open.");
     }
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), file_.get()) != text.size()) {
-        Fail(SystemReason("Cannot write to", path_, errno ? errno : EIO));
-    }
+    bytes_ += text;
 }
 
 void GeneratedFile::Finish() {
-    if (!file_) {
+    if (!open_) {
         return;
     }
-    errno = 0;
-    if (std::fflush(file_.get()) != 0) {
-        Fail(SystemReason("Cannot finish writing", path_, errno ? errno : EIO));
+    if (private_ || !CreateBesideTarget()) {
+        CreateInStage();
     }
-    std::error_code error;
-    if (private_) {
-        fs::permissions(temporary_, fs::perms::owner_read | fs::perms::owner_write, error);
-    } else if (targetPermissions_) {
-        fs::permissions(temporary_, *targetPermissions_, error);
-    }
-    if (error) {
-        Fail(SystemReason("Cannot finish writing", path_, error.value()));
-    }
-    errno = 0;
-    if (std::fclose(file_.release()) != 0) {
-        Fail(SystemReason("Cannot finish writing", path_, errno ? errno : EIO));
-    }
-    fs::rename(temporary_, target_, error);
-    if (error) {
-        Fail(SystemReason("Cannot finish writing", path_, error.value()));
-    }
+    Store();
     temporary_.clear();
     Discard();
 }
@@ -168,18 +148,10 @@ void GeneratedFile::CreateFolder() {
     throw FileError("An unknown error has occurred.");
 }
 
-void GeneratedFile::CreateFile() {
+void GeneratedFile::OpenFile() {
     target_ = FollowLinks(path_);
     CheckTarget();
-    CreateStage();
-    temporary_ = (fs::path(stage_) / fs::path(target_).filename()).string();
-    errno = 0;
-    file_.reset(std::fopen(temporary_.c_str(), "wbx"));
-    if (!file_) {
-        const int error = errno ? errno : EIO;
-        temporary_.clear();  // not made, so not to be removed
-        Fail(SystemReason("Cannot create", path_, error));
-    }
+    open_ = true;
 }
 
 void GeneratedFile::CheckTarget() {
@@ -202,9 +174,40 @@ void GeneratedFile::CheckTarget() {
     targetPermissions_ = status.permissions();
 }
 
-void GeneratedFile::CreateStage() {
+bool GeneratedFile::CreateBesideTarget() {
     const fs::path folder = fs::path(target_).parent_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < 100 && !file_; ++attempt) {
+        temporary_ = (folder / (".twgen-" + RandomName())).string();
+        errno = 0;
+        file_.reset(std::fopen(temporary_.c_str(), "wbx"));
+        if (!file_ && errno != EEXIST) {
+            const int error = errno ? errno : EIO;
+            temporary_.clear();  // not made, so not to be removed
+            Fail(SystemReason("Cannot create", path_, error));
+        }
+    }
+    if (!file_) {
+        temporary_.clear();
+        Fail(SystemReason("Cannot create", path_, EEXIST));
+    }
+    if (!targetPermissions_) {
+        return true;  // a new file: it gets what a new file gets
+    }
+    // What the user's umask gives a new file, against what the replaced file allows.
+    std::error_code error;
+    const fs::perms fresh = fs::status(temporary_, error).permissions();
+    if (!error && (fresh & ~*targetPermissions_) == fs::perms::none) {
+        return true;
+    }
+    file_.reset();
+    fs::remove(temporary_, error);
+    temporary_.clear();
+    return false;
+}
+
+void GeneratedFile::CreateInStage() {
+    const fs::path folder = fs::path(target_).parent_path();
+    for (int attempt = 0; attempt < 100 && stage_.empty(); ++attempt) {
         const fs::path stage = folder / (".twgen-" + RandomName());
         std::error_code error;
         if (!fs::create_directory(stage, error)) {
@@ -220,9 +223,46 @@ void GeneratedFile::CreateStage() {
         if (error) {
             Fail(SystemReason("Cannot create", path_, error.value()));
         }
-        return;
     }
-    Fail(SystemReason("Cannot create", path_, EEXIST));
+    if (stage_.empty()) {
+        Fail(SystemReason("Cannot create", path_, EEXIST));
+    }
+    temporary_ = (fs::path(stage_) / fs::path(target_).filename()).string();
+    errno = 0;
+    file_.reset(std::fopen(temporary_.c_str(), "wbx"));
+    if (!file_) {
+        const int error = errno ? errno : EIO;
+        temporary_.clear();  // not made, so not to be removed
+        Fail(SystemReason("Cannot create", path_, error));
+    }
+}
+
+void GeneratedFile::Store() {
+    errno = 0;
+    if (std::fwrite(bytes_.data(), 1, bytes_.size(), file_.get()) != bytes_.size()) {
+        Fail(SystemReason("Cannot write to", path_, errno ? errno : EIO));
+    }
+    errno = 0;
+    if (std::fflush(file_.get()) != 0) {
+        Fail(SystemReason("Cannot finish writing", path_, errno ? errno : EIO));
+    }
+    std::error_code error;
+    if (private_) {
+        fs::permissions(temporary_, fs::perms::owner_read | fs::perms::owner_write, error);
+    } else if (targetPermissions_) {
+        fs::permissions(temporary_, *targetPermissions_, error);
+    }
+    if (error) {
+        Fail(SystemReason("Cannot finish writing", path_, error.value()));
+    }
+    errno = 0;
+    if (std::fclose(file_.release()) != 0) {
+        Fail(SystemReason("Cannot finish writing", path_, errno ? errno : EIO));
+    }
+    fs::rename(temporary_, target_, error);
+    if (error) {
+        Fail(SystemReason("Cannot finish writing", path_, error.value()));
+    }
 }
 
 void GeneratedFile::Fail(const std::string& reason) {
@@ -231,6 +271,8 @@ void GeneratedFile::Fail(const std::string& reason) {
 }
 
 void GeneratedFile::Discard() {
+    open_ = false;
+    bytes_.clear();
     file_.reset();
     std::error_code error;
     if (!temporary_.empty()) {

@@ -77,7 +77,8 @@ void MemorySketchWrite(benchmark::State& state) {
     WriterBench bench;
     const MemoryTable table(LibraryGeneration::V09x, TemperatureUnit::Fahrenheit);
     WriteEachIteration(state, bench, [&] {
-        return WriteMemorySketch(table, false, bench.sketchbook, bench.clock, bench.prompter)
+        return WriteMemorySketch(table, CustomColors::Off, bench.sketchbook, bench.clock,
+                                 bench.prompter)
             .written;
     });
 }

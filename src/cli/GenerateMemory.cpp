@@ -10,9 +10,11 @@ int GenerateMemory(HeadlessContext& context) {
                                                                      ? TemperatureUnit::Celsius
                                                                      : TemperatureUnit::Fahrenheit);
     table.Load(context.services.store);
-    const WrittenFile sketch = WriteMemorySketch(table, program.features.IsOn(Feature::COLORS_PDE),
-                                                 program.arduino.paths.SketchbookFolder,
-                                                 context.services.clock, context.services.prompter);
+    const CustomColors colors =
+        program.features.IsOn(Feature::COLORS_PDE) ? CustomColors::On : CustomColors::Off;
+    const WrittenFile sketch =
+        WriteMemorySketch(table, colors, program.arduino.paths.SketchbookFolder,
+                          context.services.clock, context.services.prompter);
     if (!sketch.written) {
         return 1;
     }

@@ -18,8 +18,8 @@ int ReadValueField(std::string_view text) {
     return error == std::errc{} && end == text.data() + text.size() ? value : 0;
 }
 
-int StepValue(int value, int max, bool up) {
-    return UpDownStep(value, 0, max, true, up);
+int StepValue(int value, int max, StepDirection direction) {
+    return UpDownStep(value, 0, max, StepEnds::Wrap, direction);
 }
 
 InternalMemoryValues::InternalMemoryValues(LibraryGeneration generation, TemperatureUnit unit,
@@ -69,13 +69,12 @@ void InternalMemoryValues::Select(std::size_t row, const ShownValue& shown) {
     }
 }
 
-GenerationResult InternalMemoryValues::Generate(const ShownValue& shown, bool colorsPde,
+GenerationResult InternalMemoryValues::Generate(const ShownValue& shown, CustomColors colors,
                                                 GenerationContext& context) {
     TakeOver(shown);
     Services& services = context.services;
-    const WrittenFile written =
-        WriteMemorySketch(table_, colorsPde, context.arduino.paths.SketchbookFolder, services.clock,
-                          services.prompter);
+    const WrittenFile written = WriteMemorySketch(
+        table_, colors, context.arduino.paths.SketchbookFolder, services.clock, services.prompter);
     if (written.written) {
         sketch_ = written.name;
     }

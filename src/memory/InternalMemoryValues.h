@@ -8,6 +8,7 @@
 #include "memory/MemorySketch.h"
 #include "memory/MemoryTable.h"
 #include "shell/Generation.h"
+#include "shell/UpDownStep.h"
 
 struct ArduinoEnvironment;
 class ProcessLauncher;
@@ -40,7 +41,7 @@ struct ShownValue {
 int ReadValueField(std::string_view text);
 
 // One step of the value field's up-down control, wrapping around at 0 and max.
-int StepValue(int value, int max, bool up);
+int StepValue(int value, int max, StepDirection direction);
 
 // The Internal Memory Values dialog without its window: the table opened from
 // the defaults and the saved values, the location on display, and the sketch
@@ -69,7 +70,8 @@ public:
     // Takes the shown value over and writes the sketch; on success the status
     // and Launch, then the values saved as the save policy says. No launch
     // step: the dialog's Launch button starts the IDE.
-    GenerationResult Generate(const ShownValue& shown, bool colorsPde, GenerationContext& context);
+    GenerationResult Generate(const ShownValue& shown, CustomColors colors,
+                              GenerationContext& context);
 
     // Starts the IDE on the sketch last generated.
     void Launch(const ArduinoEnvironment& arduino, ProcessLauncher& launcher,

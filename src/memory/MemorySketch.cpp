@@ -124,7 +124,7 @@ std::string WriteLines(const MemoryTable& table) {
 
 }  // namespace
 
-WrittenFile WriteMemorySketch(const MemoryTable& table, bool colorsPde,
+WrittenFile WriteMemorySketch(const MemoryTable& table, CustomColors colors,
                               std::string_view sketchbookFolder, Clock& clock, Prompter& prompter) {
     const bool library09x = table.generation() == LibraryGeneration::V09x;
     GeneratedFile generated(clock);
@@ -133,7 +133,7 @@ WrittenFile WriteMemorySketch(const MemoryTable& table, bool colorsPde,
         file.Write(file.Banner());
         file.Write(kBannerEnd);
         file.Write(kFeaturesInclude);
-        if (library09x && colorsPde) {
+        if (library09x && colors == CustomColors::On) {
             file.Write(kColorIncludes);
         }
         file.Write(library09x ? kIncludes09x : kIncludes08x);

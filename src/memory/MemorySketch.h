@@ -9,8 +9,12 @@ class Clock;
 class MemoryTable;
 class Prompter;
 
+// Whether the sketch includes the custom colour headers: the COLORS_PDE
+// feature, honoured by the 0.9.x library only.
+enum class CustomColors { Off, On };
+
 // Writes the sketch that stores the table's values into the controller's
-// internal memory, in a folder of its own name in the sketchbook. colorsPde is
-// the COLORS_PDE feature. A failure has been reported when it was not written.
-WrittenFile WriteMemorySketch(const MemoryTable& table, bool colorsPde,
+// internal memory, in a folder of its own name in the sketchbook. A failure
+// has been reported when it was not written.
+WrittenFile WriteMemorySketch(const MemoryTable& table, CustomColors colors,
                               std::string_view sketchbookFolder, Clock& clock, Prompter& prompter);

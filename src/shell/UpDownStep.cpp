@@ -1,7 +1,8 @@
 #include "shell/UpDownStep.h"
 
-int UpDownStep(long long value, int low, int high, bool wrap, bool up) {
-    if (up) {
+int UpDownStep(long long value, int low, int high, StepEnds ends, StepDirection direction) {
+    const bool wrap = ends == StepEnds::Wrap;
+    if (direction == StepDirection::Up) {
         if (value < low) {
             return low;
         }

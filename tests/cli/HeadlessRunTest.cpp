@@ -1,6 +1,5 @@
 #include "cli/HeadlessRun.h"
 
-#include <filesystem>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -13,10 +12,8 @@ namespace {
 class HeadlessRunTest : public ::testing::Test, protected TestServices {
 protected:
     HeadlessRunTest() {
-        folders.programFiles = root / "opt";
-        folders.documents = root.path();
+        KnownFoldersInRoot("opt");
         folders.programs["arduino"] = "/usr/bin/arduino";
-        std::filesystem::create_directories(root / "opt");
     }
 };
 

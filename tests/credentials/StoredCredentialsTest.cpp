@@ -7,6 +7,7 @@
 #include "support/CaseName.h"
 #include "support/FakeSecretProtector.h"
 #include "support/MemorySettingsStore.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -61,14 +62,11 @@ public:
     bool failBatchEnd = false;
 };
 
-class StoredCredentials : public ::testing::TestWithParam<CredentialsKind> {
+class StoredCredentials : public ::testing::TestWithParam<CredentialsKind>, protected TestServices {
 protected:
     std::string StoredSecretValue() {
         return store.ReadString(GetParam().section, GetParam().secretName, "<missing>");
     }
-
-    FakeSecretProtector secrets;
-    MemorySettingsStore store;
 };
 
 TEST_P(StoredCredentials, MissingValuesReadEmptyWithoutWriting) {

@@ -2,18 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FakeSecretProtector.h"
-#include "support/MemorySettingsStore.h"
-#include "support/ScriptedPrompter.h"
+#include "support/CrlfText.h"
+#include "support/TestServices.h"
 
 namespace {
 
-class WifiCredentialsTest : public ::testing::Test {
-protected:
-    FakeSecretProtector secrets;
-    MemorySettingsStore store;
-    ScriptedPrompter prompter;
-};
+class WifiCredentialsTest : public ::testing::Test, protected TestServices {};
 
 TEST_F(WifiCredentialsTest, SetOnlyWithBothFields) {
     EXPECT_TRUE((WifiCredentials{"u", "p"}.IsSet()));
@@ -23,7 +17,7 @@ TEST_F(WifiCredentialsTest, SetOnlyWithBothFields) {
 
 TEST_F(WifiCredentialsTest, AuthenticationLineInsertsTheTextAsTyped) {
     EXPECT_EQ((WifiCredentials{"reef", "p%s\"x"}.AuthenticationLine()),
-              "WifiAuthentication(\"reef:p%s\"x\");\r\n");
+              Crlf("WifiAuthentication(\"reef:p%s\"x\");\n"));
 }
 
 struct Entry {
@@ -44,19 +38,19 @@ TEST_F(WifiCredentialsTest, OkAppliesTheLengthRuleToWhatItWouldStore) {
     };
     for (const Entry& entry : entries) {
         SCOPED_TRACE(std::string(entry.username) + "/" + entry.password);
-        MemorySettingsStore fresh;
-        ScriptedPrompter boxes;
-        EXPECT_EQ(ConfirmWifiCredentials(entry.username, entry.password, fresh, secrets, boxes),
+        TestServices fresh;
+        EXPECT_EQ(ConfirmWifiCredentials(entry.username, entry.password, fresh.store, fresh.secrets,
+                                         fresh.prompter),
                   entry.accepted);
-        EXPECT_EQ(fresh.written(), entry.accepted);
+        EXPECT_EQ(fresh.store.written(), entry.accepted);
         if (entry.accepted) {
-            EXPECT_TRUE(boxes.shown().empty());
-            const WifiCredentials read = WifiCredentials::Read(fresh, secrets);
+            EXPECT_TRUE(fresh.prompter.shown().empty());
+            const WifiCredentials read = WifiCredentials::Read(fresh.store, fresh.secrets);
             EXPECT_EQ(read.username, entry.stored.username);
             EXPECT_EQ(read.password, entry.stored.password);
         } else {
             EXPECT_EQ(
-                boxes.messages(),
+                fresh.prompter.messages(),
                 std::vector<std::string>{
                     "Username & Password length cannot exceed 20 chars.\n\nYour length:  21"});
         }

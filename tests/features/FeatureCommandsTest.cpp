@@ -4,14 +4,17 @@
 
 #include "features/FeatureSet.h"
 #include "features/FeaturesHeader.h"
-#include "support/FixedClock.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
+#include "support/CrlfText.h"
+#include "support/FeaturesHeaderText.h"
+#include "support/TestServices.h"
 
 namespace {
 
-class FeatureCommands : public ::testing::Test {
+// The commands on the test services at 01/29/2012 14:05, with files in its root folder.
+class FeatureCommands : public ::testing::Test, protected TestServices {
 protected:
+    FeatureCommands() : TestServices(FixedClock(2012, 1, 29, 14, 5)) {}
+
     // Imports the file; records the number of modules the page was shown.
     ImportOutcome Import(std::optional<std::string> path) {
         prompter.ExpectFileChoice(std::move(path));
@@ -21,19 +24,16 @@ protected:
         });
     }
 
-    TempDir folder;
     FeatureSet features;
-    ScriptedPrompter prompter;
-    FixedClock clock{2012, 1, 29, 14, 5};
     int shownModules = -1;
     bool shownBeforeMessage = false;
 };
 
 TEST_F(FeatureCommands, ImportReadsTheChosenHeaderAndReports) {
     WriteFile(
-        folder / "mine.h",
-        "#define RelayExp\r\n#define InstalledRelayExpansionModules 5\r\n#define WDT_FORCE\r\n");
-    EXPECT_EQ(Import(folder / "mine.h"), ImportOutcome::Imported);
+        root / "mine.h",
+        Crlf("#define RelayExp\n#define InstalledRelayExpansionModules 5\n#define WDT_FORCE\n"));
+    EXPECT_EQ(Import(root / "mine.h"), ImportOutcome::Imported);
     ASSERT_EQ(prompter.fileRequests().size(), 1u);
     const FileOpenRequest& request = prompter.fileRequests()[0];
     EXPECT_EQ(request.title, "Select Features file to import");
@@ -49,17 +49,17 @@ TEST_F(FeatureCommands, ImportReadsTheChosenHeaderAndReports) {
 
     ShowUnknownFeatures(features, prompter);
     EXPECT_EQ(prompter.messages().back(),
-              "Additional unrecognized features found:\n\n#define WDT_FORCE\r\n");
+              "Additional unrecognized features found:\n\n" + Crlf("#define WDT_FORCE\n"));
 }
 
 TEST_F(FeatureCommands, FailedImportLeavesTheSetAndSaysSo) {
-    WriteFile(folder / "empty.h", "");
-    for (const std::string& path : {folder / "empty.h", folder / "missing.h"}) {
+    WriteFile(root / "empty.h", "");
+    for (const std::string& path : {root / "empty.h", root / "missing.h"}) {
         EXPECT_EQ(Import(path), ImportOutcome::Failed);
         EXPECT_EQ(prompter.messages().back(), "Failed to import features");
         EXPECT_EQ(shownModules, 0);  // the page is shown the set all the same
     }
-    EXPECT_EQ(features.BuildDefineList(), FeatureSet{}.BuildDefineList());
+    EXPECT_EQ(features.BuildDefineList(), Crlf(kDefaultFeatureDefines));
 }
 
 TEST_F(FeatureCommands, CancelledImportDoesNothing) {
@@ -71,9 +71,10 @@ TEST_F(FeatureCommands, CancelledImportDoesNothing) {
 TEST_F(FeatureCommands, NoToTheKeepQuestionLeavesNoUnknownFeatures) {
     ShowUnknownFeatures(features, prompter);
     features.ApplyDefine("__PLUS_SPECIAL_WIFI__", "");
-    prompter.ExpectQuestion(KeepUnrecognizedQuestion("#define __PLUS_SPECIAL_WIFI__\r\n"), false);
-    ASSERT_TRUE(SaveFeatures(features, folder.path(), clock, prompter));
-    EXPECT_EQ(ReadFile(FeaturesHeaderPath(folder.path())).find("PLUS"), std::string::npos);
+    prompter.ExpectQuestion(KeepUnrecognizedQuestion(Crlf("#define __PLUS_SPECIAL_WIFI__\n")),
+                            false);
+    ASSERT_TRUE(SaveFeatures(features, root.path(), clock, prompter));
+    EXPECT_EQ(ReadFile(FeaturesHeaderPath(root.path())).find("PLUS"), std::string::npos);
     ShowUnknownFeatures(features, prompter);
     EXPECT_EQ(prompter.messages(),
               (std::vector<std::string>{"No unknown Features.", "No unknown Features."}));
@@ -92,12 +93,12 @@ TEST_F(FeatureCommands, SaveDropsRelayFeaturesOnlyWithAMenuOption) {
         for (const Feature derived : kRelayDerivedFeatures) {
             features.Set(derived, true);
         }
-        ASSERT_TRUE(SaveFeatures(features, folder.path(), clock, prompter));
-        const std::string header = ReadFile(FeaturesHeaderPath(folder.path()));
+        ASSERT_TRUE(SaveFeatures(features, root.path(), clock, prompter));
+        const std::string header = ReadFile(FeaturesHeaderPath(root.path()));
         for (const Feature derived : kRelayDerivedFeatures) {
             EXPECT_EQ(features.IsOn(derived), c.keepsRelayFeatures);
-            const std::string line =
-                "#define " + std::string(FeatureSet::DefineName(FeatureNumber(derived))) + "\r\n";
+            const std::string line = Crlf(
+                "#define " + std::string(FeatureSet::DefineName(FeatureNumber(derived))) + "\n");
             EXPECT_EQ(header.find(line) != std::string::npos, c.keepsRelayFeatures) << line;
         }
     }
@@ -105,13 +106,13 @@ TEST_F(FeatureCommands, SaveDropsRelayFeaturesOnlyWithAMenuOption) {
 
 TEST_F(FeatureCommands, InstalledHeaderOrTheDefaults) {
     features.ClearForImport();
-    EXPECT_FALSE(ReadInstalledFeatures(features, folder.path()));
-    EXPECT_EQ(features.BuildDefineList(), FeatureSet{}.BuildDefineList());
+    EXPECT_FALSE(ReadInstalledFeatures(features, root.path()));
+    EXPECT_EQ(features.BuildDefineList(), Crlf(kDefaultFeatureDefines));
 
-    WriteFile(FeaturesHeaderPath(folder.path()), "#define CUSTOM_MENU\n");
-    EXPECT_TRUE(ReadInstalledFeatures(features, folder.path()));
+    WriteFile(FeaturesHeaderPath(root.path()), "#define CUSTOM_MENU\n");
+    EXPECT_TRUE(ReadInstalledFeatures(features, root.path()));
     EXPECT_EQ(features.BuildDefineList(),
-              "#define CUSTOM_MENU\r\n#define CUSTOM_MENU_ENTRIES 1\r\n");
+              Crlf("#define CUSTOM_MENU\n#define CUSTOM_MENU_ENTRIES 1\n"));
 }
 
 }  // namespace

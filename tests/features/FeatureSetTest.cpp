@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CrlfText.h"
 #include "support/FeatureNames.h"
 #include "support/MemorySettingsStore.h"
 
@@ -111,12 +112,12 @@ TEST(FeatureCatalogue, EveryEntryAsListed) {
 }
 
 TEST(FeatureCatalogue, QuotedDescriptionsWordForWord) {
+    const std::string removeAllLights = Crlf(
+        "This feature will remove all lighting functionality from the controller.  It is the "
+        "equivalent to disabling MetalHalideSetup, StandardLightSetup, and DisplayLEDPWM.  This "
+        "will OVERRIDE any of these features.\n\nSo use caution when enabling this feature.");
     const std::pair<Feature, std::string_view> quoted[] = {
-        {Feature::RemoveAllLights,
-         "This feature will remove all lighting functionality from the controller.  It is the "
-         "equivalent to disabling MetalHalideSetup, StandardLightSetup, and DisplayLEDPWM.  This "
-         "will OVERRIDE any of these features.\r\n\r\nSo use caution when enabling this "
-         "feature."},
+        {Feature::RemoveAllLights, removeAllLights},
         {Feature::COLORS_PDE,
          "This will enable the ability to customize the colors on your controller.  You will "
          "have to edit the file Tidewarden_CustomColors.h to change the colors.  The colors "
@@ -187,12 +188,12 @@ TEST(FeatureSet, DefaultsAndImportClearing) {
     EXPECT_EQ(OnNames(features), "");
     EXPECT_EQ(features.customMenuEntryCount(), 1);
     EXPECT_EQ(features.expansionRelayCount(), 0);
-    EXPECT_EQ(features.unrecognizedDefines(), "#define WDT_FORCE\r\n");
+    EXPECT_EQ(features.unrecognizedDefines(), Crlf("#define WDT_FORCE\n"));
 
     features.ResetToDefaults();
     EXPECT_EQ(OnNames(features), kDefaultsOn);
     EXPECT_EQ(features.customMenuEntryCount(), 6);
-    EXPECT_EQ(features.unrecognizedDefines(), "#define WDT_FORCE\r\n");
+    EXPECT_EQ(features.unrecognizedDefines(), Crlf("#define WDT_FORCE\n"));
 }
 
 TEST(FeatureSet, ExpansionRelayCountDrivesRelayExp) {
@@ -259,15 +260,15 @@ INSTANTIATE_TEST_SUITE_P(
         DefineCase{"PWMExpansion", "", "PWMEXPANSION", 1, 0},
         DefineCase{"PWMExpansionRelay", "", "PWMEXPANSION", 1, 0},
         DefineCase{"WDT", "", "WDT", 1, 0},
-        DefineCase{"WDT_FORCE", "", "", 1, 0, "#define WDT_FORCE\r\n"},
-        DefineCase{"__PLUS_SPECIAL_WIFI__", "1", "", 1, 0, "#define __PLUS_SPECIAL_WIFI__\r\n"},
+        DefineCase{"WDT_FORCE", "", "", 1, 0, Crlf("#define WDT_FORCE\n")},
+        DefineCase{"__PLUS_SPECIAL_WIFI__", "1", "", 1, 0, Crlf("#define __PLUS_SPECIAL_WIFI__\n")},
         DefineCase{"__TIDEWARDEN_FEATURES_H__", "", "", 1, 0}, DefineCase{"", "", "", 1, 0}));
 
 TEST(FeatureSet, ApplyDefineAppendsACarriedNameEachTime) {
     FeatureSet features;
     features.ApplyDefine("WDT_FORCE", "");
     features.ApplyDefine("WDT_FORCE", "");
-    EXPECT_EQ(features.unrecognizedDefines(), "#define WDT_FORCE\r\n#define WDT_FORCE\r\n");
+    EXPECT_EQ(features.unrecognizedDefines(), Crlf("#define WDT_FORCE\n#define WDT_FORCE\n"));
     features.ClearUnrecognizedDefines();
     EXPECT_EQ(features.unrecognizedDefines(), "");
 }

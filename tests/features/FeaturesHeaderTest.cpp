@@ -11,9 +11,7 @@
 #include "shell/TextFile.h"
 #include "support/CrlfText.h"
 #include "support/FeaturesHeaderText.h"
-#include "support/FixedClock.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
+#include "support/TestServices.h"
 
 namespace fs = std::filesystem;
 
@@ -46,16 +44,16 @@ std::string Describe(const FeatureSet& features) {
            " relays " + std::to_string(features.expansionRelayCount());
 }
 
-class FeaturesHeaderWriter : public ::testing::Test {
+// Writes into the libraries folder of the test services at 01/29/2012 14:05.
+class FeaturesHeaderWriter : public ::testing::Test, protected TestServices {
 protected:
-    bool Write(FeatureSet& features) {
-        return WriteFeaturesHeader(features, libraries.path(), clock, prompter);
-    }
-    std::string Written() const { return ReadFile(FeaturesHeaderPath(libraries.path())); }
+    FeaturesHeaderWriter() : TestServices(FixedClock(2012, 1, 29, 14, 5)) {}
 
-    TempDir libraries;
-    FixedClock clock{2012, 1, 29, 14, 5};
-    ScriptedPrompter prompter;
+    bool Write(FeatureSet& features) {
+        return WriteFeaturesHeader(features, arduino.paths.LibrariesFolder, clock, prompter);
+    }
+    std::string HeaderPath() const { return FeaturesHeaderPath(arduino.paths.LibrariesFolder); }
+    std::string Written() const { return ReadFile(HeaderPath()); }
 };
 
 TEST_F(FeaturesHeaderWriter, WritesTheDefineListOfTheSet) {
@@ -101,23 +99,22 @@ TEST_F(FeaturesHeaderWriter, KeepsCarriedDefinesOnYes) {
     features.Set(Feature::COLORS_PDE, true);
     features.ApplyDefine("WDT_FORCE", "");
     features.ApplyDefine("__PLUS_SPECIAL_WIFI__", "");
-    prompter.ExpectQuestion(
-        "Additional unrecognized features found.\n\n#define WDT_FORCE\r\n#define "
-        "__PLUS_SPECIAL_WIFI__\r\n\nDo you want to keep them in your Features file?\n"
-        "(Yes - keeps, No - clears & cannot be undone)",
-        true);
+    const std::string carried = Crlf("#define WDT_FORCE\n#define __PLUS_SPECIAL_WIFI__\n");
+    prompter.ExpectQuestion("Additional unrecognized features found.\n\n" + carried +
+                                "\nDo you want to keep them in your Features file?\n"
+                                "(Yes - keeps, No - clears & cannot be undone)",
+                            true);
     ASSERT_TRUE(Write(features));
     EXPECT_EQ(Written(), FeaturesHeaderText("#define COLORS_PDE\n#define WDT_FORCE\n#define "
                                             "__PLUS_SPECIAL_WIFI__\n"));
     EXPECT_EQ(prompter.shown().at(0).icon, MessageIcon::Question);
-    EXPECT_EQ(features.unrecognizedDefines(),
-              "#define WDT_FORCE\r\n#define __PLUS_SPECIAL_WIFI__\r\n");
+    EXPECT_EQ(features.unrecognizedDefines(), carried);
 }
 
 TEST_F(FeaturesHeaderWriter, ClearsCarriedDefinesOnNo) {
     FeatureSet features = Nothing();
     features.ApplyDefine("WDT_FORCE", "");
-    prompter.ExpectQuestion(KeepUnrecognizedQuestion("#define WDT_FORCE\r\n"), false);
+    prompter.ExpectQuestion(KeepUnrecognizedQuestion(Crlf("#define WDT_FORCE\n")), false);
     ASSERT_TRUE(Write(features));
     EXPECT_EQ(Written(), FeaturesHeaderText(""));
     EXPECT_EQ(features.unrecognizedDefines(), "");
@@ -126,7 +123,7 @@ TEST_F(FeaturesHeaderWriter, ClearsCarriedDefinesOnNo) {
 }
 
 TEST_F(FeaturesHeaderWriter, OverwritesAnOlderHeader) {
-    WriteFile(FeaturesHeaderPath(libraries.path()), std::string(5000, 'x'));
+    WriteFile(HeaderPath(), std::string(5000, 'x'));
     FeatureSet features = Nothing();
     ASSERT_TRUE(Write(features));
     EXPECT_EQ(Written(), FeaturesHeaderText(""));
@@ -156,19 +153,18 @@ TEST_F(FeaturesHeaderWriter, FailuresAreShownAndReturnFalse) {
          }},
     };
     for (const Case& c : cases) {
-        TempDir root;
-        const std::string lib = root / "libraries";
+        TestServices fresh;
+        const std::string lib = fresh.arduino.paths.LibrariesFolder;
         fs::create_directories(lib);
         c.prepare(lib);
-        ScriptedPrompter boxes;
         FeatureSet features;
-        EXPECT_FALSE(WriteFeaturesHeader(features, lib, clock, boxes)) << c.what;
-        ASSERT_EQ(boxes.shown().size(), 1u) << c.what;
-        EXPECT_EQ(boxes.shown()[0].text.rfind("Unable to generate Tidewarden_Features.h:\n\n", 0),
-                  0u)
-            << c.what << ": " << boxes.shown()[0].text;
-        EXPECT_GT(boxes.shown()[0].text.size(), 44u) << c.what;
-        EXPECT_EQ(boxes.shown()[0].icon, MessageIcon::Information);
+        EXPECT_FALSE(WriteFeaturesHeader(features, lib, clock, fresh.prompter)) << c.what;
+        const std::vector<ScriptedPrompter::Shown>& shown = fresh.prompter.shown();
+        ASSERT_EQ(shown.size(), 1u) << c.what;
+        EXPECT_EQ(shown[0].text.rfind("Unable to generate Tidewarden_Features.h:\n\n", 0), 0u)
+            << c.what << ": " << shown[0].text;
+        EXPECT_GT(shown[0].text.size(), 44u) << c.what;
+        EXPECT_EQ(shown[0].icon, MessageIcon::Information);
     }
 }
 
@@ -234,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  1,
                  0,
-                 "#define WDT_FORCE\r\n#define WDT_FORCE\r\n#define WDT_FORCE\r\n"},
+                 Crlf("#define WDT_FORCE\n#define WDT_FORCE\n#define WDT_FORCE\n")},
         ReadCase{"guard and others ignored",
                  "#ifndef __TIDEWARDEN_FEATURES_H__\n#define __TIDEWARDEN_FEATURES_H__\n"
                  "#include <wifi>\n#endif\nwifi\n",
@@ -366,7 +362,7 @@ TEST_F(FeaturesHeaderWriter, ReaderRestoresWhatTheWriterWrote) {
         ASSERT_TRUE(Write(written));
         FeatureSet read;
         read.ApplyDefine("PWMExpansion", "");
-        ASSERT_TRUE(ReadFeaturesHeader(read, FeaturesHeaderPath(libraries.path())));
+        ASSERT_TRUE(ReadFeaturesHeader(read, HeaderPath()));
         EXPECT_EQ(Describe(read), ExpectedAfterRead(written)) << written.BuildDefineList();
         EXPECT_EQ(read.BuildDefineList(), written.BuildDefineList());
         EXPECT_EQ(read.unrecognizedDefines(), "");
@@ -376,13 +372,13 @@ TEST_F(FeaturesHeaderWriter, ReaderRestoresWhatTheWriterWrote) {
 TEST_F(FeaturesHeaderWriter, CarriedDefinesDoubleWhenReadBackIntoTheSameSet) {
     FeatureSet features = Nothing();
     features.ApplyDefine("WDT_FORCE", "");
-    prompter.ExpectQuestion(KeepUnrecognizedQuestion("#define WDT_FORCE\r\n"), true);
+    prompter.ExpectQuestion(KeepUnrecognizedQuestion(Crlf("#define WDT_FORCE\n")), true);
     ASSERT_TRUE(Write(features));
-    ASSERT_TRUE(ReadFeaturesHeader(features, FeaturesHeaderPath(libraries.path())));
-    EXPECT_EQ(features.unrecognizedDefines(), "#define WDT_FORCE\r\n#define WDT_FORCE\r\n");
+    ASSERT_TRUE(ReadFeaturesHeader(features, HeaderPath()));
+    EXPECT_EQ(features.unrecognizedDefines(), Crlf("#define WDT_FORCE\n#define WDT_FORCE\n"));
     FeatureSet fresh;
-    ASSERT_TRUE(ReadFeaturesHeader(fresh, FeaturesHeaderPath(libraries.path())));
-    EXPECT_EQ(fresh.unrecognizedDefines(), "#define WDT_FORCE\r\n");
+    ASSERT_TRUE(ReadFeaturesHeader(fresh, HeaderPath()));
+    EXPECT_EQ(fresh.unrecognizedDefines(), Crlf("#define WDT_FORCE\n"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/CaseName.h"
+#include "support/CrlfText.h"
 #include "support/TestServices.h"
 
 namespace fs = std::filesystem;
@@ -24,9 +25,9 @@ protected:
     }
 
     GenerationResult Generate(InternalMemoryValues& values, const ShownValue& shown,
-                              bool colorsPde = false) {
+                              CustomColors colors = CustomColors::Off) {
         GenerationContext context = Context();
-        return values.Generate(shown, colorsPde, context);
+        return values.Generate(shown, colors, context);
     }
 };
 
@@ -154,16 +155,18 @@ TEST_F(InternalMemoryValuesTest, ClosingWithoutGenerateKeepsTheSavedValues) {
 }
 
 TEST(StepValue, WrapsAroundAtEitherEnd) {
+    constexpr StepDirection up = StepDirection::Up;
+    constexpr StepDirection down = StepDirection::Down;
     struct Case {
         int value, max;
-        bool up;
+        StepDirection direction;
         int expected;
-    } cases[] = {{9, 9, true, 0},   {0, 9, false, 9},    {4, 9, true, 5},
-                 {4, 9, false, 3},  {300, 23, true, 0},  {300, 23, false, 23},
-                 {-3, 23, true, 0}, {-3, 23, false, 23}, {0, 21600, false, 21600}};
+    } cases[] = {{9, 9, up, 0},   {0, 9, down, 9},    {4, 9, up, 5},
+                 {4, 9, down, 3}, {300, 23, up, 0},   {300, 23, down, 23},
+                 {-3, 23, up, 0}, {-3, 23, down, 23}, {0, 21600, down, 21600}};
     for (const Case& c : cases) {
-        EXPECT_EQ(StepValue(c.value, c.max, c.up), c.expected)
-            << c.value << (c.up ? " up" : " down") << " in 0.." << c.max;
+        EXPECT_EQ(StepValue(c.value, c.max, c.direction), c.expected)
+            << c.value << (c.direction == up ? " up" : " down") << " in 0.." << c.max;
     }
 }
 
@@ -192,8 +195,9 @@ TEST_P(GeneratePolicy, WritesThenSavesAsThePolicySays) {
     EXPECT_EQ(values.sketch().path, InSketchbook("Memory_012912_1405/Memory_012912_1405.ino"));
     EXPECT_EQ(result.sketch.path, values.sketch().path);
     EXPECT_EQ(result.files, std::vector<std::string>{values.sketch().path});
-    EXPECT_NE(ReadFile(values.sketch().path).find("    InternalMemory.MHOnHour_write(300);\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        ReadFile(values.sketch().path).find(Crlf("    InternalMemory.MHOnHour_write(300);\n")),
+        std::string::npos);
     EXPECT_FALSE(result.showLaunch);
     EXPECT_EQ(store.written(), c.saved);
     if (c.saved) {
@@ -215,7 +219,7 @@ TEST_F(InternalMemoryValuesTest, LaunchStartsTheIdeOnTheGeneratedSketch) {
     InternalMemoryValues values = Open();
     values.Launch(arduino, launcher, prompter);  // nothing generated yet
     EXPECT_TRUE(launcher.starts.empty());
-    ASSERT_TRUE(Generate(values, {"8", -1}, true).showLaunch);
+    ASSERT_TRUE(Generate(values, {"8", -1}, CustomColors::On).showLaunch);
     values.Launch(arduino, launcher, prompter);
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].program, arduino.ideProgram);
@@ -236,20 +240,18 @@ TEST_F(InternalMemoryValuesTest, FailedGenerateKeepsTheLastSuccessAndSavesNothin
     InternalMemoryValues values = Open();
     ASSERT_TRUE(Generate(values, {"8", -1}).written);
     const SketchName first = values.sketch();
-    MemorySettingsStore fresh;
-    Services freshServices{fresh, prompter, clock, launcher, folders, secrets, serial};
-    GenerationContext freshContext{freshServices, settings, arduino, {}};
+    const std::size_t savedWrites = store.writes.size();
 
     clock = FixedClock(2012, 1, 29, 14, 5);
     fs::create_directories(InSketchbook("Memory_012912_1405/Memory_012912_1405.ino"));
-    const GenerationResult failed = values.Generate({"9", -1}, false, freshContext);
+    const GenerationResult failed = Generate(values, {"9", -1});
     EXPECT_FALSE(failed.written);
     EXPECT_EQ(failed.status, "");
     EXPECT_FALSE(failed.showLaunch);
     EXPECT_TRUE(failed.files.empty());
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_TRUE(prompter.messages()[0].starts_with("Unable to generate file:\n\n"));
-    EXPECT_FALSE(fresh.written());
+    EXPECT_EQ(store.writes.size(), savedWrites) << "nothing saved after the failure";
     EXPECT_EQ(values.sketch().path, first.path);
     EXPECT_EQ(values.table().rows()[0].value, 9);  // taken over before the write
 }

@@ -7,10 +7,7 @@
 #include "memory/MemoryTable.h"
 #include "support/CaseName.h"
 #include "support/CrlfText.h"
-#include "support/FixedClock.h"
-#include "support/MemorySettingsStore.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
+#include "support/TestServices.h"
 #include "support/TextEdit.h"
 
 namespace fs = std::filesystem;
@@ -216,12 +213,15 @@ void loop()
 
 const std::string kColorIncludes = Crlf("#include <TW_Colors.h>\n#include <TW_CustomColors.h>\n");
 
-class MemorySketchTest : public ::testing::Test {
+// Writes into the sketchbook of the test services at 01/29/2012 14:05.
+class MemorySketchTest : public ::testing::Test, protected TestServices {
 protected:
+    MemorySketchTest() : TestServices(FixedClock(2012, 1, 29, 14, 5)) {}
+
     // Writes the sketch of the table; the file's bytes, or empty when it failed.
-    std::string Write(const MemoryTable& table, bool colorsPde = false) {
+    std::string Write(const MemoryTable& table, CustomColors colors = CustomColors::Off) {
         const WrittenFile file =
-            WriteMemorySketch(table, colorsPde, sketchbook.path(), clock, prompter);
+            WriteMemorySketch(table, colors, arduino.paths.SketchbookFolder, clock, prompter);
         if (!file.written) {
             return {};
         }
@@ -229,9 +229,6 @@ protected:
         return ReadFile(written.path);
     }
 
-    TempDir sketchbook;
-    FixedClock clock{2012, 1, 29, 14, 5};
-    ScriptedPrompter prompter;
     SketchName written;
 };
 
@@ -239,7 +236,7 @@ struct SketchCase {
     const char* name;
     LibraryGeneration generation;
     TemperatureUnit unit;
-    bool colorsPde;
+    CustomColors colors;
     std::string expected;
 };
 
@@ -247,32 +244,33 @@ class NothingSaved : public MemorySketchTest, public ::testing::WithParamInterfa
 
 TEST_P(NothingSaved, WritesTheDefaultsOfTheUnitAndGeneration) {
     const SketchCase& c = GetParam();
-    EXPECT_EQ(Write(MemoryTable(c.generation, c.unit), c.colorsPde), c.expected);
+    EXPECT_EQ(Write(MemoryTable(c.generation, c.unit), c.colors), c.expected);
     EXPECT_TRUE(prompter.shown().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MemorySketch, NothingSaved,
     ::testing::Values(
-        SketchCase{"Fahrenheit08x", LibraryGeneration::V08x, TemperatureUnit::Fahrenheit, false,
-                   Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x},
-        SketchCase{"Celsius08x", LibraryGeneration::V08x, TemperatureUnit::Celsius, false,
-                   Banner(".pde") + kIncludes08x + kCelsiusWrites + kEnd08x},
-        SketchCase{"Fahrenheit09x", LibraryGeneration::V09x, TemperatureUnit::Fahrenheit, false,
-                   Banner(".ino") + kIncludes09x + kFahrenheitWrites + kEnd09x},
-        SketchCase{"Celsius09x", LibraryGeneration::V09x, TemperatureUnit::Celsius, false,
-                   Banner(".ino") + kIncludes09x + kCelsiusWrites + kEnd09x},
-        SketchCase{"Colors09x", LibraryGeneration::V09x, TemperatureUnit::Fahrenheit, true,
+        SketchCase{"Fahrenheit08x", LibraryGeneration::V08x, TemperatureUnit::Fahrenheit,
+                   CustomColors::Off, Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x},
+        SketchCase{"Celsius08x", LibraryGeneration::V08x, TemperatureUnit::Celsius,
+                   CustomColors::Off, Banner(".pde") + kIncludes08x + kCelsiusWrites + kEnd08x},
+        SketchCase{"Fahrenheit09x", LibraryGeneration::V09x, TemperatureUnit::Fahrenheit,
+                   CustomColors::Off, Banner(".ino") + kIncludes09x + kFahrenheitWrites + kEnd09x},
+        SketchCase{"Celsius09x", LibraryGeneration::V09x, TemperatureUnit::Celsius,
+                   CustomColors::Off, Banner(".ino") + kIncludes09x + kCelsiusWrites + kEnd09x},
+        SketchCase{"Colors09x", LibraryGeneration::V09x, TemperatureUnit::Fahrenheit,
+                   CustomColors::On,
                    Banner(".ino") + kColorIncludes + kIncludes09x + kFahrenheitWrites + kEnd09x},
-        SketchCase{"ColorsIgnoredBy08x", LibraryGeneration::V08x, TemperatureUnit::Fahrenheit, true,
-                   Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x}),
+        SketchCase{"ColorsIgnoredBy08x", LibraryGeneration::V08x, TemperatureUnit::Fahrenheit,
+                   CustomColors::On, Banner(".pde") + kIncludes08x + kFahrenheitWrites + kEnd08x}),
     CaseName());
 
 TEST_F(MemorySketchTest, NamesTheSketchFromTheStampInItsOwnFolder) {
     ASSERT_FALSE(Write(MemoryTable(LibraryGeneration::V09x, TemperatureUnit::Fahrenheit)).empty());
     EXPECT_EQ(written.baseName, "Memory_012912_1405");
     EXPECT_EQ(written.extension, ".ino");
-    EXPECT_EQ(written.path, sketchbook / "Memory_012912_1405/Memory_012912_1405.ino");
+    EXPECT_EQ(written.path, InSketchbook("Memory_012912_1405/Memory_012912_1405.ino"));
 }
 
 TEST_F(MemorySketchTest, WritesValuesAsTheyAreHeld) {
@@ -305,12 +303,12 @@ TEST_F(MemorySketchTest, SameMinuteReplacesTheFirstFile) {
 }
 
 TEST_F(MemorySketchTest, ReportsAFileThatCannotBeCreated) {
-    fs::create_directories(sketchbook / "Memory_012912_1405/Memory_012912_1405.pde");
+    fs::create_directories(InSketchbook("Memory_012912_1405/Memory_012912_1405.pde"));
     written = {"kept", ".ino", "kept"};
     EXPECT_EQ(Write(MemoryTable(LibraryGeneration::V08x, TemperatureUnit::Fahrenheit)), "");
     ASSERT_EQ(prompter.shown().size(), 1u);
     EXPECT_TRUE(prompter.shown()[0].text.starts_with("Unable to generate file:\n\nCannot create " +
-                                                     sketchbook.path()))
+                                                     arduino.paths.SketchbookFolder))
         << prompter.shown()[0].text;
     EXPECT_EQ(prompter.shown()[0].icon, MessageIcon::Information);
     EXPECT_EQ(written.baseName, "kept");

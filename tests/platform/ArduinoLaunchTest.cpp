@@ -10,6 +10,7 @@
 #include "platform/PosixProcessLauncher.h"
 #include "platform/XdgSystemFolders.h"
 #include "shell/AppSettings.h"
+#include "support/InitialisedArduino.h"
 #include "support/ScriptedPrompter.h"
 #include "support/UserFolders.h"
 
@@ -20,16 +21,8 @@ namespace {
 // The IDE found on the real folders and started by the real launcher.
 class ArduinoLaunchTest : public ::testing::Test {
 protected:
-    static AppSettings Settings(LibraryChoice choice) {
-        AppSettings settings;
-        settings.DevLibraryVersion = choice;
-        return settings;
-    }
-
-    ArduinoEnvironment Initialise(AppSettings settings = {}) {
-        ArduinoEnvironment environment;
-        environment.Initialise(settings, folders, prompter);
-        return environment;
+    ArduinoEnvironment Initialise(const AppSettings& settings = {}) {
+        return InitialisedArduino(settings, folders, prompter);
     }
 
     UserFolders user;
@@ -44,7 +37,8 @@ TEST_F(ArduinoLaunchTest, IdeOnARelativeSearchPathEntryStillStarts) {
     const fs::path previous = fs::current_path();
     fs::current_path(fs::path(user.bin()).parent_path());
     setenv("PATH", "bin", 1);
-    const ArduinoEnvironment environment = Initialise(Settings(LibraryChoice::Force09x));
+    const ArduinoEnvironment environment =
+        Initialise({.DevLibraryVersion = LibraryChoice::Force09x});
     fs::current_path(previous);
     EXPECT_EQ(environment.ideProgram, user.bin() + "/arduino");
     EXPECT_TRUE(environment.LaunchSketch("TW_1", launcher, prompter));
@@ -55,7 +49,8 @@ TEST_F(ArduinoLaunchTest, IdeOnARelativeSearchPathEntryStillStarts) {
 TEST_F(ArduinoLaunchTest, SketchNameReachesTheIdeAsOneArgument) {
     const std::string record = user.home() + "/record";
     UserFolders::WriteIdeStandIn(user.bin(), record);
-    const ArduinoEnvironment environment = Initialise(Settings(LibraryChoice::Force08x));
+    const ArduinoEnvironment environment =
+        Initialise({.DevLibraryVersion = LibraryChoice::Force08x});
     environment.LaunchSketch("a b;$(touch x)", launcher, prompter);
     EXPECT_EQ(WaitForFile(record),
               user.ideFolder() + "\n" + user.sketchbook() + "/a b;$(touch x)/a b;$(touch x).pde\n");

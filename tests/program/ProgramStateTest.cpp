@@ -1,10 +1,9 @@
 #include "program/ProgramState.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "features/FeaturesHeader.h"
+#include "support/FeaturesHeaderText.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -20,11 +19,7 @@ public:
 
 class ProgramStateTest : public ::testing::Test, protected TestServices {
 protected:
-    ProgramStateTest() {
-        folders.programFiles = root / "opt";
-        folders.documents = root.path();
-        std::filesystem::create_directories(root / "opt");
-    }
+    ProgramStateTest() { KnownFoldersInRoot("opt"); }
 
     std::string LibrariesFolder() const { return root / "Arduino/libraries"; }
 };
@@ -51,7 +46,7 @@ TEST_F(ProgramStateTest, BuildsEveryRecordFromTheStoreAndTheInstalledLibrary) {
 
 TEST_F(ProgramStateTest, WithoutAHeaderTheFeaturesAreTheDefaults) {
     const ProgramState program = ProgramState::Start({}, services);
-    EXPECT_EQ(program.features.BuildDefineList(), FeatureSet().BuildDefineList());
+    EXPECT_EQ(program.features.BuildDefineList(), Crlf(kDefaultFeatureDefines));
 }
 
 TEST_F(ProgramStateTest, TellsFirstWhereAnUnreadableStoreWasKept) {

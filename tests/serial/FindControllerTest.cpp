@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "serial/ComPortTest.h"
-#include "support/FakeSerialPorts.h"
-#include "support/ScriptedPrompter.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -34,9 +33,10 @@ private:
     SerialPorts& ports_;
 };
 
-class FindControllerTest : public ::testing::Test {
+// The command on the fake serial ports and prompter of the test services.
+class FindControllerTest : public ::testing::Test, protected TestServices {
 protected:
-    FindControllerOutcome Run() { return FindController(ports, prompter, view); }
+    FindControllerOutcome Run() { return FindController(serial, prompter, view); }
 
     std::vector<std::string> ListedNames() const {
         std::vector<std::string> names;
@@ -46,29 +46,28 @@ protected:
         return names;
     }
 
-    FakeSerialPorts ports;
-    ScriptedPrompter prompter;
-    RecordingView view{ports};
+    RecordingView view{serial};
 };
 
 TEST_F(FindControllerTest, NoPortsEmptiesThePortPane) {
     for (const FakeSerialPorts::List& list :
          {FakeSerialPorts::List(std::vector<std::string>{}), FakeSerialPorts::List()}) {
-        FakeSerialPorts none;
-        none.SetLists({list});
-        ScriptedPrompter told;
-        RecordingView shown(none);
-        EXPECT_EQ(FindController(none, told, shown), FindControllerOutcome::NoPorts);
-        EXPECT_EQ(told.messages(), std::vector<std::string>{"No COM ports on this computer"});
+        TestServices none;
+        none.serial.SetLists({list});
+        RecordingView shown(none.serial);
+        EXPECT_EQ(FindController(none.serial, none.prompter, shown),
+                  FindControllerOutcome::NoPorts);
+        EXPECT_EQ(none.prompter.messages(),
+                  std::vector<std::string>{"No COM ports on this computer"});
         EXPECT_EQ(shown.pane, "");
         EXPECT_FALSE(shown.tested);
         EXPECT_FALSE(shown.list);
-        EXPECT_EQ(none.listings(), 1);
+        EXPECT_EQ(none.serial.listings(), 1);
     }
 }
 
 TEST_F(FindControllerTest, AListThatCannotBeReadTheSecondTimeIsAnError) {
-    ports.SetLists({std::vector<std::string>{"/dev/ttyUSB0"}, std::nullopt});
+    serial.SetLists({std::vector<std::string>{"/dev/ttyUSB0"}, std::nullopt});
     EXPECT_EQ(Run(), FindControllerOutcome::ListError);
     EXPECT_EQ(prompter.messages(), std::vector<std::string>{"Error getting list of COM ports"});
     EXPECT_FALSE(view.pane);
@@ -77,16 +76,16 @@ TEST_F(FindControllerTest, AListThatCannotBeReadTheSecondTimeIsAnError) {
 }
 
 TEST_F(FindControllerTest, TheSecondListGivesAtMostTheCountedPorts) {
-    ports.SetLists({std::vector<std::string>{"/dev/ttyUSB0"},
-                    std::vector<std::string>{"/dev/ttyUSB0", "/dev/ttyUSB1"}});
+    serial.SetLists({std::vector<std::string>{"/dev/ttyUSB0"},
+                     std::vector<std::string>{"/dev/ttyUSB0", "/dev/ttyUSB1"}});
     EXPECT_EQ(Run(), FindControllerOutcome::NoController);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{"ttyUSB0"});
 }
 
 TEST_F(FindControllerTest, TheFirstControllerInTheSystemsOrderGoesToThePane) {
-    ports.SetDevices({"/dev/ttyUSB1", "/dev/ttyS0", "/dev/ttyACM0"});
-    ports.AnswerSync("/dev/ttyS0", 57600);
-    ports.AnswerSync("/dev/ttyACM0", 115200);
+    serial.SetDevices({"/dev/ttyUSB1", "/dev/ttyS0", "/dev/ttyACM0"});
+    serial.AnswerSync("/dev/ttyS0", 57600);
+    serial.AnswerSync("/dev/ttyACM0", 115200);
     EXPECT_EQ(Run(), FindControllerOutcome::Found);
     EXPECT_EQ(view.pane, "ttyS0") << "not ttyACM0, the first in the sorted list";
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"ttyUSB1", "ttyS0", "ttyACM0"}));
@@ -94,7 +93,7 @@ TEST_F(FindControllerTest, TheFirstControllerInTheSystemsOrderGoesToThePane) {
 }
 
 TEST_F(FindControllerTest, NoControllerLeavesThePaneAndListsEveryPort) {
-    ports.SetDevices({"/dev/ttyUSB1", "/dev/ttyS0"});
+    serial.SetDevices({"/dev/ttyUSB1", "/dev/ttyS0"});
     EXPECT_EQ(Run(), FindControllerOutcome::NoController);
     EXPECT_FALSE(view.pane);
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"ttyUSB1", "ttyS0"}));
@@ -105,8 +104,8 @@ TEST_F(FindControllerTest, NoControllerLeavesThePaneAndListsEveryPort) {
 }
 
 TEST_F(FindControllerTest, AStoppedTestChangesNothing) {
-    ports.SetDevices({"/dev/ttyUSB0"});
-    ports.AnswerSync("/dev/ttyUSB0", 115200);
+    serial.SetDevices({"/dev/ttyUSB0"});
+    serial.AnswerSync("/dev/ttyUSB0", 115200);
     view.stopTest = true;
     EXPECT_EQ(Run(), FindControllerOutcome::Stopped);
     EXPECT_EQ(view.tested, 1u);

@@ -7,34 +7,21 @@
 #include <gtest/gtest.h>
 
 #include "shell/AppSettings.h"
-#include "support/FakeSystemFolders.h"
-#include "support/RecordingLauncher.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
+#include "support/InitialisedArduino.h"
+#include "support/TestServices.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class ArduinoEnvironmentTest : public ::testing::Test {
+// The environment found on fake folders under the test's root: programs in
+// root/.local/opt, documents in root.
+class ArduinoEnvironmentTest : public ::testing::Test, protected TestServices {
 protected:
-    ArduinoEnvironmentTest() {
-        folders.programFiles = root / ".local/opt";
-        folders.documents = root.path();
-        fs::create_directories(root / ".local/opt");
-    }
+    ArduinoEnvironmentTest() { KnownFoldersInRoot(".local/opt"); }
 
-    static AppSettings Settings(LibraryMode mode, LibraryChoice choice) {
-        AppSettings settings;
-        settings.DevelopmentLibraries = mode;
-        settings.DevLibraryVersion = choice;
-        return settings;
-    }
-
-    ArduinoEnvironment Initialise(AppSettings settings = {}) {
-        ArduinoEnvironment environment;
-        environment.Initialise(settings, folders, prompter);
-        return environment;
+    ArduinoEnvironment Initialise(const AppSettings& appSettings = {}) {
+        return InitialisedArduino(appSettings, folders, prompter);
     }
 
     // An executable "arduino" in the folder.
@@ -47,11 +34,6 @@ protected:
 
     std::string ideFolder() const { return root / ".local/opt/Tidewarden Controller"; }
     std::string sketchbook() const { return root / "Arduino"; }
-
-    TempDir root;
-    FakeSystemFolders folders;
-    RecordingLauncher launcher;
-    ScriptedPrompter prompter;
 };
 
 TEST_F(ArduinoEnvironmentTest, CreatesTheThreeFolders) {
@@ -117,7 +99,8 @@ TEST_P(LaunchStepCases, LaunchesByPolicy) {
     fs::create_directories(ideFolder());
     const std::string program = WriteIde(ideFolder());
     const ArduinoEnvironment environment =
-        Initialise(Settings(LibraryMode::Development, LibraryChoice::Force09x));
+        Initialise({.DevelopmentLibraries = LibraryMode::Development,
+                    .DevLibraryVersion = LibraryChoice::Force09x});
     ASSERT_TRUE(environment.ArduinoFound);
     if (c.answer >= 0) {
         prompter.ExpectQuestion(kLaunchQuestion, c.answer == 1);
@@ -160,7 +143,8 @@ TEST_F(ArduinoEnvironmentTest, LaunchStepWithoutSketchOrIdeDoesNothing) {
 TEST_F(ArduinoEnvironmentTest, StandardModeOpensThePdeSketch) {
     folders.programs["arduino"] = "/usr/bin/arduino";
     const ArduinoEnvironment environment =
-        Initialise(Settings(LibraryMode::Standard, LibraryChoice::Force09x));
+        Initialise({.DevelopmentLibraries = LibraryMode::Standard,
+                    .DevLibraryVersion = LibraryChoice::Force09x});
     EXPECT_EQ(environment.libraryVersion.generation, LibraryGeneration::V09x);
     environment.LaunchStep("TW_1", LaunchTrigger::Generate, LaunchPolicy::Always, launcher,
                            prompter);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -65,17 +65,18 @@ TEST(LibraryVersion, ForcedChoicesNeverReadTheHeader) {
 }
 
 TEST(LibraryVersion, ShowsFolderAndVersion) {
-    TempDir libraries;
-    ScriptedPrompter prompter;
-    ShowLibraryVersion(libraries.path(), prompter);
-    WriteFile(libraries / "Tidewarden/Tidewarden.h", "#define Tidewarden_Version \"0.9.2\"\n");
-    ShowLibraryVersion(libraries.path(), prompter);
-    ASSERT_EQ(prompter.shown().size(), 2u);
-    EXPECT_EQ(prompter.shown()[0].text, "Installed library version information:\n\nFolder:  " +
-                                            libraries.path() + "\n\nVersion:  ");
-    EXPECT_EQ(prompter.shown()[1].text, "Installed library version information:\n\nFolder:  " +
-                                            libraries.path() + "\n\nVersion:  0.9.2");
-    EXPECT_EQ(prompter.shown()[1].icon, MessageIcon::Information);
+    TestServices t;
+    const std::string& libraries = t.arduino.paths.LibrariesFolder;
+    ShowLibraryVersion(libraries, t.prompter);
+    WriteFile(libraries + "/Tidewarden/Tidewarden.h", "#define Tidewarden_Version \"0.9.2\"\n");
+    ShowLibraryVersion(libraries, t.prompter);
+    const std::vector<ScriptedPrompter::Shown>& shown = t.prompter.shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text,
+              "Installed library version information:\n\nFolder:  " + libraries + "\n\nVersion:  ");
+    EXPECT_EQ(shown[1].text, "Installed library version information:\n\nFolder:  " + libraries +
+                                 "\n\nVersion:  0.9.2");
+    EXPECT_EQ(shown[1].icon, MessageIcon::Information);
 }
 
 }  // namespace

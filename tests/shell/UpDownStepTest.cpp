@@ -4,12 +4,17 @@
 
 namespace {
 
+constexpr StepEnds kWrap = StepEnds::Wrap;
+constexpr StepEnds kStop = StepEnds::Stop;
+constexpr StepDirection kUp = StepDirection::Up;
+constexpr StepDirection kDown = StepDirection::Down;
+
 struct StepCase {
     long long value;
     int low;
     int high;
-    bool wrap;
-    bool up;
+    StepEnds ends;
+    StepDirection direction;
     int expected;
 };
 
@@ -17,18 +22,17 @@ class UpDownStepTest : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(UpDownStepTest, StepsWithinTheRangeAndAtItsEnds) {
     const StepCase& c = GetParam();
-    EXPECT_EQ(c.expected, UpDownStep(c.value, c.low, c.high, c.wrap, c.up));
+    EXPECT_EQ(c.expected, UpDownStep(c.value, c.low, c.high, c.ends, c.direction));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UpDownStepTest,
-    ::testing::Values(StepCase{5, 1, 255, false, true, 6}, StepCase{5, 1, 255, false, false, 4},
-                      StepCase{255, 1, 255, false, true, 255}, StepCase{1, 1, 255, false, false, 1},
-                      StepCase{255, 0, 255, true, true, 0}, StepCase{0, 0, 255, true, false, 255},
-                      StepCase{300, 0, 255, true, true, 0},
-                      StepCase{300, 0, 255, false, false, 255},
-                      StepCase{-4, 1, 255, false, true, 1},
-                      StepCase{99999999999LL, 0, 1440, true, false, 1440},
-                      StepCase{-99999999999LL, 0, 1440, true, false, 1440}));
+    ::testing::Values(StepCase{5, 1, 255, kStop, kUp, 6}, StepCase{5, 1, 255, kStop, kDown, 4},
+                      StepCase{255, 1, 255, kStop, kUp, 255}, StepCase{1, 1, 255, kStop, kDown, 1},
+                      StepCase{255, 0, 255, kWrap, kUp, 0}, StepCase{0, 0, 255, kWrap, kDown, 255},
+                      StepCase{300, 0, 255, kWrap, kUp, 0},
+                      StepCase{300, 0, 255, kStop, kDown, 255}, StepCase{-4, 1, 255, kStop, kUp, 1},
+                      StepCase{99999999999LL, 0, 1440, kWrap, kDown, 1440},
+                      StepCase{-99999999999LL, 0, 1440, kWrap, kDown, 1440}));
 
 }  // namespace

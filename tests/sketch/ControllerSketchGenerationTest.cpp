@@ -11,6 +11,7 @@
 #include "sketch/ControllerOptions.h"
 #include "sketch/CustomMenu.h"
 #include "sketch/RelayConfig.h"
+#include "support/CrlfText.h"
 #include "support/TestServices.h"
 
 namespace fs = std::filesystem;
@@ -73,11 +74,12 @@ TEST_F(ControllerSketchGenerationTest, WritesHeaderThenSketchAndShowsTheStatus) 
     EXPECT_TRUE(header.IsOn(Feature::CUSTOM_MENU));
     EXPECT_FALSE(header.IsOn(Feature::SIMPLE_MENU));
     const std::string sketch = ReadFile(sketchPath());
-    EXPECT_NE(sketch.find("#define CUSTOM_MENU\r\n#define CUSTOM_MENU_ENTRIES 6\r\n"),
+    EXPECT_NE(sketch.find(Crlf("#define CUSTOM_MENU\n#define CUSTOM_MENU_ENTRIES 6\n")),
               std::string::npos);
     EXPECT_EQ(sketch.find("SIMPLE_MENU"), std::string::npos);
-    EXPECT_NE(sketch.find("    Tidewarden.SingleATOHigh(Port1);\r\n"), std::string::npos);
-    EXPECT_NE(sketch.find("    Tidewarden.FeedingModePorts = Port1Bit;\r\n"), std::string::npos);
+    EXPECT_NE(sketch.find(Crlf("    Tidewarden.SingleATOHigh(Port1);\n")), std::string::npos);
+    EXPECT_NE(sketch.find(Crlf("    Tidewarden.FeedingModePorts = Port1Bit;\n")),
+              std::string::npos);
     EXPECT_TRUE(prompter.shown().empty());
     EXPECT_FALSE(store.written());
     EXPECT_TRUE(launcher.starts.empty());
@@ -86,7 +88,7 @@ TEST_F(ControllerSketchGenerationTest, WritesHeaderThenSketchAndShowsTheStatus) 
 TEST_F(ControllerSketchGenerationTest, StoredCredentialsAreReadWhenWriting) {
     ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)));
     ASSERT_TRUE(Generate().written);
-    EXPECT_NE(ReadFile(sketchPath()).find("    WifiAuthentication(\"admin:s3cret\");\r\n"),
+    EXPECT_NE(ReadFile(sketchPath()).find(Crlf("    WifiAuthentication(\"admin:s3cret\");\n")),
               std::string::npos);
     EXPECT_EQ(fs::status(sketchPath()).permissions(), fs::perms(0600)) << "it holds the password";
 }
@@ -109,24 +111,21 @@ TEST_F(ControllerSketchGenerationTest, SecretThatCannotBeOpenedStopsTheSketch) {
     FakeSecretProtector lostKey("a key that is gone");
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        RecordingSettingsStore fresh;
-        ScriptedPrompter boxes;
-        RecordingLauncher starts;
-        Services scripted{fresh, boxes, clock, starts, folders, secrets, serial};
-        ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(fresh, lostKey)));
-        ASSERT_TRUE((PortalCredentials{"reefer", "k3y"}.Store(fresh, lostKey)));
+        TestServices fresh;
+        ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(fresh.store, lostKey)));
+        ASSERT_TRUE((PortalCredentials{"reefer", "k3y"}.Store(fresh.store, lostKey)));
         features.Set(Feature::wifi, true);
         options.portal = c.portalOption;
         settings.RegistrySavePrompt = SavePolicy::Always;
         settings.LaunchArduino = LaunchPolicy::Always;
         lastSketch = {};
-        const GenerationResult result = Generate(scripted);
+        const GenerationResult result = Generate(fresh.services);
         EXPECT_FALSE(result.written);
         EXPECT_EQ(result.files, std::vector<std::string>{headerPath()}) << "the header has none";
         EXPECT_FALSE(fs::exists(sketchPath()));
-        EXPECT_EQ(boxes.messages(), std::vector<std::string>{c.message});
-        EXPECT_EQ(fresh.ReadInt("Features", "wifi", -1), -1) << "nothing saved";
-        EXPECT_TRUE(starts.starts.empty()) << "no sketch of this run to launch";
+        EXPECT_EQ(fresh.prompter.messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(fresh.store.ReadInt("Features", "wifi", -1), -1) << "nothing saved";
+        EXPECT_TRUE(fresh.launcher.starts.empty()) << "no sketch of this run to launch";
         EXPECT_TRUE(statusTexts.empty());
     }
 }
@@ -155,21 +154,19 @@ TEST_F(ControllerSketchGenerationTest, SavesFeaturesAndRelaysByThePolicy) {
     };
     for (const SavePolicyCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.policy));
-        MemorySettingsStore fresh;
-        ScriptedPrompter questions;
-        Services scripted{fresh, questions, clock, launcher, folders, secrets, serial};
+        TestServices fresh;
         if (c.asked) {
-            questions.ExpectQuestion(kSaveSettingsQuestion, c.answer);
+            fresh.prompter.ExpectQuestion(kSaveSettingsQuestion, c.answer);
         }
         settings.RegistrySavePrompt = c.policy;
         relay.SetDevice(3, RelayDevice::Heater);
         features.Set(Feature::WDT, true);
-        ASSERT_TRUE(Generate(scripted).written);
-        EXPECT_EQ(fresh.written(), c.saved);
+        ASSERT_TRUE(Generate(fresh.services).written);
+        EXPECT_EQ(fresh.store.written(), c.saved);
         if (c.saved) {
-            EXPECT_EQ(fresh.ReadInt("Main Relay", "Port3", 0), ToCode(RelayDevice::Heater));
-            EXPECT_EQ(fresh.ReadInt("Features", "WDT", -1), 1);
-            EXPECT_EQ(fresh.ReadInt("Features", "SIMPLE_MENU", -1), 1);
+            EXPECT_EQ(fresh.store.ReadInt("Main Relay", "Port3", 0), ToCode(RelayDevice::Heater));
+            EXPECT_EQ(fresh.store.ReadInt("Features", "WDT", -1), 1);
+            EXPECT_EQ(fresh.store.ReadInt("Features", "SIMPLE_MENU", -1), 1);
         }
     }
 }

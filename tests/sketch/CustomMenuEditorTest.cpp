@@ -4,6 +4,8 @@
 
 #include "features/FeatureSet.h"
 #include "sketch/CustomMenu.h"
+#include "support/CrlfText.h"
+#include "support/CustomMenuText.h"
 #include "support/ScriptedPrompter.h"
 
 namespace {
@@ -64,20 +66,12 @@ TEST_F(CustomMenuEditorTest, CountChangeKeepsEntriesAndGoesToFeatures) {
 // Each chosen snippet goes at the end of what is on display, so choosing
 // "Lights" > "Turn On" twice gives the block twice.
 TEST_F(CustomMenuEditorTest, PredefinedFunctionsAppendToTheCode) {
-    const std::string lightsOn =
-        "Tidewarden.Relay.RelayMaskOn = Tidewarden.LightsOnPorts;\r\n"
-        "#ifdef RelayExp\r\n"
-        "for ( byte i = 0; i < MAX_RELAY_EXPANSION_MODULES; i++ )\r\n"
-        "{\r\n"
-        "    Tidewarden.Relay.RelayMaskOnE[i] = Tidewarden.LightsOnPortsE[i];\r\n"
-        "}\r\n"
-        "#endif  // RelayExp\r\n"
-        "Tidewarden.Relay.Write();\r\n";
+    const std::string lightsOn = Crlf(kLightsOnSnippet);
     std::string code = "x++;";
     code = CustomMenuEditor::AppendSnippet(code, 3009);
     code = CustomMenuEditor::AppendSnippet(code, 3009);
     EXPECT_EQ(code, "x++;" + lightsOn + lightsOn);
-    EXPECT_EQ(CustomMenuEditor::AppendSnippet("", 3011), "wdt_reset();\r\n");
+    EXPECT_EQ(CustomMenuEditor::AppendSnippet("", 3011), Crlf("wdt_reset();\n"));
 }
 
 TEST_F(CustomMenuEditorTest, ResetMenuAsksFirst) {

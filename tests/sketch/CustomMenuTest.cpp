@@ -5,20 +5,10 @@
 #include "features/FeatureSet.h"
 #include "shell/GeneratedFile.h"
 #include "support/CrlfText.h"
-#include "support/FixedClock.h"
-#include "support/TempDir.h"
+#include "support/CustomMenuText.h"
+#include "support/TestServices.h"
 
 namespace {
-
-const std::string kLightsOn = Crlf(R"(Tidewarden.Relay.RelayMaskOn = Tidewarden.LightsOnPorts;
-#ifdef RelayExp
-for ( byte i = 0; i < MAX_RELAY_EXPANSION_MODULES; i++ )
-{
-    Tidewarden.Relay.RelayMaskOnE[i] = Tidewarden.LightsOnPortsE[i];
-}
-#endif  // RelayExp
-Tidewarden.Relay.Write();
-)");
 
 const std::string kLightsOff = Crlf(R"(Tidewarden.Relay.RelayMaskOn = 0;
 #ifdef RelayExp
@@ -30,12 +20,15 @@ for ( byte i = 0; i < MAX_RELAY_EXPANSION_MODULES; i++ )
 Tidewarden.Relay.Write();
 )");
 
+// The line that turns the alternate screen on after a calibration or setup call.
+const std::string kAltScreen = "Tidewarden.DisplayedMenu = ALT_SCREEN_MODE;\n";
+
 TEST(CustomMenu, StartsWithTheDefaultEntries) {
     const CustomMenu menu;
     for (int i = 0; i < CustomMenu::kEntryCount; ++i) {
         const std::string label = "Item " + std::to_string(i + 1);
         EXPECT_EQ(menu.entry(i).label, label);
-        EXPECT_EQ(menu.entry(i).code, "Tidewarden.DisplayMenuEntry(\"" + label + "\");\r\n");
+        EXPECT_EQ(menu.entry(i).code, Crlf("Tidewarden.DisplayMenuEntry(\"" + label + "\");\n"));
     }
 }
 
@@ -44,23 +37,22 @@ TEST(CustomMenu, SnippetsByIdAndNotFoundOtherwise) {
         int id;
         std::string snippet;
     } cases[] = {
-        {3000, "Tidewarden.DisplayVersion();\r\n"},
-        {3001, "Tidewarden.FeedingModeStart();\r\n"},
-        {3002, "Tidewarden.WaterChangeModeStart();\r\n"},
-        {3003, "Tidewarden.ATOClear();\r\n"},
-        {3004, "Tidewarden.OverheatClear();\r\n"},
-        {3005, "Tidewarden.DisplayMenuEntry(\"TEXT\");\r\n"},
-        {3006, "Tidewarden.SetupCalibratePH();\r\nTidewarden.DisplayedMenu = ALT_SCREEN_MODE;\r\n"},
-        {3007,
-         "Tidewarden.SetupCalibrateSalinity();\r\nTidewarden.DisplayedMenu = ALT_SCREEN_MODE;\r\n"},
-        {3008, "Tidewarden.SetupDateTime();\r\nTidewarden.DisplayedMenu = ALT_SCREEN_MODE;\r\n"},
-        {3009, kLightsOn},
+        {3000, Crlf("Tidewarden.DisplayVersion();\n")},
+        {3001, Crlf("Tidewarden.FeedingModeStart();\n")},
+        {3002, Crlf("Tidewarden.WaterChangeModeStart();\n")},
+        {3003, Crlf("Tidewarden.ATOClear();\n")},
+        {3004, Crlf("Tidewarden.OverheatClear();\n")},
+        {3005, Crlf("Tidewarden.DisplayMenuEntry(\"TEXT\");\n")},
+        {3006, Crlf("Tidewarden.SetupCalibratePH();\n" + kAltScreen)},
+        {3007, Crlf("Tidewarden.SetupCalibrateSalinity();\n" + kAltScreen)},
+        {3008, Crlf("Tidewarden.SetupDateTime();\n" + kAltScreen)},
+        {3009, Crlf(kLightsOnSnippet)},
         {3010, kLightsOff},
-        {3011, "wdt_reset();\r\n"},
-        {2999, "// Not found\r\n"},
-        {3012, "// Not found\r\n"},
-        {0, "// Not found\r\n"},
-        {-3000, "// Not found\r\n"},
+        {3011, Crlf("wdt_reset();\n")},
+        {2999, Crlf("// Not found\n")},
+        {3012, Crlf("// Not found\n")},
+        {0, Crlf("// Not found\n")},
+        {-3000, Crlf("// Not found\n")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CustomMenu::Snippet(c.id), c.snippet) << c.id;
@@ -84,7 +76,7 @@ TEST(CustomMenu, ResetEntriesRestoresTheDefaults) {
     menu.SetEntry(3, "Mine", "");
     menu.ResetEntries();
     EXPECT_EQ(menu.entry(3).label, "Item 4");
-    EXPECT_EQ(menu.entry(3).code, "Tidewarden.DisplayMenuEntry(\"Item 4\");\r\n");
+    EXPECT_EQ(menu.entry(3).code, Crlf("Tidewarden.DisplayMenuEntry(\"Item 4\");\n"));
 }
 
 // The labels the simple menu gives for the three optional features.
@@ -129,17 +121,17 @@ TEST(CustomMenu, LoadSimpleCodes) {
     features.Set(Feature::VersionMenu, true);
     CustomMenu menu;
     ASSERT_EQ(menu.LoadSimple(features), 8);
-    const std::string alt = "Tidewarden.DisplayedMenu = ALT_SCREEN_MODE;\r\n";
-    EXPECT_EQ(menu.entry(0).code, "Tidewarden.FeedingModeStart();\r\n");
-    EXPECT_EQ(menu.entry(1).code, "Tidewarden.WaterChangeModeStart();\r\n");
+    EXPECT_EQ(menu.entry(0).code, Crlf("Tidewarden.FeedingModeStart();\n"));
+    EXPECT_EQ(menu.entry(1).code, Crlf("Tidewarden.WaterChangeModeStart();\n"));
     EXPECT_EQ(menu.entry(2).code,
-              "Tidewarden.ATOClear();\r\nTidewarden.DisplayMenuEntry(\"Clear ATO Timeout\");");
-    EXPECT_EQ(menu.entry(3).code,
-              "Tidewarden.OverheatClear();\r\nTidewarden.DisplayMenuEntry(\"Clear Overheat\");");
-    EXPECT_EQ(menu.entry(4).code, "Tidewarden.SetupCalibratePH();\r\n" + alt);
-    EXPECT_EQ(menu.entry(5).code, "Tidewarden.SetupCalibrateSalinity();\r\n" + alt);
-    EXPECT_EQ(menu.entry(6).code, "Tidewarden.SetupDateTime();\r\n" + alt);
-    EXPECT_EQ(menu.entry(7).code, "Tidewarden.DisplayVersion();\r\n");
+              Crlf("Tidewarden.ATOClear();\nTidewarden.DisplayMenuEntry(\"Clear ATO Timeout\");"));
+    EXPECT_EQ(
+        menu.entry(3).code,
+        Crlf("Tidewarden.OverheatClear();\nTidewarden.DisplayMenuEntry(\"Clear Overheat\");"));
+    EXPECT_EQ(menu.entry(4).code, Crlf("Tidewarden.SetupCalibratePH();\n" + kAltScreen));
+    EXPECT_EQ(menu.entry(5).code, Crlf("Tidewarden.SetupCalibrateSalinity();\n" + kAltScreen));
+    EXPECT_EQ(menu.entry(6).code, Crlf("Tidewarden.SetupDateTime();\n" + kAltScreen));
+    EXPECT_EQ(menu.entry(7).code, Crlf("Tidewarden.DisplayVersion();\n"));
 }
 
 TEST(CustomMenuBlock, OneEntry) {
@@ -160,64 +152,23 @@ Tidewarden.DisplayMenuEntry("Item 1");
 
 TEST(CustomMenuBlock, SixDefaultEntries) {
     const CustomMenu menu;
-    EXPECT_EQ(menu.MenuBlock(6), Crlf(R"(#include <avr/pgmspace.h>
-prog_char menu0_label[] PROGMEM = "Item 1";
-prog_char menu1_label[] PROGMEM = "Item 2";
-prog_char menu2_label[] PROGMEM = "Item 3";
-prog_char menu3_label[] PROGMEM = "Item 4";
-prog_char menu4_label[] PROGMEM = "Item 5";
-prog_char menu5_label[] PROGMEM = "Item 6";
-PROGMEM const char *menu_items[] = {
-menu0_label, menu1_label, menu2_label, menu3_label, menu4_label, menu5_label  };
-
-void MenuEntry1()
-{
-Tidewarden.DisplayMenuEntry("Item 1");
-
-}
-void MenuEntry2()
-{
-Tidewarden.DisplayMenuEntry("Item 2");
-
-}
-void MenuEntry3()
-{
-Tidewarden.DisplayMenuEntry("Item 3");
-
-}
-void MenuEntry4()
-{
-Tidewarden.DisplayMenuEntry("Item 4");
-
-}
-void MenuEntry5()
-{
-Tidewarden.DisplayMenuEntry("Item 5");
-
-}
-void MenuEntry6()
-{
-Tidewarden.DisplayMenuEntry("Item 6");
-
-}
-
-)"));
+    EXPECT_EQ(menu.MenuBlock(6), Crlf(kSixEntryMenu));
 }
 
 // Labels and code go in as typed: quotes, format directives, long labels,
 // bare LF and code without a final line end are not touched.
 TEST(CustomMenuBlock, NineEntriesWithTypedText) {
     CustomMenu menu;
-    menu.SetEntry(0, "Feeding", "Tidewarden.FeedingModeStart();\r\n");
+    menu.SetEntry(0, "Feeding", Crlf("Tidewarden.FeedingModeStart();\n"));
     menu.SetEntry(1, "Water Change", "Tidewarden.WaterChangeModeStart();");
     menu.SetEntry(2, "Say \"hi\" %s %d %n", "printf(\"%s\\n\");\nx++;");
     menu.SetEntry(3, "A label well over twenty characters", "");
-    std::string expected = Crlf(R"(#include <avr/pgmspace.h>
+    // The third entry's bare LF stays as typed.
+    const std::string expected = Crlf(R"(#include <avr/pgmspace.h>
 prog_char menu0_label[] PROGMEM = "Feeding";
 prog_char menu1_label[] PROGMEM = "Water Change";
-)");
-    expected += "prog_char menu2_label[] PROGMEM = \"Say \"hi\" %s %d %n\";\r\n";
-    expected += Crlf(R"(prog_char menu3_label[] PROGMEM = "A label well over twenty characters";
+prog_char menu2_label[] PROGMEM = "Say "hi" %s %d %n";
+prog_char menu3_label[] PROGMEM = "A label well over twenty characters";
 prog_char menu4_label[] PROGMEM = "Item 5";
 prog_char menu5_label[] PROGMEM = "Item 6";
 prog_char menu6_label[] PROGMEM = "Item 7";
@@ -237,27 +188,51 @@ Tidewarden.WaterChangeModeStart();
 }
 void MenuEntry3()
 {
-)");
-    expected += "printf(\"%s\\n\");\nx++;\r\n}\r\n";
-    expected += Crlf(R"(void MenuEntry4()
+)") + "printf(\"%s\\n\");\n" + Crlf(R"(x++;
+}
+void MenuEntry4()
 {
 
 }
+void MenuEntry5()
+{
+Tidewarden.DisplayMenuEntry("Item 5");
+
+}
+void MenuEntry6()
+{
+Tidewarden.DisplayMenuEntry("Item 6");
+
+}
+void MenuEntry7()
+{
+Tidewarden.DisplayMenuEntry("Item 7");
+
+}
+void MenuEntry8()
+{
+Tidewarden.DisplayMenuEntry("Item 8");
+
+}
+void MenuEntry9()
+{
+Tidewarden.DisplayMenuEntry("Item 9");
+
+}
+
 )");
-    for (int i = 5; i <= 9; ++i) {
-        const std::string n = std::to_string(i);
-        expected += "void MenuEntry" + n + "()\r\n{\r\nTidewarden.DisplayMenuEntry(\"Item " + n +
-                    "\");\r\n\r\n}\r\n";
-    }
-    expected += "\r\n";
     EXPECT_EQ(menu.MenuBlock(9), expected);
 }
 
 // A count from a damaged store never reads past the nine entries.
 TEST(CustomMenuBlock, CountOutsideOneToNineIsBounded) {
     const CustomMenu menu;
-    const std::string empty =
-        "#include <avr/pgmspace.h>\r\nPROGMEM const char *menu_items[] = {\r\n};\r\n\r\n\r\n";
+    const std::string empty = Crlf(R"(#include <avr/pgmspace.h>
+PROGMEM const char *menu_items[] = {
+};
+
+
+)");
     EXPECT_EQ(menu.MenuBlock(0), empty);
     EXPECT_EQ(menu.MenuBlock(-4), empty);
     EXPECT_EQ(menu.MenuBlock(10), menu.MenuBlock(9));
@@ -265,15 +240,30 @@ TEST(CustomMenuBlock, CountOutsideOneToNineIsBounded) {
 }
 
 TEST(CustomMenuBlock, WrittenIntoTheFileAsIs) {
-    TempDir folder;
-    FixedClock clock(2012, 1, 29, 14, 5);
+    TestServices t;
     CustomMenu menu;
     menu.SetEntry(0, "50% \"off\"", "wdt_reset();");
-    GeneratedFile file(clock);
-    file.StartNamed(folder.path(), "menu.ino");
+    GeneratedFile file(t.clock);
+    file.StartNamed(t.root.path(), "menu.ino");
     menu.WriteMenuBlock(file, 2);
     file.Finish();
-    EXPECT_EQ(ReadFile(file.path()), menu.MenuBlock(2));
+    EXPECT_EQ(ReadFile(file.path()), Crlf(R"(#include <avr/pgmspace.h>
+prog_char menu0_label[] PROGMEM = "50% "off"";
+prog_char menu1_label[] PROGMEM = "Item 2";
+PROGMEM const char *menu_items[] = {
+menu0_label, menu1_label  };
+
+void MenuEntry1()
+{
+wdt_reset();
+}
+void MenuEntry2()
+{
+Tidewarden.DisplayMenuEntry("Item 2");
+
+}
+
+)"));
 }
 
 }  // namespace

@@ -6,9 +6,7 @@
 
 #include "features/FeatureSet.h"
 #include "sketch/ControllerOptions.h"
-#include "support/FakeSecretProtector.h"
-#include "support/MemorySettingsStore.h"
-#include "support/ScriptedPrompter.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -29,23 +27,23 @@ TEST(PortalCommand, RecomputesThePortalOptionFromWhatIsStored) {
         {"CancelWithNothingStored", "", std::nullopt, true, false, ""},
         {"WifiOffKeepsPortalOff", "", PortalCredentials{"reefer", "k"}, false, false, "reefer"},
     };
-    FakeSecretProtector secrets;
     for (const PortalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        MemorySettingsStore store;
+        TestServices t;
+        RecordingSettingsStore& store = t.store;
+        FakeSecretProtector& secrets = t.secrets;
         store.WriteString("Portal", "username", c.storedBefore);
-        ScriptedPrompter prompter;
         FeatureSet features;
         features.Set(Feature::wifi, c.wifi);
         ControllerOptions options;
         options.portal = !c.portalAfter;
         if (c.accepted) {
-            EXPECT_TRUE(ConfirmPortalCredentials(*c.accepted, store, secrets, prompter));
+            EXPECT_TRUE(ConfirmPortalCredentials(*c.accepted, store, secrets, t.prompter));
         }
         RecomputePortalOption(store, secrets, options, features);
         EXPECT_EQ(options.portal, c.portalAfter);
         EXPECT_EQ(store.ReadString("Portal", "username", "x"), c.storedAfter);
-        EXPECT_TRUE(prompter.shown().empty());
+        EXPECT_TRUE(t.prompter.shown().empty());
         if (c.accepted) {
             EXPECT_EQ(PortalCredentials::Read(store, secrets).key, c.accepted->key);
         }
@@ -53,10 +51,11 @@ TEST(PortalCommand, RecomputesThePortalOptionFromWhatIsStored) {
 }
 
 TEST(PortalCommand, KeyThatCannotBeProtectedIsReportedAndNothingStored) {
-    FakeSecretProtector secrets;
+    TestServices t;
+    FakeSecretProtector& secrets = t.secrets;
+    RecordingSettingsStore& store = t.store;
+    ScriptedPrompter& prompter = t.prompter;
     secrets.broken = true;
-    MemorySettingsStore store;
-    ScriptedPrompter prompter;
     FeatureSet features;
     ControllerOptions options;
     EXPECT_FALSE(ConfirmPortalCredentials(PortalCredentials{"reefer", "TopSecretKey"}, store,

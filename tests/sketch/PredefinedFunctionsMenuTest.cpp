@@ -5,6 +5,9 @@
 #include <set>
 #include <string>
 
+#include "sketch/CustomMenu.h"
+#include "support/CrlfText.h"
+
 namespace {
 
 // The pop-up's layout, one item a line, a submenu's items under its name.
@@ -43,7 +46,7 @@ TEST(PredefinedFunctionsMenu, EveryItemHasItsSnippet) {
     std::set<std::string> snippets;
     for (const PredefinedFunctionItem& item : kPredefinedFunctionsMenu) {
         const std::string snippet = CustomMenu::Snippet(item.snippetId);
-        EXPECT_NE(snippet, "// Not found\r\n") << item.label;
+        EXPECT_NE(snippet, Crlf("// Not found\n")) << item.label;
         EXPECT_TRUE(snippets.insert(snippet).second) << item.label;
     }
 }

@@ -6,9 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/MemorySettingsStore.h"
 #include "support/RecordingSettingsStore.h"
-#include "support/ScriptedPrompter.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -111,9 +110,10 @@ TEST(StdConfig, ChangingTheUnitConvertsAllFiveLists) {
                                        kNoSelection, kNoSelection, 79, kNoSelection, 700}));
 }
 
-TEST(StdConfig, NothingSavedLoadsTheDefaultsWithoutWriting) {
-    MemorySettingsStore store;
-    ScriptedPrompter prompter;
+// Loading and saving on the store and prompter of the test services.
+class StdConfigStore : public ::testing::Test, protected TestServices {};
+
+TEST_F(StdConfigStore, NothingSavedLoadsTheDefaultsWithoutWriting) {
     StdConfig config;
     config.numbers[0] = 77;
     config.unit = C;
@@ -127,7 +127,7 @@ TEST(StdConfig, NothingSavedLoadsTheDefaultsWithoutWriting) {
     EXPECT_TRUE(prompter.shown().empty());
 }
 
-TEST(StdConfig, SavesInOrderAndLoadsBack) {
+TEST_F(StdConfigStore, SavesInOrderAndLoadsBack) {
     StdConfig config;
     config.unit = C;
     config.webBanner = true;
@@ -135,14 +135,12 @@ TEST(StdConfig, SavesInOrderAndLoadsBack) {
     config.numbers = {7, 0, 400, 30, 3600, 255};
     config.times = {{{6, 15}, {20, 45}, {0, 0}, {23, 59}}};
     config.temperatures = {0, 112, 50, kNoSelection, 667};
-    RecordingSettingsStore store;
     ASSERT_TRUE(config.Save(store));
     EXPECT_EQ(store.writes.size(), kSaveOrder.size());
     EXPECT_EQ(Names(store.writes), kSaveOrder);
     EXPECT_EQ(store.ReadInt("Standard Libraries", "DisableWM2", -5), 1);
     EXPECT_EQ(store.ReadInt("Standard Libraries", "ChillerOffTemp", -5), -1);
 
-    ScriptedPrompter prompter;
     StdConfig loaded;
     store.reads.clear();
     ASSERT_TRUE(loaded.LoadSaved(store, prompter));
@@ -157,8 +155,7 @@ TEST(StdConfig, SavesInOrderAndLoadsBack) {
     EXPECT_EQ(loaded.temperatures, config.temperatures);
 }
 
-TEST(StdConfig, BadSavedValuesNeverBreakTheLoad) {
-    MemorySettingsStore store;
+TEST_F(StdConfigStore, BadSavedValuesNeverBreakTheLoad) {
     store.WriteString("Standard Libraries", "Temp", "1");  // text instead of a number
     store.WriteInt("Standard Libraries", "WebBanner", 7);
     store.WriteInt("Standard Libraries", "DisableSump", -3);
@@ -167,7 +164,6 @@ TEST(StdConfig, BadSavedValuesNeverBreakTheLoad) {
     store.WriteInt("Standard Libraries", "HeaterOnTemp", 201);
     store.WriteInt("Standard Libraries", "HeaterOffTemp", -1);
     store.WriteInt("Standard Libraries", "OverheatTemp", 1200);
-    ScriptedPrompter prompter;
     StdConfig config;
     ASSERT_TRUE(config.LoadSaved(store, prompter));
     EXPECT_EQ(config.unit, F);
@@ -205,7 +201,8 @@ TEST(StdConfig, BadSavedTimeStopsTheLoadThere) {
     };
     for (const BadTimeCase& c : cases) {
         SCOPED_TRACE(c.hourName);
-        RecordingSettingsStore store;
+        TestServices t;
+        RecordingSettingsStore& store = t.store;
         store.WriteInt("Standard Libraries", "Temp", 1);
         store.WriteInt("Standard Libraries", "ATOTimeout", 99);
         for (const char* name : {"MHOnHour", "MHOffHour", "STDOnHour", "STDOffHour"}) {
@@ -214,10 +211,9 @@ TEST(StdConfig, BadSavedTimeStopsTheLoadThere) {
         store.WriteInt("Standard Libraries", c.hourName, c.hour);
         store.WriteInt("Standard Libraries", c.minuteName, c.minute);
         store.WriteInt("Standard Libraries", "HeaterOnTemp", 5);
-        ScriptedPrompter prompter;
         StdConfig config;
-        EXPECT_FALSE(config.LoadSaved(store, prompter));
-        EXPECT_EQ(prompter.messages(), std::vector<std::string>{c.message});
+        EXPECT_FALSE(config.LoadSaved(store, t.prompter));
+        EXPECT_EQ(t.prompter.messages(), std::vector<std::string>{c.message});
         // Nothing after the bad time's minute is read.
         const auto last = std::find(kLoadOrder.begin(), kLoadOrder.end(), c.minuteName);
         EXPECT_EQ(Names(store.reads), std::vector<std::string>(kLoadOrder.begin(), last + 1));

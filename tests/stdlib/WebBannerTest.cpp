@@ -2,26 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CrlfText.h"
 #include "support/MemorySettingsStore.h"
 #include "support/RecordingSettingsStore.h"
+#include "support/TextEdit.h"
+#include "support/WebBannerText.h"
 
 namespace {
-
-// The label block for the id and the eleven names as the banner sends them.
-std::string Block(const std::string& id, const std::array<std::string, 11>& names) {
-    std::string block = "prog_char id_label[] PROGMEM = \"" + id + "\";\r\n";
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string label =
-            i < 3 ? "probe" + std::to_string(i + 1) : "relay" + std::to_string(i - 2);
-        block += "prog_char " + label + "_label[] PROGMEM = \"" + names[i] + "\";\r\n";
-    }
-    return block +
-           "PROGMEM const char *webbanner_items[] = {\r\n"
-           "    id_label, probe1_label, probe2_label, probe3_label, relay1_label, "
-           "relay2_label,\r\n"
-           "\trelay3_label, relay4_label, relay5_label, relay6_label, relay7_label, "
-           "relay8_label};\r\n";
-}
 
 TEST(WebBanner, NothingStoredGivesTheDefaultLayout) {
     RecordingSettingsStore store;
@@ -31,24 +18,7 @@ TEST(WebBanner, NothingStoredGivesTheDefaultLayout) {
               (std::vector<std::string>{"id", "t1n", "t2n", "t3n", "r1n", "r2n", "r3n", "r4n",
                                         "r5n", "r6n", "r7n", "r8n", "interval"}));
     EXPECT_EQ(labels.interval, 180);
-    EXPECT_EQ(WebBannerLabelBlock(labels),
-              "prog_char id_label[] PROGMEM = \"userid\";\r\n"
-              "prog_char probe1_label[] PROGMEM = \"Water\";\r\n"
-              "prog_char probe2_label[] PROGMEM = \"Room\";\r\n"
-              "prog_char probe3_label[] PROGMEM = \"Not Used\";\r\n"
-              "prog_char relay1_label[] PROGMEM = \"ATO\";\r\n"
-              "prog_char relay2_label[] PROGMEM = \"Actinic\";\r\n"
-              "prog_char relay3_label[] PROGMEM = \"Halide\";\r\n"
-              "prog_char relay4_label[] PROGMEM = \"Powerhead%202\";\r\n"
-              "prog_char relay5_label[] PROGMEM = \"Powerhead%201\";\r\n"
-              "prog_char relay6_label[] PROGMEM = \"Chiller\";\r\n"
-              "prog_char relay7_label[] PROGMEM = \"Heater\";\r\n"
-              "prog_char relay8_label[] PROGMEM = \"Sump\";\r\n"
-              "PROGMEM const char *webbanner_items[] = {\r\n"
-              "    id_label, probe1_label, probe2_label, probe3_label, relay1_label, "
-              "relay2_label,\r\n"
-              "\trelay3_label, relay4_label, relay5_label, relay6_label, relay7_label, "
-              "relay8_label};\r\n");
+    EXPECT_EQ(WebBannerLabelBlock(labels), Crlf(kDefaultWebBannerLabels));
     EXPECT_FALSE(store.written());
 }
 
@@ -75,8 +45,13 @@ TEST(WebBanner, StoredNamesArePreparedAndTheIdIsKeptAsStored) {
         const WebBannerLabels labels = ReadWebBannerLabels(store);
         EXPECT_EQ(labels.interval, 60);
         EXPECT_EQ(WebBannerLabelBlock(labels),
-                  Block(c.id, {c.expectedT1, "Room", "Not Used", "ATO", "Actinic", "Halide",
-                               "Return%20Pump", "Powerhead%201", "Chiller", "Heater", "Not Used"}));
+                  Crlf(Edited(kDefaultWebBannerLabels,
+                              {{"id_label[] PROGMEM = \"userid\"",
+                                "id_label[] PROGMEM = \"" + std::string(c.id) + "\""},
+                               {"probe1_label[] PROGMEM = \"Water\"",
+                                "probe1_label[] PROGMEM = \"" + std::string(c.expectedT1) + "\""},
+                               {"\"Powerhead%202\"", "\"Return%20Pump\""},
+                               {"\"Sump\"", "\"Not Used\""}})));
     }
 }
 

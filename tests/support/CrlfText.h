@@ -14,3 +14,8 @@ inline std::string Crlf(std::string_view text) {
     }
     return out;
 }
+
+// Whether the text holds the part once the part's LFs are CR LF.
+inline bool HoldsCrlf(std::string_view text, std::string_view part) {
+    return text.find(Crlf(part)) != std::string_view::npos;
+}

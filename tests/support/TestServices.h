@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "shell/AppSettings.h"
@@ -34,6 +35,14 @@ struct TestServices {
     // The context of one Generate on these services.
     GenerationContext Context(std::function<void(const GenerationResult&)> showStatus = {}) {
         return {services, settings, arduino, std::move(showStatus)};
+    }
+
+    // Puts the fake known folders into root, for a start that finds its own
+    // folders: program files in root/programFiles (created), documents in root.
+    void KnownFoldersInRoot(std::string_view programFiles) {
+        folders.programFiles = root / programFiles;
+        folders.documents = root.path();
+        std::filesystem::create_directories(*folders.programFiles);
     }
 
     // A path inside the sketchbook.

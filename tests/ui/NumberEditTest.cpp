@@ -26,29 +26,30 @@ private Q_SLOTS:
     void typedTextIsKeptAsTyped() {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        NumberEdit edit(1, 255, false);
+        NumberEdit edit(1, 255, StepEnds::Stop);
         QTest::keyClicks(&edit, typed);
         QCOMPARE(edit.text(), kept);
     }
 
     void stepsWrapOrStopAtTheEnds_data() {
-        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<StepEnds>("ends");
         QTest::addColumn<QString>("start");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("after");
-        QTest::newRow("up") << false << "5" << int(Qt::Key_Up) << "6";
-        QTest::newRow("stops at the top") << false << "255" << int(Qt::Key_Up) << "255";
-        QTest::newRow("wraps at the top") << true << "255" << int(Qt::Key_Up) << "1";
-        QTest::newRow("wraps at the bottom") << true << "1" << int(Qt::Key_Down) << "255";
-        QTest::newRow("out of range steps in") << false << "900" << int(Qt::Key_Down) << "255";
-        QTest::newRow("empty starts low") << false << "" << int(Qt::Key_Up) << "1";
+        QTest::newRow("up") << StepEnds::Stop << "5" << int(Qt::Key_Up) << "6";
+        QTest::newRow("stops at the top") << StepEnds::Stop << "255" << int(Qt::Key_Up) << "255";
+        QTest::newRow("wraps at the top") << StepEnds::Wrap << "255" << int(Qt::Key_Up) << "1";
+        QTest::newRow("wraps at the bottom") << StepEnds::Wrap << "1" << int(Qt::Key_Down) << "255";
+        QTest::newRow("out of range steps in")
+            << StepEnds::Stop << "900" << int(Qt::Key_Down) << "255";
+        QTest::newRow("empty starts low") << StepEnds::Stop << "" << int(Qt::Key_Up) << "1";
     }
     void stepsWrapOrStopAtTheEnds() {
-        QFETCH(bool, wrap);
+        QFETCH(StepEnds, ends);
         QFETCH(QString, start);
         QFETCH(int, key);
         QFETCH(QString, after);
-        NumberEdit edit(1, 255, wrap);
+        NumberEdit edit(1, 255, ends);
         edit.setText(start);
         QSignalSpy changes(&edit, &NumberEdit::textChanged);
         QTest::keyClick(&edit, static_cast<Qt::Key>(key));

@@ -152,16 +152,15 @@ private Q_SLOTS:
         QTest::keyClick(f.code(), Qt::Key_Return);
         QTest::keyClicks(f.code(), "b();");
         QCOMPARE(f.menu.entry(2).label, "Feed \"now\"");
-        QCOMPARE(f.menu.entry(2).code, "a();\r\nb();");
+        QCOMPARE(f.menu.entry(2).code, Crlf("a();\nb();"));
 
         f.entries()->setCurrentIndex(0);
         QCOMPARE(f.label()->text(), QString("Item 1"));
         f.entries()->setCurrentIndex(2);
         QCOMPARE(f.label()->text(), QString("Feed \"now\""));
         QCOMPARE(f.code()->toPlainText(), QString("a();\nb();"));
-        QVERIFY(
-            f.menu.MenuBlock(3).find("prog_char menu2_label[] PROGMEM = \"Feed \"now\"\";\r\n") !=
-            std::string::npos);
+        QVERIFY(HoldsCrlf(f.menu.MenuBlock(3),
+                          "prog_char menu2_label[] PROGMEM = \"Feed \"now\"\";\n"));
     }
 
     // Tab leaves the code edit instead of entering a tab character.
@@ -173,7 +172,7 @@ private Q_SLOTS:
         f.code()->setFocus();
         QTest::keyClick(f.code(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.button(809));
-        QCOMPARE(f.menu.entry(0).code, "Tidewarden.DisplayMenuEntry(\"Item 1\");\r\n");
+        QCOMPARE(f.menu.entry(0).code, Crlf("Tidewarden.DisplayMenuEntry(\"Item 1\");\n"));
     }
 
     // Lowering the count keeps the entries above it; raising it brings them back.
@@ -254,8 +253,9 @@ private Q_SLOTS:
                                 "Menu Entry 7: Version | Tidewarden.DisplayVersion();\n",
                             }));
         // Showing the entries stored nothing new.
-        QCOMPARE(f.menu.entry(2).code,
-                 "Tidewarden.ATOClear();\r\nTidewarden.DisplayMenuEntry(\"Clear ATO Timeout\");");
+        QCOMPARE(
+            f.menu.entry(2).code,
+            Crlf("Tidewarden.ATOClear();\nTidewarden.DisplayMenuEntry(\"Clear ATO Timeout\");"));
     }
 
     // Clear Function empties the code as one edit step, so Undo brings it back.
@@ -267,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(f.menu.entry(0).code, "");
         f.code()->undo();
         QCOMPARE(f.code()->toPlainText(), QString("Tidewarden.DisplayMenuEntry(\"Item 1\");\n"));
-        QCOMPARE(f.menu.entry(0).code, "Tidewarden.DisplayMenuEntry(\"Item 1\");\r\n");
+        QCOMPARE(f.menu.entry(0).code, Crlf("Tidewarden.DisplayMenuEntry(\"Item 1\");\n"));
     }
 
     // The pop-up opens at the button's bottom left corner with its submenus and

@@ -260,7 +260,7 @@ private Q_SLOTS:
     void importShowsTheCountAndTheTick() {
         FeaturesPageFixture f;
         const std::string header = f.t.root / "imported.h";
-        WriteFile(header, "#define RelayExp\r\n#define InstalledRelayExpansionModules 5\r\n");
+        WriteFile(header, Crlf("#define RelayExp\n#define InstalledRelayExpansionModules 5\n"));
         f.t.prompter.ExpectFileChoice(header);
         ImportFeaturesFile(f.features, f.t.prompter, [&f] { f.page.Redraw(); });
         QCOMPARE(f.countList()->currentText(), QString("5"));

@@ -16,6 +16,7 @@
 #include "shell/Services.h"
 #include "shell/ui/NumberEdit.h"
 #include "sketch/ControllerOptions.h"
+#include "support/CrlfText.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -62,10 +63,6 @@ struct MemoryRig : TestServices {
     FeatureSet features;
     std::unique_ptr<TWInternalMemoryPage> dialog;
 };
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 }  // namespace
 
@@ -183,8 +180,8 @@ private Q_SLOTS:
         rig.Type("300");
         rig.Click(407);
         const std::string sketch = ReadFile(rig.SketchPath());
-        QVERIFY(Has(sketch, "    InternalMemory.MHOnHour_write(300);\r\n"));
-        QVERIFY(Has(sketch, "    InternalMemory.HeaterTempOn_write(780);\r\n"));
+        QVERIFY(HoldsCrlf(sketch, "    InternalMemory.MHOnHour_write(300);\n"));
+        QVERIFY(HoldsCrlf(sketch, "    InternalMemory.HeaterTempOn_write(780);\n"));
         QCOMPARE(rig.Value()->text(), "300");
         QVERIFY(!rig.store.written());
     }
@@ -282,7 +279,7 @@ private Q_SLOTS:
         QCOMPARE(rig.Find<QLabel>(403)->text(), "");
         QTest::keyClick(&dialog, Qt::Key_G, Qt::AltModifier);
         QTRY_COMPARE(rig.Find<QLabel>(403)->text(), "Success, Generated Memory_012912_1405.ino");
-        QVERIFY(Has(ReadFile(rig.SketchPath()), "    InternalMemory.MHOnMinute_write(5);\r\n"));
+        QVERIFY(HoldsCrlf(ReadFile(rig.SketchPath()), "    InternalMemory.MHOnMinute_write(5);\n"));
     }
 
     void indexSavedOutsideTheListShowsNoSelectionAndIsKept() {
@@ -297,7 +294,8 @@ private Q_SLOTS:
         rig.Locations()->setCurrentIndex(kOverheatRow);
         QCOMPARE(rig.Temperatures()->currentIndex(), -1);
         rig.Click(407);
-        QVERIFY(Has(ReadFile(rig.SketchPath()), "    InternalMemory.OverheatTemp_write(966);\r\n"));
+        QVERIFY(
+            HoldsCrlf(ReadFile(rig.SketchPath()), "    InternalMemory.OverheatTemp_write(966);\n"));
     }
 
     // Generate pressed in the dialog writes what `twgen --generate memory`

@@ -58,7 +58,7 @@ TWInternalMemoryPage::TWInternalMemoryPage(const AppSettings& settings,
 
     valueLabel_ = new QLabel(tr("Value:"), this);
     valueLabel_->setObjectName(IdName(InternalMemoryIds::kValueLabel));
-    value_ = new NumberEdit(0, 0, true, this);
+    value_ = new NumberEdit(0, 0, StepEnds::Wrap, this);
     value_->setObjectName(IdName(InternalMemoryIds::kValueField));
     valueLabel_->setBuddy(value_);
 
@@ -158,7 +158,9 @@ void TWInternalMemoryPage::OnGenerate() {
                                   status_->setText(QString::fromStdString(done.status));
                                   launch_->setVisible(done.showLaunch);
                               }};
-    values_.Generate(Shown(), features_.IsOn(Feature::COLORS_PDE), context);
+    values_.Generate(Shown(),
+                     features_.IsOn(Feature::COLORS_PDE) ? CustomColors::On : CustomColors::Off,
+                     context);
     ShowValue();
 }
 

@@ -3,10 +3,8 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
-#include "shell/UpDownStep.h"
-
-NumberEdit::NumberEdit(int low, int high, bool wrap, QWidget* parent)
-    : QAbstractSpinBox(parent), low_(low), high_(high), wrap_(wrap) {
+NumberEdit::NumberEdit(int low, int high, StepEnds ends, QWidget* parent)
+    : QAbstractSpinBox(parent), low_(low), high_(high), ends_(ends) {
     setLocale(QLocale::c());
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setKeyboardTracking(true);
@@ -32,7 +30,7 @@ void NumberEdit::stepBy(int steps) {
     const QString current = text();
     bool ok = false;
     long long value = current.toLongLong(&ok);
-    const bool up = steps > 0;
+    const StepDirection direction = steps > 0 ? StepDirection::Up : StepDirection::Down;
     int count = steps < 0 ? -steps : steps;
     if (current.isEmpty()) {
         // An empty field steps onto the low end first.
@@ -43,7 +41,7 @@ void NumberEdit::stepBy(int steps) {
         value = static_cast<long long>(high_) + 1;
     }
     for (int i = 0; i < count; ++i) {
-        value = UpDownStep(value, low_, high_, wrap_, up);
+        value = UpDownStep(value, low_, high_, ends_, direction);
     }
     lineEdit()->setText(QString::number(value));
     selectAll();

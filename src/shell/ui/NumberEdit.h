@@ -2,6 +2,8 @@
 
 #include <QAbstractSpinBox>
 
+#include "shell/UpDownStep.h"
+
 // The one number field of every page: digits only, any length, no group
 // separators, and what the user typed kept as typed (never clamped). The
 // up/down arrows, keys and wheel step it through UpDownStep over the range.
@@ -9,7 +11,7 @@ class NumberEdit : public QAbstractSpinBox {
     Q_OBJECT
 
 public:
-    NumberEdit(int low, int high, bool wrap, QWidget* parent = nullptr);
+    NumberEdit(int low, int high, StepEnds ends, QWidget* parent = nullptr);
 
     void setRange(int low, int high);
     QString text() const;
@@ -29,5 +31,5 @@ protected:
 private:
     int low_;
     int high_;
-    bool wrap_;
+    StepEnds ends_;
 };

@@ -99,7 +99,7 @@ QGroupBox* TWRelayPage::BuildDevices() {
         layout->addWidget(box, i % rows, (i / rows) * 2);
         deviceBoxes_[i] = box;
         if (device == RelayDevice::DelayOn) {
-            delayEdit_ = new NumberEdit(kDelayLow, kDelayHigh, false, group);
+            delayEdit_ = new NumberEdit(kDelayLow, kDelayHigh, StepEnds::Stop, group);
             delayEdit_->setObjectName(IdName(RelayPageIds::kDelayEdit));
             delayEdit_->setAccessibleName(box->text());
             connect(delayEdit_, &NumberEdit::textChanged, this, &TWRelayPage::ChangeDelay);

@@ -232,7 +232,7 @@ QGroupBox* TWStdPage::BuildLogging() {
 
 NumberEdit* TWStdPage::AddNumber(StdNumber which, int id, const QString& name) {
     const StdNumberRange range = RangeOf(which);
-    auto* edit = new NumberEdit(range.low, range.high, true, this);
+    auto* edit = new NumberEdit(range.low, range.high, StepEnds::Wrap, this);
     edit->setObjectName(IdName(id));
     edit->setAccessibleName(name);
     numbers_[Index(which)] = edit;

@@ -13,6 +13,27 @@
 #include "platform/SystemClock.h"
 #include "platform/XdgSystemFolders.h"
 #include "shell/ProgramVersion.h"
+#ifdef TWGEN_GUI
+#include "shell/ui/RunWindow.h"
+#endif
+
+namespace {
+
+// Whether the window can be tried; says why not in one line otherwise.
+bool WindowPossible() {
+#ifdef TWGEN_GUI
+    if (DisplayConfigured()) {
+        return true;
+    }
+    std::cerr << "twgen: no display to open the window on (DISPLAY, WAYLAND_DISPLAY and "
+                 "QT_QPA_PLATFORM are unset); use --generate KIND (see 'twgen --help').\n";
+#else
+    std::cerr << "twgen: this build has no window; use --generate KIND (see 'twgen --help').\n";
+#endif
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -27,9 +48,10 @@ int main(int argc, char** argv) {
             std::cerr << "twgen: " << line.error << "\nTry 'twgen --help'.\n";
             return 2;
         case CommandLine::Action::Window:
-            std::cerr << "twgen: this build has no window yet; use --generate KIND "
-                         "(see 'twgen --help').\n";
-            return 1;
+            if (!WindowPossible()) {
+                return 1;
+            }
+            break;
         case CommandLine::Action::Generate:
         case CommandLine::Action::FindController:
             break;
@@ -38,13 +60,22 @@ int main(int argc, char** argv) {
     if (line.action == CommandLine::Action::FindController) {
         return RunFindControllerCommand(serial, std::cout, std::cerr);
     }
+    const bool window = line.action == CommandLine::Action::Window;
     // A headless run never creates, moves or changes the settings file.
-    JsonSettingsStore store(JsonSettingsStore::DefaultPath(), JsonSettingsStore::Access::ReadOnly);
-    HeadlessPrompter prompter(std::cerr);
+    JsonSettingsStore store(
+        JsonSettingsStore::DefaultPath(),
+        window ? JsonSettingsStore::Access::ReadWrite : JsonSettingsStore::Access::ReadOnly);
     SystemClock clock;
     PosixProcessLauncher launcher;
     XdgSystemFolders folders;
     SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
+#ifdef TWGEN_GUI
+    if (window) {
+        return RunWindow(argc, argv, line.params,
+                         {store, clock, launcher, folders, secrets, serial});
+    }
+#endif
+    HeadlessPrompter prompter(std::cerr);
     Services services{store, prompter, clock, launcher, folders, secrets, serial};
     return RunHeadless(line, services, std::cout);
 }

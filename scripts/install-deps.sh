@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsodium-dev nlohmann-json3-dev
-    qt6-base-dev libgl-dev fonts-dejavu-core)
+    qt6-base-dev libqt6svg6 libgl-dev fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool)
     # Checks of the installed files and the Debian package.

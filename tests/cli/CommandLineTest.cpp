@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -67,13 +68,17 @@ TEST_F(TwgenProgram, UsageErrorsExitWithTwoAndLeaveTheStoreAlone) {
               1);
 }
 
-TEST_F(TwgenProgram, WithoutGenerateSaysThereIsNoWindowYet) {
+TEST_F(TwgenProgram, WindowWithoutADisplaySaysWhyInOneLine) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{}, std::vector<std::string>{"-dev", "sketch.ino"}}) {
         const ProgramResult result = Run(arguments);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, "");
-        EXPECT_NE(result.err.find("no window"), std::string::npos) << result.err;
+        // One line why (no display, or a build without the window), then the way out.
+        EXPECT_TRUE(result.err.starts_with("twgen: ")) << result.err;
+        EXPECT_TRUE(result.err.ends_with("; use --generate KIND (see 'twgen --help').\n"))
+            << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     }
     EXPECT_FALSE(std::filesystem::exists(home / ".config/Brackwater"));
 }

@@ -7,8 +7,9 @@
 #include "support/TempDir.h"
 
 // A home folder of its own for runs of the real twgen program: HOME and
-// XDG_CONFIG_HOME point into it, PATH at its bin folder, and the generation
-// stamp is the given SOURCE_DATE_EPOCH (none when empty).
+// XDG_CONFIG_HOME point into it, PATH at its bin folder, the generation
+// stamp is the given SOURCE_DATE_EPOCH (none when empty), and there is no
+// display to open a window on.
 class TwgenHome : public TempDir {
 public:
     explicit TwgenHome(std::string sourceDateEpoch = {})
@@ -19,7 +20,10 @@ public:
                           {{"HOME", path()},
                            {"XDG_CONFIG_HOME", *this / ".config"},
                            {"PATH", *this / "bin"},
-                           {"SOURCE_DATE_EPOCH", sourceDateEpoch_}});
+                           {"SOURCE_DATE_EPOCH", sourceDateEpoch_},
+                           {"DISPLAY", ""},
+                           {"WAYLAND_DISPLAY", ""},
+                           {"QT_QPA_PLATFORM", ""}});
     }
 
     std::string StorePath() const { return *this / ".config/Brackwater/TWGen.json"; }

@@ -1,0 +1,54 @@
+#include "shell/SettingsChoice.h"
+
+#include "shell/ArduinoEnvironment.h"
+#include "shell/Prompter.h"
+
+namespace {
+
+// Makes a changed value current and writes its code; whether it changed.
+template <typename Code>
+bool TakeChanged(Code chosen, Code& current, SettingsStore& store, std::string_view name) {
+    if (chosen == current) {
+        return false;
+    }
+    current = chosen;
+    store.WriteInt("", name, static_cast<int>(chosen));
+    return true;
+}
+
+}  // namespace
+
+bool ClearSettings(SettingsStore& store, Prompter& prompter) {
+    if (!prompter.AskYesNo(kClearSettingsQuestion)) {
+        return false;
+    }
+    const bool cleared = store.ClearAll();
+    prompter.Inform(cleared ? kSettingsCleared : kSettingsNotCleared);
+    return cleared;
+}
+
+RestartChoice ConfirmSettings(const AppSettings& chosen, SettingsConfirmation& confirmation) {
+    AppSettings& current = confirmation.current;
+    SettingsStore& store = confirmation.store;
+    TakeChanged(chosen.RegistrySavePrompt, current.RegistrySavePrompt, store, "RegistrySavePrompt");
+    TakeChanged(chosen.LaunchArduino, current.LaunchArduino, store, "LaunchArduino");
+    if (TakeChanged(chosen.DevelopmentLibraries, current.DevelopmentLibraries, store,
+                    "DevelopmentLibraries")) {
+        confirmation.restartFlag = true;
+    }
+    TakeChanged(chosen.DevLibraryVersion, current.DevLibraryVersion, store, "DevLibraryVersion");
+
+    confirmation.arduino.Refresh(current.DevLibraryVersion, confirmation.folders);
+    if (confirmation.reloadFeatures) {
+        confirmation.reloadFeatures();
+    }
+    if (!confirmation.restartFlag) {
+        return RestartChoice::None;
+    }
+    if (confirmation.prompter.Ask(kRestartQuestion, MessageIcon::None)) {
+        return RestartChoice::Now;
+    }
+    confirmation.prompter.Show(kRestartLaterNote, MessageIcon::None);
+    confirmation.restartFlag = false;
+    return RestartChoice::Later;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDialog>
+
+// Help > About...: the program's name and version, a notice and the two logos.
+class AboutDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit AboutDlg(QWidget* parent = nullptr);
+};

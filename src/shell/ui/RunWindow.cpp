@@ -1,0 +1,83 @@
+#include "shell/ui/RunWindow.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "program/ProgramState.h"
+#include "shell/Services.h"
+#include "shell/ui/QtPrompter.h"
+#include "shell/ui/TWGenDlg.h"
+
+namespace {
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// While the toolkit starts, its messages are held back: when it cannot open
+// the display they would only precede its abort, which becomes one line and
+// exit status 1 instead; otherwise they are passed on.
+class StartupMessages {
+public:
+    StartupMessages() { previous_ = qInstallMessageHandler(&StartupMessages::Hold); }
+
+    ~StartupMessages() {
+        qInstallMessageHandler(previous_);
+        for (const Held& message : held_) {
+            previous_(message.type, QMessageLogContext(), message.text);
+        }
+        held_.clear();
+    }
+
+    StartupMessages(const StartupMessages&) = delete;
+    StartupMessages& operator=(const StartupMessages&) = delete;
+
+private:
+    struct Held {
+        QtMsgType type;
+        QString text;
+    };
+
+    static void Hold(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtFatalMsg) {
+            held_.push_back({type, text});
+            return;
+        }
+        // The first held warning says why ("could not connect to display ...").
+        const QString reason = held_.empty() ? text : held_.front().text;
+        std::fprintf(stderr,
+                     "twgen: cannot open the window (%s); use --generate KIND (see 'twgen "
+                     "--help').\n",
+                     reason.simplified().toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline std::vector<Held> held_;
+};
+
+}  // namespace
+
+bool DisplayConfigured() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
+}
+
+int RunWindow(int& argc, char** argv, const CmdLineParams& params, const WindowPlatform& platform) {
+    std::optional<StartupMessages> startup(std::in_place);
+    QApplication application(argc, argv);
+    startup.reset();
+
+    QtPrompter prompter;
+    Services services{platform.store,   prompter,         platform.clock, platform.launcher,
+                      platform.folders, platform.secrets, platform.serial};
+    ProgramState program = ProgramState::Start(params, services);
+    TWGenDlg window(services, program);
+    prompter.SetMainWindow(&window);
+    window.show();
+    return QApplication::exec();
+}

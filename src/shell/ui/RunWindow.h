@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/CmdLineParams.h"
+
+class Clock;
+class ProcessLauncher;
+class SecretProtector;
+class SerialPorts;
+class SettingsStore;
+class SystemFolders;
+
+// The platform's services the window works through; the window brings its
+// own message boxes.
+struct WindowPlatform {
+    SettingsStore& store;
+    Clock& clock;
+    ProcessLauncher& launcher;
+    SystemFolders& folders;
+    SecretProtector& secrets;
+    SerialPorts& serial;
+};
+
+// Whether the environment names a display to open the window on (DISPLAY,
+// WAYLAND_DISPLAY or QT_QPA_PLATFORM).
+bool DisplayConfigured();
+
+// Builds the program's records from the switches and the store, opens the
+// main window on them and runs it until it closes. The exit status; a display
+// that cannot be opened is reported in one line and gives 1.
+int RunWindow(int& argc, char** argv, const CmdLineParams& params, const WindowPlatform& platform);

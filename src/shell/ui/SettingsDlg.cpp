@@ -1,0 +1,118 @@
+#include "shell/ui/SettingsDlg.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "resources/ControlIds.h"
+#include "shell/SettingsChoice.h"
+#include "shell/SettingsStore.h"
+#include "shell/ui/ProgramIcon.h"
+#include "shell/ui/QtText.h"
+
+namespace {
+
+QComboBox* NewList(int id, const QStringList& items, int selected, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::number(id));
+    list->addItems(items);
+    list->setCurrentIndex(selected);
+    return list;
+}
+
+QPushButton* NewButton(int id, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::number(id));
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+SettingsDlg::SettingsDlg(const AppSettings& current, bool ideFound, SettingsStore& store,
+                         Prompter& prompter, QWidget* parent)
+    : QDialog(parent), store_(store), prompter_(prompter) {
+    setWindowTitle(QStringLiteral("Settings"));
+    setWindowIcon(ProgramIcon());
+    const QStringList policies{QStringLiteral("Always after generate"),
+                               QStringLiteral("Prompt after generate"), QStringLiteral("Never")};
+    launchPolicy_ = NewList(ControlId::kLaunchPolicyList, policies,
+                            static_cast<int>(current.LaunchArduino), this);
+    mode_ = NewList(ControlId::kModeList,
+                    {QStringLiteral("Standard Libraries (Deprecated)"),
+                     QStringLiteral("Development Libraries")},
+                    static_cast<int>(current.DevelopmentLibraries), this);
+    libraryVersion_ = NewList(ControlId::kLibraryVersionList,
+                              {QStringLiteral("Autodetect"), QStringLiteral("Force Version 0.8.x"),
+                               QStringLiteral("Force Version 0.9.x or later")},
+                              static_cast<int>(current.DevLibraryVersion), this);
+    savePolicy_ = NewList(ControlId::kSavePolicyList, policies,
+                          static_cast<int>(current.RegistrySavePrompt), this);
+    libraryVersion_->setEnabled(LibraryVersionChoosable(current.DevelopmentLibraries));
+
+    auto* found = new QLabel(ToQString(ideFound ? kIdeFoundText : kIdeMissingText), this);
+    found->setObjectName(QString::number(ControlId::kIdeFound));
+    auto* location = new QLabel(ToQString(store.Location()), this);
+    location->setObjectName(QString::number(ControlId::kStoreLocation));
+    location->setTextFormat(Qt::PlainText);
+    location->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* grid = new QGridLayout;
+    const auto addRow = [&](int row, const QString& text, QWidget* field) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(field);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1);
+    };
+    addRow(0, QStringLiteral("Launch Arduino:"), launchPolicy_);
+    grid->addWidget(found, 0, 2);
+    addRow(1, QStringLiteral("Application Mode:"), mode_);
+    addRow(2, QStringLiteral("Dev Library Version:"), libraryVersion_);
+    addRow(3, QStringLiteral("Save Settings to Registry:"), savePolicy_);
+    auto* locationLabel = new QLabel(QStringLiteral("Registry Location:"), this);
+    grid->addWidget(locationLabel, 4, 0);
+    grid->addWidget(location, 4, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+
+    QPushButton* clear =
+        NewButton(ControlId::kClearSettings, QStringLiteral("Clear Settings"), this);
+    QPushButton* ok = NewButton(ControlId::kOk, QStringLiteral("OK"), this);
+    QPushButton* cancel = NewButton(ControlId::kCancel, QStringLiteral("Cancel"), this);
+    ok->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(clear);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(fontMetrics().height() / 2);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(mode_, &QComboBox::currentIndexChanged, this, &SettingsDlg::OnModeChanged);
+    connect(clear, &QPushButton::clicked, this, &SettingsDlg::OnClearSettings);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+AppSettings SettingsDlg::values() const {
+    AppSettings settings;
+    settings.RegistrySavePrompt = static_cast<SavePolicy>(savePolicy_->currentIndex());
+    settings.LaunchArduino = static_cast<LaunchPolicy>(launchPolicy_->currentIndex());
+    settings.DevelopmentLibraries = static_cast<LibraryMode>(mode_->currentIndex());
+    settings.DevLibraryVersion = static_cast<LibraryChoice>(libraryVersion_->currentIndex());
+    return settings;
+}
+
+void SettingsDlg::OnModeChanged(int index) {
+    libraryVersion_->setEnabled(LibraryVersionChoosable(static_cast<LibraryMode>(index)));
+}
+
+void SettingsDlg::OnClearSettings() {
+    ClearSettings(store_, prompter_);
+}

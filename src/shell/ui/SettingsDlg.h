@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+#include "shell/AppSettings.h"
+
+class QComboBox;
+class Prompter;
+class SettingsStore;
+
+// Edit > Settings...: the four program-wide settings, whether the IDE was
+// found, where the settings are kept, and Clear Settings. The main window
+// takes the values after OK.
+class SettingsDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    SettingsDlg(const AppSettings& current, bool ideFound, SettingsStore& store, Prompter& prompter,
+                QWidget* parent = nullptr);
+
+    // The four values as the lists show them (a disabled list's too).
+    AppSettings values() const;
+
+private:
+    void OnModeChanged(int index);
+    void OnClearSettings();
+
+    SettingsStore& store_;
+    Prompter& prompter_;
+    QComboBox* launchPolicy_;
+    QComboBox* mode_;
+    QComboBox* libraryVersion_;
+    QComboBox* savePolicy_;
+};

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+#include <string>
+
+#include "program/ProgramState.h"
+#include "serial/ui/FindControllerCommand.h"
+#include "shell/Services.h"
+#include "shell/TabPages.h"
+#include "stdlib/StdConfig.h"
+#include "stdlib/StdSession.h"
+
+class DlgStatusBar;
+class QAction;
+class QMenu;
+class QPushButton;
+class TWControllerPage;
+class TWCustomMenuPage;
+class TWFeaturesPage;
+class TWRelayPage;
+class TWStdPage;
+class TWTabSheet;
+
+// The program's main window: the tab sheet with the pages of the mode, the
+// Generate, Launch and Close buttons, the status bar and the main menu. It
+// routes each command to the page or core operation that does the work.
+class TWGenDlg : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Builds the window on the program's records as the start-up made them:
+    // icon, status bar, the Launch button hidden, the pages of the mode.
+    TWGenDlg(Services& services, ProgramState& program, QWidget* parent = nullptr);
+
+    ProgramState& program() { return program_; }
+    bool restartFlag() const { return restartFlag_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateMenus();
+    QMenu* CreateResetMenu(int menuId, const std::vector<int>& commands);
+    QWidget* CreateButtons();
+    QWidget* CreatePage(TabPage page);
+    void ApplyView(const TabView& view);
+    void PostResetMenu(int menuId);
+    void InstallResetMenu(int menuId);
+    void PostClose();
+
+    // Command 32784: the status text and the Launch button; empty hides Launch.
+    void ShowStatus(const QString& text, bool showLaunch);
+
+    void OnPageChanged(TabPage oldPage, TabPage newPage);
+    void OnGenerate();
+    void GenerateController();
+    void SaveFeaturesHeader();
+    void GenerateStandard();
+    void OnLaunch();
+    void OnReset(int command);
+    void ResetControllerPage(int command);
+    void ResetRelayPage(int command);
+    void OnSettings();
+    void OnAbout();
+    void OnRestart();
+    void OnPortal();
+    void OnWifiPassword();
+    void OnInternalMemory();
+
+    // The Features page shows the feature set again.
+    void ShowFeatureSet();
+    // The Controller and Custom Menu pages follow the features.
+    void RefreshFromFeatures();
+    // The installed header, or the defaults when it cannot be read.
+    void ReadInstalledHeader();
+    // The sketch of the page on display, empty for a page without one.
+    std::string CurrentSketchName() const;
+    QAction* AddCommand(QMenu* menu, int command, const QString& text);
+
+    Services& services_;
+    ProgramState& program_;
+    // What only the window keeps: the standard page's settings and session,
+    // and the last controller sketch started.
+    StdConfig standard_;
+    StdSession standardSession_;
+    SketchName controllerSketch_;
+    // Find Controller, whose port test may outlive a cancelled run.
+    FindControllerCommand findController_;
+    bool restartFlag_ = false;
+    bool generating_ = false;
+
+    DlgStatusBar* statusBar_ = nullptr;
+    TWTabSheet* tabs_ = nullptr;
+    // The pages of the mode; those of the other mode stay empty.
+    TWControllerPage* controllerPage_ = nullptr;
+    TWFeaturesPage* featuresPage_ = nullptr;
+    TWRelayPage* relayPage_ = nullptr;
+    TWCustomMenuPage* customMenuPage_ = nullptr;
+    TWStdPage* stdPage_ = nullptr;
+    QPushButton* generate_ = nullptr;
+    QPushButton* launch_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QAction* resetAction_ = nullptr;
+    std::map<int, QAction*> commands_;
+    std::map<int, QMenu*> resetMenus_;
+};

@@ -1,0 +1,91 @@
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "UiTestMain.h"
+#include "WindowServices.h"
+#include "shell/ui/QtPrompter.h"
+
+namespace {
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget* parent = nullptr;
+    QStringList buttons;
+    QString defaultButton;
+};
+
+// When the box is up: what it shows, then the key pressed on it.
+void AnswerBox(SeenBox& seen, Qt::Key key) {
+    WhenModal([&seen, key](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            return;
+        }
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.parent = box->parentWidget();
+        for (QAbstractButton* button : box->buttons()) {
+            seen.buttons << button->text().remove(u'&');
+        }
+        seen.buttons.sort();
+        if (box->defaultButton()) {
+            seen.defaultButton = box->defaultButton()->text().remove(u'&');
+        }
+        QTest::keyClick(box, key);
+    });
+}
+
+}  // namespace
+
+// The message boxes on Qt: title, icon, buttons, default and Escape, parent.
+class QtPrompterTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void questionDefaultsToYesAndEscapeAnswersNo_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    }
+    void questionDefaultsToYesAndEscapeAnswersNo() {
+        QFETCH(int, key);
+        QFETCH(bool, answer);
+        QWidget window;
+        window.show();
+        QtPrompter prompter;
+        prompter.SetMainWindow(&window);
+        SeenBox seen;
+        AnswerBox(seen, static_cast<Qt::Key>(key));
+        QCOMPARE(prompter.Ask("Save <b>now</b>?", MessageIcon::Information), answer);
+        QCOMPARE(seen.title, QStringLiteral("TWGen"));
+        QCOMPARE(seen.text, QStringLiteral("Save <b>now</b>?"));
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(seen.buttons, (QStringList{"No", "Yes"}));
+        QCOMPARE(seen.defaultButton, QStringLiteral("Yes"));
+        QCOMPARE(seen.parent, &window);
+    }
+
+    void boxBelongsToTheModalDialogOnDisplay() {
+        QWidget window;
+        window.show();
+        QtPrompter prompter;
+        prompter.SetMainWindow(&window);
+        QDialog dialog(&window);
+        dialog.setModal(true);
+        dialog.show();
+        SeenBox seen;
+        AnswerBox(seen, Qt::Key_Escape);
+        prompter.Show("Something went wrong", MessageIcon::None);
+        QCOMPARE(seen.parent, &dialog);
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, QStringList{"OK"});
+    }
+};
+
+TWGEN_UI_TEST_MAIN(QtPrompterTest)
+#include "QtPrompterTest.moc"

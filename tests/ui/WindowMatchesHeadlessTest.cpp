@@ -1,0 +1,140 @@
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <filesystem>
+
+#include "UiTestMain.h"
+#include "credentials/WifiCredentials.h"
+#include "platform/JsonSettingsStore.h"
+#include "platform/PosixProcessLauncher.h"
+#include "platform/SodiumSecretProtector.h"
+#include "platform/SystemClock.h"
+#include "platform/XdgSystemFolders.h"
+#include "program/ProgramState.h"
+#include "shell/ui/TWGenDlg.h"
+#include "support/FakeSerialPorts.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TwgenHome.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kStamp = "1332984840";  // 03/29/2012 01:34 UTC
+
+// Sets environment variables for one scope and puts the old values back.
+class ScopedEnvironment {
+public:
+    void Set(const char* name, const std::string& value) {
+        const char* old = std::getenv(name);
+        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second) {
+                setenv(it->first, it->second->c_str(), 1);
+            } else {
+                unsetenv(it->first);
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+// The same saved settings, key and installed header in a home.
+void WriteInputs(const TwgenHome& home) {
+    const std::string config = home / ".config/Brackwater";
+    {
+        JsonSettingsStore store(config + "/TWGen.json");
+        SodiumSecretProtector secrets(config + "/TWGen.key");
+        store.WriteInt("", "RegistrySavePrompt", 2);
+        store.WriteInt("", "LaunchArduino", 2);
+        store.WriteInt("", "DevLibraryVersion", 2);
+        store.WriteInt("Main Relay", "Port2", 336);
+        store.WriteInt("Main Relay", "Port4", 346);
+        store.WriteInt("Main Relay", "Delay4", 12);
+        if (!WifiCredentials{"admin", "s3cret"}.Store(store, secrets)) {
+            QFAIL("the credentials could not be stored");
+        }
+    }
+    WriteFile(home / "Arduino/libraries/Tidewarden_Features/Tidewarden_Features.h",
+              "#define wifi\r\n#define DateTimeSetup\r\n#define CUSTOM_MENU\r\n"
+              "#define CUSTOM_MENU_ENTRIES 3\r\n#define RelayExp\r\n#define "
+              "InstalledRelayExpansionModules 2\r\n");
+}
+
+void CopyInputs(const TwgenHome& from, const TwgenHome& to) {
+    fs::copy(from / ".config", to / ".config", fs::copy_options::recursive);
+    fs::copy(from / "Arduino", to / "Arduino", fs::copy_options::recursive);
+}
+
+}  // namespace
+
+// The window's Generate on the Controller tab, with Celsius and PWMSlope chosen
+// on the page, writes what `twgen --generate controller --celsius --pwm-slope`
+// writes from the same saved settings.
+class WindowMatchesHeadlessTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void controllerGenerateWritesTheSameBytes() {
+        TwgenHome headless(kStamp);
+        TwgenHome window;
+        WriteInputs(headless);
+        CopyInputs(headless, window);
+        const std::string header = "Arduino/libraries/Tidewarden_Features/Tidewarden_Features.h";
+        const std::string sketch = "Arduino/TW_032912_0134/TW_032912_0134.ino";
+
+        const ProgramResult result =
+            headless.Run({"--generate", "controller", "--celsius", "--pwm-slope"});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, (headless / header) + "\n" + (headless / sketch) + "\n");
+
+        ScopedEnvironment environment;
+        environment.Set("HOME", window.path());
+        environment.Set("XDG_CONFIG_HOME", window / ".config");
+        environment.Set("PATH", window / "bin");
+        environment.Set("SOURCE_DATE_EPOCH", kStamp);
+        JsonSettingsStore store(JsonSettingsStore::DefaultPath());
+        ScriptedPrompter prompter;
+        SystemClock clock;
+        PosixProcessLauncher launcher;
+        XdgSystemFolders folders;
+        SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
+        FakeSerialPorts serial;
+        Services services{store, prompter, clock, launcher, folders, secrets, serial};
+        ProgramState program = ProgramState::Start({}, services);
+        TWGenDlg dialog(services, program);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTabBar* tabs = dialog.findChild<QTabWidget*>("1003")->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QCOMPARE(tabs->currentIndex(), 1);
+        auto* celsius = dialog.findChild<QRadioButton*>("1030");
+        QTest::mouseClick(celsius, Qt::LeftButton, {}, QPoint(4, celsius->height() / 2));
+        QVERIFY(celsius->isChecked());
+        auto* pwmSlope = dialog.findChild<QComboBox*>("1036");
+        pwmSlope->setFocus();
+        QTest::keyClick(pwmSlope, Qt::Key_Down);
+        QCOMPARE(pwmSlope->currentText(), QStringLiteral("Yes"));
+        QPushButton* generate = dialog.findChild<QPushButton*>("1004");
+        QTest::mouseClick(generate, Qt::LeftButton);
+
+        QVERIFY(prompter.shown().empty());
+        const std::string windowSketch = ReadFile(window / sketch);
+        QVERIFY(!windowSketch.empty());
+        QVERIFY(windowSketch.find("WifiAuthentication(\"admin:s3cret\");") != std::string::npos);
+        QVERIFY(windowSketch.find("SetTemperatureUnit(1)") != std::string::npos);
+        QVERIFY(windowSketch.find("PWMSlope") != std::string::npos);
+        QVERIFY(windowSketch == ReadFile(headless / sketch));
+        QVERIFY(ReadFile(window / header) == ReadFile(headless / header));
+    }
+};
+
+TWGEN_UI_TEST_MAIN(WindowMatchesHeadlessTest)
+#include "WindowMatchesHeadlessTest.moc"

@@ -5,7 +5,7 @@
 WindowModule::WindowModule() {
     // Found through the program's run path: its own folder in the build tree,
     // its library folder once installed.
-    void* module = ::dlopen("twgen-window.so", RTLD_NOW | RTLD_LOCAL);
+    void* module = ::dlopen("twgen-window.so", RTLD_LAZY | RTLD_LOCAL);
     if (!module) {
         error_ = ::dlerror();
         return;

@@ -1,8 +1,11 @@
 // The window's start to its first frame, and its peak memory, on a virtual X
 // server, against a minimal Qt program with a tab widget, a menu bar and a
-// status bar started and ended the same way.
+// status bar started and ended the same way, showing the program's frame (its
+// size and number of tabs) with nothing on its pages.
 #include <sys/stat.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,11 +25,21 @@ public:
         ::mkdir(runtime_.c_str(), 0700);
     }
 
-    ProcessRun Run(const std::string& program) const {
-        return RunProcess({program}, environment_, folder_.path() + "/output.txt");
+    ProcessRun Run(const std::vector<std::string>& arguments) const {
+        return RunProcess(arguments, environment_, output());
+    }
+
+    // What the last run printed.
+    std::string Printed() const {
+        std::ifstream in(output());
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
 
 private:
+    std::string output() const { return folder_.path() + "/output.txt"; }
+
     BenchFolder folder_;
     std::string display_;
     std::string runtime_ = folder_.path() + "/run";
@@ -52,11 +65,18 @@ void WindowFirstFrame(benchmark::State& state) {
     }
     const WindowHome twgenHome(screen);
     const WindowHome baselineHome(screen);
-    if (!twgenHome.Run(TWGEN_EXECUTABLE).ok) {
+    const std::vector<std::string> twgen{TWGEN_EXECUTABLE};
+    if (!twgenHome.Run(twgen).ok) {
         state.SkipWithError("the window did not show");
         return;
     }
-    if (!baselineHome.Run(TWGEN_WINDOW_BASELINE).ok) {
+    // The window's width, height and number of tabs.
+    std::vector<std::string> baseline{TWGEN_WINDOW_BASELINE};
+    std::istringstream frame(twgenHome.Printed());
+    for (std::string value; frame >> value;) {
+        baseline.push_back(value);
+    }
+    if (baseline.size() != 4 || !baselineHome.Run(baseline).ok) {
         state.SkipWithError("the baseline window did not show");
         return;
     }
@@ -66,8 +86,8 @@ void WindowFirstFrame(benchmark::State& state) {
     double baselinePeak = 0;
     bool ok = true;
     for (auto _ : state) {
-        const ProcessRun run = twgenHome.Run(TWGEN_EXECUTABLE);
-        const ProcessRun base = baselineHome.Run(TWGEN_WINDOW_BASELINE);
+        const ProcessRun run = twgenHome.Run(twgen);
+        const ProcessRun base = baselineHome.Run(baseline);
         ok = ok && run.ok && base.ok;
         twgenSeconds += run.seconds;
         baselineSeconds += base.seconds;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QObject>
-
-class QWidget;
+#include <QWidget>
 
 // How the window's start is measured: when TWGEN_EXIT_AFTER_FIRST_FRAME is
 // set, the program ends as soon as the window's first frame has been drawn,
-// without running anything after it. Does nothing otherwise.
+// without running anything after it, printing the window's width, height and
+// number of tabs ("577 539 5"), so that a baseline can show the same frame.
+// Does nothing otherwise.
 class FirstFrameExit : public QObject {
     Q_OBJECT
 
@@ -17,5 +18,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit FirstFrameExit(QObject* parent) : QObject(parent) {}
+    explicit FirstFrameExit(QWidget& window) : QObject(&window), window_(window) {}
+
+    QWidget& window_;
 };

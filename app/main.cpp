@@ -7,6 +7,7 @@
 #include "cli/HeadlessFindController.h"
 #include "cli/HeadlessPrompter.h"
 #include "cli/HeadlessRun.h"
+#include "cli/HeadlessSettings.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/PosixProcessLauncher.h"
 #include "platform/PosixSerialPorts.h"
@@ -69,7 +70,15 @@ int main(int argc, char** argv) {
             break;
         case CommandLine::Action::Generate:
         case CommandLine::Action::FindController:
+        case CommandLine::Action::ExportSettings:
+        case CommandLine::Action::ImportSettings:
             break;
+    }
+    HeadlessPrompter prompter(std::cerr);
+    if (line.action == CommandLine::Action::ImportSettings) {
+        // The one headless command that writes the settings file.
+        JsonSettingsStore store(JsonSettingsStore::DefaultPath());
+        return RunSettingsImport(line.file, store, prompter);
     }
     PosixSerialPorts serial(PosixSerialPorts::PortListFromEnvironment());
     if (line.action == CommandLine::Action::FindController) {
@@ -80,6 +89,9 @@ int main(int argc, char** argv) {
     JsonSettingsStore store(
         JsonSettingsStore::DefaultPath(),
         window ? JsonSettingsStore::Access::ReadWrite : JsonSettingsStore::Access::ReadOnly);
+    if (line.action == CommandLine::Action::ExportSettings) {
+        return RunSettingsExport(line.file, store, prompter, std::cout);
+    }
     SystemClock clock;
     PosixProcessLauncher launcher;
     XdgSystemFolders folders;
@@ -90,7 +102,6 @@ int main(int argc, char** argv) {
                                        {store, clock, launcher, folders, secrets, serial});
     }
 #endif
-    HeadlessPrompter prompter(std::cerr);
     Services services{store, prompter, clock, launcher, folders, secrets, serial};
     return RunHeadless(line, services, std::cout);
 }

@@ -1,6 +1,7 @@
 # Fails when a core source under ROOT includes what core must not: a Qt
-# header, platform/, cli/ or ui/ code, <sodium.h>, <nlohmann/...> or a POSIX
-# header. Core is every folder of ROOT except platform, cli and the ui folders.
+# header, platform/, adapters/, cli/ or ui/ code, <sodium.h>, <nlohmann/...>,
+# <dtl/...> or a POSIX header. Core is every folder of ROOT except platform,
+# adapters, cli and the ui folders.
 #     cmake -DROOT=<src folder> -P CheckCoreIncludes.cmake
 if(NOT ROOT)
     message(FATAL_ERROR "ROOT is not set")
@@ -10,16 +11,17 @@ get_filename_component(ROOT ${ROOT} ABSOLUTE)
 set(forbidden
     "<Q[A-Za-z0-9_]*(/[^>]*)?>"
     "<Qt[A-Za-z0-9_]*/"
-    "[\"<](.*/)?(platform|cli|ui)/"
+    "[\"<](.*/)?(platform|adapters|cli|ui)/"
     "<sodium\\.h>"
     "<nlohmann/"
+    "<dtl/"
     "<(unistd|fcntl|termios|pthread|dirent|dlfcn|poll|pwd|grp|spawn|syslog|glob|fnmatch|libgen|strings|semaphore|sched|wordexp|regex|utime|mqueue|aio|netdb|ifaddrs)\\.h>"
     "<(sys|netinet|arpa|net|linux|asm)/")
 
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
 set(faults "")
 foreach(source IN LISTS sources)
-    if(source MATCHES "^(platform|cli)/" OR source MATCHES "(^|/)ui/")
+    if(source MATCHES "^(platform|adapters|cli)/" OR source MATCHES "(^|/)ui/")
         continue()
     endif()
     file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include")

@@ -42,6 +42,8 @@ public:
     }
     bool WriteString(std::string_view, std::string_view, std::string_view) override { return true; }
     bool ClearAll() override { return true; }
+    // What was written is not kept, so nothing is there to list.
+    std::vector<StoredValue> ReadAll() override { return {}; }
     std::string Location() const override { return "fuzz"; }
 
     std::string_view Rest() const {

@@ -2,7 +2,7 @@
 # Installs the Debian packages TWGen needs to build and test, when missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libsodium-dev nlohmann-json3-dev
+packages=(cmake ninja-build g++ pkg-config libsodium-dev nlohmann-json3-dev libdtl-dev
     qt6-base-dev libqt6svg6 libgl-dev fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool)

@@ -10,14 +10,25 @@ struct HeadlessOptions {
     bool celsius = false;   // --celsius: temperatures in Celsius
     bool pwmSlope = false;  // --pwm-slope: the PWMSlope option of the controller sketch
     bool portal = false;    // --portal: the portal call of the controller sketch
+    bool diff = false;      // --diff: write nothing, print the differences
 };
 
 // What the command line asks for.
 struct CommandLine {
-    enum class Action { Window, Generate, FindController, Help, Version, UsageError };
+    enum class Action {
+        Window,
+        Generate,
+        FindController,
+        ExportSettings,
+        ImportSettings,
+        Help,
+        Version,
+        UsageError
+    };
 
     Action action = Action::Window;
     std::string kind;   // with Generate
+    std::string file;   // with ExportSettings ("-" for standard output) and ImportSettings
     std::string error;  // with UsageError
     HeadlessOptions options;
     CmdLineParams params;

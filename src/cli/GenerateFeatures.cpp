@@ -13,3 +13,9 @@ int GenerateFeatures(HeadlessContext& context) {
     context.written << FeaturesHeaderPath(libraries) << '\n';
     return 0;
 }
+
+GenerationPreview PreviewFeatures(HeadlessContext& context) {
+    return PreviewSaveFeatures(context.program.features,
+                               context.program.arduino.paths.LibrariesFolder,
+                               context.services.clock, context.services.prompter);
+}

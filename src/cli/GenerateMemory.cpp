@@ -3,21 +3,40 @@
 #include "memory/MemorySketch.h"
 #include "memory/MemoryTable.h"
 
+namespace {
+
+// The saved values, in the unit of --celsius.
+MemoryTable SavedTable(HeadlessContext& context) {
+    MemoryTable table(
+        context.program.arduino.libraryVersion.generation,
+        context.options.celsius ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit);
+    table.Load(context.services.store);
+    return table;
+}
+
+// The custom colour headers by the COLORS_PDE feature.
+CustomColors ColorsOf(const ProgramState& program) {
+    return program.features.IsOn(Feature::COLORS_PDE) ? CustomColors::On : CustomColors::Off;
+}
+
+}  // namespace
+
 // The internal-memory sketch from the saved values, in the unit of --celsius.
 int GenerateMemory(HeadlessContext& context) {
     const ProgramState& program = context.program;
-    MemoryTable table(program.arduino.libraryVersion.generation, context.options.celsius
-                                                                     ? TemperatureUnit::Celsius
-                                                                     : TemperatureUnit::Fahrenheit);
-    table.Load(context.services.store);
-    const CustomColors colors =
-        program.features.IsOn(Feature::COLORS_PDE) ? CustomColors::On : CustomColors::Off;
-    const WrittenFile sketch =
-        WriteMemorySketch(table, colors, program.arduino.paths.SketchbookFolder,
-                          context.services.clock, context.services.prompter);
+    const WrittenFile sketch = WriteMemorySketch(SavedTable(context), ColorsOf(program),
+                                                 program.arduino.paths.SketchbookFolder,
+                                                 context.services.clock, context.services.prompter);
     if (!sketch.written) {
         return 1;
     }
     context.written << sketch.name.path << '\n';
     return 0;
+}
+
+GenerationPreview PreviewMemory(HeadlessContext& context) {
+    const ProgramState& program = context.program;
+    return PreviewMemorySketch(SavedTable(context), ColorsOf(program),
+                               program.arduino.paths.SketchbookFolder, context.services.clock,
+                               context.services.prompter);
 }

@@ -2,33 +2,43 @@
 
 #include <array>
 
+#include "cli/HeadlessDiff.h"
 #include "cli/HeadlessGenerators.h"
 #include "cli/HeadlessServices.h"
 
 namespace {
 
+// What a headless preview builds: the files beside those on disk.
+using HeadlessPreview = GenerationPreview (*)(HeadlessContext& context);
+
 struct HeadlessKind {
     std::string_view kind;
     HeadlessGenerator generate;
+    HeadlessPreview preview;
 };
 
 // Each kind of file a headless run can write.
 constexpr std::array<HeadlessKind, 4> kHeadlessKinds{{
-    {"controller", &GenerateController},
-    {"features", &GenerateFeatures},
-    {"memory", &GenerateMemory},
-    {"standard", &GenerateStandard},
+    {"controller", &GenerateController, &PreviewController},
+    {"features", &GenerateFeatures, &PreviewFeatures},
+    {"memory", &GenerateMemory, &PreviewMemory},
+    {"standard", &GenerateStandard, &PreviewStandard},
 }};
+
+const HeadlessKind* FindHeadlessKind(std::string_view kind) {
+    for (const HeadlessKind& entry : kHeadlessKinds) {
+        if (entry.kind == kind) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
 HeadlessGenerator FindHeadlessGenerator(std::string_view kind) {
-    for (const HeadlessKind& entry : kHeadlessKinds) {
-        if (entry.kind == kind) {
-            return entry.generate;
-        }
-    }
-    return nullptr;
+    const HeadlessKind* entry = FindHeadlessKind(kind);
+    return entry ? entry->generate : nullptr;
 }
 
 std::string HeadlessKinds() {
@@ -42,8 +52,8 @@ std::string HeadlessKinds() {
 }
 
 int RunHeadless(const CommandLine& line, Services& program, std::ostream& out) {
-    const HeadlessGenerator generator = FindHeadlessGenerator(line.kind);
-    if (!generator) {
+    const HeadlessKind* entry = FindHeadlessKind(line.kind);
+    if (!entry) {
         return 2;
     }
     HeadlessServices headless(program);
@@ -53,5 +63,8 @@ int RunHeadless(const CommandLine& line, Services& program, std::ostream& out) {
     // Neither the save question nor the launch step belongs to a headless run.
     context.program.settings.RegistrySavePrompt = SavePolicy::Never;
     context.program.settings.LaunchArduino = LaunchPolicy::Never;
-    return generator(context);
+    if (line.options.diff) {
+        return PrintDifferences(entry->preview(context), out, services.prompter);
+    }
+    return entry->generate(context);
 }

@@ -26,7 +26,7 @@ HeadlessGenerator FindHeadlessGenerator(std::string_view kind);
 // The known kinds for a message: "a, b or c".
 std::string HeadlessKinds();
 
-// Runs `twgen --generate KIND` on the program's services, of which it only
-// reads the store and never starts a process; the exit status (2 when the
-// kind is not known).
+// Runs `twgen --generate KIND` (with --diff: writes nothing and prints the
+// differences) on the program's services, of which it only reads the store
+// and never starts a process; the exit status (2 when the kind is not known).
 int RunHeadless(const CommandLine& line, Services& program, std::ostream& out);

@@ -28,6 +28,10 @@ bool HeadlessServices::ReadOnlyStore::ClearAll() {
     return false;
 }
 
+std::vector<StoredValue> HeadlessServices::ReadOnlyStore::ReadAll() {
+    return store_.ReadAll();
+}
+
 std::string HeadlessServices::ReadOnlyStore::Location() const {
     return store_.Location();
 }

@@ -23,6 +23,7 @@ private:
         bool WriteString(std::string_view section, std::string_view name,
                          std::string_view value) override;
         bool ClearAll() override;
+        std::vector<StoredValue> ReadAll() override;
         std::string Location() const override;
         std::optional<std::string> TakeSetAsidePath() override;
         bool TakeIgnoredUnreadable() override;

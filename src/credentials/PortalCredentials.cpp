@@ -22,6 +22,12 @@ bool PortalCredentials::Store(SettingsStore& store, SecretProtector& secrets) co
     return StoreUserAndSecret(store, secrets, kSection, username, "key", key);
 }
 
+StoredSectionRules PortalCredentials::StoredRules() {
+    return {std::string(kSection),
+            {{"username", StoredKind::Text},
+             {.name = "key", .kind = StoredKind::Text, .secret = true}}};
+}
+
 std::string PortalCredentials::PortalLines() const {
     if (username.empty()) {
         return {};

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/StoredValue.h"
+
 class SecretProtector;
 class SettingsStore;
 
@@ -22,6 +24,9 @@ struct PortalCredentials {
 
     // Both values as stored, user name first; a missing value is empty.
     static PortalCredentials Read(SettingsStore& store, SecretProtector& secrets);
+
+    // The "Portal" section: the user name, and the key protected.
+    static StoredSectionRules StoredRules();
 
     // User name, then the key in protected form. False when it could not be stored.
     bool Store(SettingsStore& store, SecretProtector& secrets) const;

@@ -23,6 +23,12 @@ bool WifiCredentials::Store(SettingsStore& store, SecretProtector& secrets) cons
     return StoreUserAndSecret(store, secrets, kSection, username, "password", password);
 }
 
+StoredSectionRules WifiCredentials::StoredRules() {
+    return {std::string(kSection),
+            {{"username", StoredKind::Text},
+             {.name = "password", .kind = StoredKind::Text, .secret = true}}};
+}
+
 std::string WifiCredentials::AuthenticationLine() const {
     return "WifiAuthentication(\"" + username + ":" + password + "\");\r\n";
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/StoredValue.h"
+
 class Prompter;
 class SecretProtector;
 class SettingsStore;
@@ -21,6 +23,9 @@ struct WifiCredentials {
 
     // User name, then the password in protected form. False when it could not be stored.
     bool Store(SettingsStore& store, SecretProtector& secrets) const;
+
+    // The "WifiPassword" section: the user name, and the password protected.
+    static StoredSectionRules StoredRules();
 
     // Set exactly when both are non-empty.
     bool IsSet() const { return !username.empty() && !password.empty(); }

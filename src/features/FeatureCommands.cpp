@@ -6,6 +6,17 @@
 #include "features/FeaturesHeader.h"
 #include "shell/Prompter.h"
 
+namespace {
+
+// What Save does first: the relay-derived features go when a menu option is on.
+void ClearRelayDerivedForMenus(FeatureSet& features) {
+    if (features.IsOn(Feature::SIMPLE_MENU) || features.IsOn(Feature::CUSTOM_MENU)) {
+        features.ClearRelayDerived();
+    }
+}
+
+}  // namespace
+
 bool ReadInstalledFeatures(FeatureSet& features, std::string_view librariesFolder) {
     if (ReadFeaturesHeader(features, FeaturesHeaderPath(librariesFolder))) {
         return true;
@@ -16,10 +27,29 @@ bool ReadInstalledFeatures(FeatureSet& features, std::string_view librariesFolde
 
 bool SaveFeatures(FeatureSet& features, std::string_view librariesFolder, Clock& clock,
                   Prompter& prompter) {
-    if (features.IsOn(Feature::SIMPLE_MENU) || features.IsOn(Feature::CUSTOM_MENU)) {
-        features.ClearRelayDerived();
-    }
-    return WriteFeaturesHeader(features, librariesFolder, clock, prompter);
+    ClearRelayDerivedForMenus(features);
+    return WriteFeaturesHeader(features, librariesFolder, clock, prompter).written;
+}
+
+GenerationPreview PreviewSaveFeatures(FeatureSet features, std::string_view librariesFolder,
+                                      Clock& clock, Prompter& prompter) {
+    ClearRelayDerivedForMenus(features);
+    GenerationPreview preview;
+    preview.files.push_back(PreviewFeaturesHeader(features, librariesFolder, clock, prompter));
+    preview.built = true;
+    preview.note = KeptUnknownFeaturesNote(features);
+    return preview;
+}
+
+PreviewedFile PreviewFeaturesHeader(FeatureSet& features, std::string_view librariesFolder,
+                                    Clock& clock, Prompter& prompter) {
+    return CompareWithFileOnDisk(
+        WriteFeaturesHeader(features, librariesFolder, clock, prompter, FileDestination::Memory));
+}
+
+std::string KeptUnknownFeaturesNote(const FeatureSet& features) {
+    return features.unrecognizedDefines().empty() ? std::string()
+                                                  : std::string(kKeptUnknownFeaturesNote);
 }
 
 ImportOutcome ImportFeaturesFile(FeatureSet& features, Prompter& prompter,

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include "shell/GenerationPreview.h"
+
 class Clock;
 class FeatureSet;
 class Prompter;
@@ -19,6 +21,24 @@ bool ReadInstalledFeatures(FeatureSet& features, std::string_view librariesFolde
 // features go when a menu option is on, then the header is written.
 bool SaveFeatures(FeatureSet& features, std::string_view librariesFolder, Clock& clock,
                   Prompter& prompter);
+
+// What a preview says when the carried-through defines are kept without asking.
+inline constexpr std::string_view kKeptUnknownFeaturesNote =
+    "The unrecognized features of the installed header are kept, as when you answer Yes to "
+    "keeping them.";
+
+// The header Save would write from these features, beside the installed one;
+// the carried-through defines kept. Nothing is written or asked.
+GenerationPreview PreviewSaveFeatures(FeatureSet features, std::string_view librariesFolder,
+                                      Clock& clock, Prompter& prompter);
+
+// The header a Generate or Save writes from the features, built in memory for
+// a preview beside the installed one. The features are the preview's copy.
+PreviewedFile PreviewFeaturesHeader(FeatureSet& features, std::string_view librariesFolder,
+                                    Clock& clock, Prompter& prompter);
+
+// The note of a preview that wrote these features' header.
+std::string KeptUnknownFeaturesNote(const FeatureSet& features);
 
 enum class ImportOutcome { Cancelled, Imported, Failed };
 

@@ -147,6 +147,18 @@ bool FeatureSet::SaveToSettings(SettingsStore& store) const {
     return batch.End();
 }
 
+StoredSectionRules FeatureSet::StoredRules() {
+    StoredSectionRules rules{std::string(kSection), {}};
+    for (const FeatureEntry& entry : FeatureCatalogue()) {
+        rules.values.push_back({std::string(entry.defineName)});
+    }
+    rules.values.push_back(
+        {std::string(kCustomMenuEntriesValue), StoredKind::Integer, 1, kMaxCustomMenuEntries});
+    rules.values.push_back(
+        {std::string(kExpansionModulesValue), StoredKind::Integer, 0, kMaxExpansionRelays});
+    return rules;
+}
+
 std::string FeatureSet::BuildDefineList() const {
     std::string text;
     for (const FeatureEntry& entry : FeatureCatalogue()) {

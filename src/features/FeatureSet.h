@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "features/FeatureCatalogue.h"
+#include "shell/StoredValue.h"
 
 class SettingsStore;
 
@@ -72,6 +73,10 @@ public:
     void LoadFromSettings(SettingsStore& store);
     // False when the values could not be kept.
     [[nodiscard]] bool SaveToSettings(SettingsStore& store) const;
+
+    // The "Features" section as LoadFromSettings reads it: a flag is taken as
+    // stored, a count only within its range.
+    static StoredSectionRules StoredRules();
 
     // One "#define NAME\r\n" line per enabled feature in catalogue order, the
     // count lines directly after RelayExp and CUSTOM_MENU.

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/GeneratedFile.h"
+
 class Clock;
 class FeatureSet;
 class Prompter;
@@ -21,9 +23,12 @@ std::string KeepUnrecognizedQuestion(std::string_view unrecognizedDefines);
 // Writes the library's features header into its folder in the libraries
 // folder: banner, comment block, guard, the define list, the carried-through
 // defines when the user keeps them (answering No forgets them), and the end of
-// the guard. False after the failure has been shown; what was written stays.
-bool WriteFeaturesHeader(FeatureSet& features, std::string_view librariesFolder, Clock& clock,
-                         Prompter& prompter);
+// the guard. Not written after the failure has been shown; what was written
+// stays. Into memory (a preview) the carried-through defines are kept without
+// asking.
+WrittenFile WriteFeaturesHeader(FeatureSet& features, std::string_view librariesFolder,
+                                Clock& clock, Prompter& prompter,
+                                FileDestination destination = FileDestination::Disk);
 
 // Applies a header's defines to the set, which is first cleared for import.
 // False, with the set unchanged, when the text is empty.

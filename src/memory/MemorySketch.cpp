@@ -125,11 +125,13 @@ std::string WriteLines(const MemoryTable& table) {
 }  // namespace
 
 WrittenFile WriteMemorySketch(const MemoryTable& table, CustomColors colors,
-                              std::string_view sketchbookFolder, Clock& clock, Prompter& prompter) {
+                              std::string_view sketchbookFolder, Clock& clock, Prompter& prompter,
+                              FileDestination destination) {
     const bool library09x = table.generation() == LibraryGeneration::V09x;
-    GeneratedFile generated(clock);
+    GeneratedFile generated(clock, destination);
     return WriteGeneratedFile(generated, prompter, kSketchFailureLead, [&](GeneratedFile& file) {
-        file.Start("Memory_", sketchbookFolder, library09x ? kInoExtension : kPdeExtension);
+        file.Start(kMemorySketchPrefix, sketchbookFolder,
+                   library09x ? kInoExtension : kPdeExtension);
         file.Write(file.Banner());
         file.Write(kBannerEnd);
         file.Write(kFeaturesInclude);
@@ -150,4 +152,15 @@ WrittenFile WriteMemorySketch(const MemoryTable& table, CustomColors colors,
             file.Write(ValueDisplay());
         }
     });
+}
+
+GenerationPreview PreviewMemorySketch(const MemoryTable& table, CustomColors colors,
+                                      std::string_view sketchbookFolder, Clock& clock,
+                                      Prompter& prompter) {
+    const WrittenFile sketch = WriteMemorySketch(table, colors, sketchbookFolder, clock, prompter,
+                                                 FileDestination::Memory);
+    GenerationPreview preview;
+    preview.files.push_back(CompareWithNewestSketch(sketch, sketchbookFolder, kMemorySketchPrefix));
+    preview.built = sketch.written;
+    return preview;
 }

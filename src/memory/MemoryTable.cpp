@@ -107,6 +107,14 @@ void MemoryTable::Load(SettingsStore& store) {
     }
 }
 
+StoredSectionRules MemoryTable::StoredRules() {
+    StoredSectionRules rules{std::string(kInternalMemorySection), {}};
+    for (const Definition& definition : kDefinitions) {
+        rules.values.push_back({std::string(definition.writeFunction)});
+    }
+    return rules;
+}
+
 bool MemoryTable::Save(SettingsStore& store) const {
     SettingsBatch batch(store);
     for (const MemoryLocation& row : rows_) {

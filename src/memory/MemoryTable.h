@@ -7,6 +7,7 @@
 #include "memory/MemoryLocation.h"
 #include "memory/TemperatureList.h"
 #include "shell/LibraryVersion.h"
+#include "shell/StoredValue.h"
 #include "shell/TemperatureUnit.h"
 
 class SettingsStore;
@@ -33,6 +34,10 @@ public:
     // Saves each location's value under its write-function name; false when
     // the values could not be kept.
     [[nodiscard]] bool Save(SettingsStore& store) const;
+
+    // The "Internal Memory" section as Load reads it: every location of
+    // either generation, each value as stored.
+    static StoredSectionRules StoredRules();
 
     LibraryGeneration generation() const { return generation_; }
     TemperatureUnit unit() const { return unit_; }

@@ -247,6 +247,10 @@ bool JsonSettingsStore::ClearAll() {
     return !error;
 }
 
+std::vector<StoredValue> JsonSettingsStore::ReadAll() {
+    return document_->Values();
+}
+
 std::optional<std::string> JsonSettingsStore::TakeSetAsidePath() {
     return std::exchange(setAside_, std::nullopt);
 }

@@ -37,6 +37,7 @@ public:
     bool WriteString(std::string_view section, std::string_view name,
                      std::string_view value) override;
     bool ClearAll() override;
+    std::vector<StoredValue> ReadAll() override;
     std::string Location() const override { return path_; }
     void BeginBatch() override;
     bool EndBatch() override;

@@ -96,18 +96,26 @@ std::optional<speed_t> SpeedOf(int baud) {
     }
 }
 
+// The kernel may let poll() oversleep by a thousandth of its time-out (5 ms
+// of the read time-out); waits no longer than this keep that to 0.1 ms.
+constexpr std::chrono::milliseconds kLongestPoll{100};
+
 // Waits until the descriptor is ready for the events or the deadline has
 // passed: the events that happened, 0 at the deadline, -1 on an error.
 int WaitUntil(int fd, short events, Clock::time_point deadline) {
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto wait = std::clamp(left, std::chrono::milliseconds(0), kLongestPoll);
         pollfd ready{fd, events, 0};
-        const int count = ::poll(&ready, 1, static_cast<int>(std::max<long>(left.count(), 0)));
+        const int count = ::poll(&ready, 1, static_cast<int>(wait.count()));
         if (count > 0) {
             return ready.revents;
         }
         if (count == 0) {
-            return 0;
+            if (Clock::now() >= deadline) {
+                return 0;
+            }
+            continue;
         }
         if (errno != EINTR) {
             return -1;

@@ -1,5 +1,8 @@
 #include "platform/SettingsDocument.h"
 
+#include <climits>
+#include <cstdint>
+
 namespace {
 
 // Whether no array or object lies deeper than the limit. Text inside strings
@@ -54,6 +57,31 @@ const SettingsDocument::Json* SettingsDocument::Find(std::string_view section,
     }
     const auto value = found->find(name);
     return value == found->end() ? nullptr : &*value;
+}
+
+std::vector<StoredValue> SettingsDocument::Values() const {
+    std::vector<StoredValue> values;
+    for (const auto& [section, members] : json_.items()) {
+        if (!members.is_object()) {
+            continue;
+        }
+        for (const auto& [name, value] : members.items()) {
+            if (value.is_string()) {
+                values.push_back({section, name, value.get<std::string>()});
+            } else if (value.is_number_unsigned()) {
+                const auto number = value.get<std::uint64_t>();
+                if (number <= static_cast<std::uint64_t>(INT_MAX)) {
+                    values.push_back({section, name, static_cast<int>(number)});
+                }
+            } else if (value.is_number_integer()) {
+                const auto number = value.get<std::int64_t>();
+                if (number >= INT_MIN && number <= INT_MAX) {
+                    values.push_back({section, name, static_cast<int>(number)});
+                }
+            }
+        }
+    }
+    return values;
 }
 
 void SettingsDocument::Set(const std::string& section, const std::string& name, const Json& value) {

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "shell/StoredValue.h"
 
 // The settings file's JSON text as a document: one object whose members are
 // sections holding objects of values. Members it does not know are kept. Each
@@ -24,6 +27,9 @@ public:
 
     // The value in the section, or nullptr when the section or the value is missing.
     const Json* Find(std::string_view section, std::string_view name) const;
+
+    // Every value that is a 32-bit integer or a text, section by section.
+    std::vector<StoredValue> Values() const;
 
     // Sets the value, creating the section (or replacing a member of that name
     // that is not an object).

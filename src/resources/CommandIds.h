@@ -26,5 +26,6 @@ inline constexpr int kImportFeatures = 32791;
 inline constexpr int kShowUnknownFeatures = 32792;
 inline constexpr int kInternalMemory = 32793;
 inline constexpr int kShowLibraryVersion = 32794;
+inline constexpr int kPreview = 32795;
 
 }  // namespace CommandId

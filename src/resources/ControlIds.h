@@ -10,6 +10,7 @@ inline constexpr int kCancel = 2;
 // Main window
 inline constexpr int kTabSheet = 1003;
 inline constexpr int kGenerate = 1004;
+inline constexpr int kPreview = 1017;
 inline constexpr int kLaunch = 1018;
 inline constexpr int kClose = 1019;
 inline constexpr int kStatusBar = 0xE801;
@@ -21,6 +22,7 @@ inline constexpr int kClearSettings = 1012;
 inline constexpr int kLaunchPolicyList = 1013;
 inline constexpr int kModeList = 1014;
 inline constexpr int kIdeFound = 1015;
+inline constexpr int kIdeProgram = 1009;
 inline constexpr int kLibraryVersionList = 1016;
 
 // About dialog

@@ -4,6 +4,11 @@
 
 namespace {
 
+constexpr const char* kSavePolicyName = "RegistrySavePrompt";
+constexpr const char* kLaunchPolicyName = "LaunchArduino";
+constexpr const char* kModeName = "DevelopmentLibraries";
+constexpr const char* kLibraryChoiceName = "DevLibraryVersion";
+
 // The override when there is one, else the stored code of the root value name
 // (the fallback when it is missing, outOfRange when it is no code up to last).
 template <typename Code>
@@ -22,18 +27,27 @@ AppSettings AppSettings::Settle(const CmdLineParams& params, SettingsStore& stor
     const AppSettings defaults;
     AppSettings settings;
     settings.RegistrySavePrompt =
-        ::Settle(params.savePolicyOverride, store, "RegistrySavePrompt",
-                 defaults.RegistrySavePrompt, SavePolicy::Never, defaults.RegistrySavePrompt);
+        ::Settle(params.savePolicyOverride, store, kSavePolicyName, defaults.RegistrySavePrompt,
+                 SavePolicy::Never, defaults.RegistrySavePrompt);
     settings.LaunchArduino =
-        ::Settle(std::optional<LaunchPolicy>(), store, "LaunchArduino", defaults.LaunchArduino,
+        ::Settle(std::optional<LaunchPolicy>(), store, kLaunchPolicyName, defaults.LaunchArduino,
                  LaunchPolicy::Never, defaults.LaunchArduino);
     settings.DevelopmentLibraries =
-        ::Settle(params.modeOverride, store, "DevelopmentLibraries", defaults.DevelopmentLibraries,
+        ::Settle(params.modeOverride, store, kModeName, defaults.DevelopmentLibraries,
                  LibraryMode::Development, LibraryMode::Standard);
     settings.DevLibraryVersion =
-        ::Settle(params.libraryVersionOverride, store, "DevLibraryVersion",
+        ::Settle(params.libraryVersionOverride, store, kLibraryChoiceName,
                  defaults.DevLibraryVersion, LibraryChoice::Force09x, defaults.DevLibraryVersion);
     return settings;
+}
+
+StoredSectionRules AppSettings::StoredRules() {
+    const auto last = [](auto code) { return static_cast<int>(code); };
+    return {"",
+            {{kSavePolicyName, StoredKind::Integer, 0, last(SavePolicy::Never)},
+             {kLaunchPolicyName, StoredKind::Integer, 0, last(LaunchPolicy::Never)},
+             {kModeName, StoredKind::Integer, 0, last(LibraryMode::Development)},
+             {kLibraryChoiceName, StoredKind::Integer, 0, last(LibraryChoice::Force09x)}}};
 }
 
 bool ShouldSaveSettings(SavePolicy policy, Prompter& prompter) {

@@ -17,6 +17,9 @@ struct AppSettings {
     // out of range reads as the default, except DevelopmentLibraries, which
     // then reads as the standard libraries. Nothing is written back.
     static AppSettings Settle(const CmdLineParams& params, SettingsStore& store);
+
+    // The root section's four codes.
+    static StoredSectionRules StoredRules();
 };
 
 // The question asked before saving a page's settings after a generation.

@@ -56,7 +56,8 @@ std::string RandomName() {
 
 }  // namespace
 
-GeneratedFile::GeneratedFile(Clock& clock) : clock_(clock) {}
+GeneratedFile::GeneratedFile(Clock& clock, FileDestination destination)
+    : clock_(clock), destination_(destination) {}
 
 GeneratedFile::~GeneratedFile() {
     Discard();
@@ -69,8 +70,7 @@ void GeneratedFile::Start(std::string_view prefix, std::string_view sketchbookFo
     extension_ = extension;
     folder_ = AppendPath(AppendPath(sketchbookFolder, baseName_), "");
     path_ = folder_ + baseName_ + extension_;
-    CreateFolder();
-    OpenFile();
+    Open();
 }
 
 void GeneratedFile::StartNamed(std::string_view folder, std::string_view fileName) {
@@ -79,8 +79,7 @@ void GeneratedFile::StartNamed(std::string_view folder, std::string_view fileNam
     extension_.clear();
     folder_ = AppendPath(folder, "");
     path_ = folder_ + baseName_;
-    CreateFolder();
-    OpenFile();
+    Open();
 }
 
 std::string GeneratedFile::Date(const char* format) const {
@@ -98,11 +97,11 @@ void GeneratedFile::Write(std::string_view text) {
     if (!open_) {
         Fail("The file " + path_ + " is not open.");
     }
-    bytes_ += text;
+    text_ += text;
 }
 
 void GeneratedFile::Finish() {
-    if (!open_) {
+    if (!open_ || destination_ == FileDestination::Memory) {
         return;
     }
     if (private_ || !CreateBesideTarget()) {
@@ -129,6 +128,7 @@ void GeneratedFile::ReportFailure(Prompter& prompter, std::string_view lead,
 
 void GeneratedFile::TakeStamp() {
     Discard();
+    text_.clear();
     stamp_ = clock_.Now();
 }
 
@@ -148,9 +148,12 @@ void GeneratedFile::CreateFolder() {
     throw FileError("An unknown error has occurred.");
 }
 
-void GeneratedFile::OpenFile() {
-    target_ = FollowLinks(path_);
-    CheckTarget();
+void GeneratedFile::Open() {
+    if (destination_ == FileDestination::Disk) {
+        CreateFolder();
+        target_ = FollowLinks(path_);
+        CheckTarget();
+    }
     open_ = true;
 }
 
@@ -239,7 +242,7 @@ void GeneratedFile::CreateInStage() {
 
 void GeneratedFile::Store() {
     errno = 0;
-    if (std::fwrite(bytes_.data(), 1, bytes_.size(), file_.get()) != bytes_.size()) {
+    if (std::fwrite(text_.data(), 1, text_.size(), file_.get()) != text_.size()) {
         Fail(SystemReason("Cannot write to", path_, errno ? errno : EIO));
     }
     errno = 0;
@@ -272,7 +275,9 @@ void GeneratedFile::Fail(const std::string& reason) {
 
 void GeneratedFile::Discard() {
     open_ = false;
-    bytes_.clear();
+    if (destination_ == FileDestination::Disk) {
+        text_.clear();
+    }
     file_.reset();
     std::error_code error;
     if (!temporary_.empty()) {
@@ -296,5 +301,5 @@ WrittenFile WriteGeneratedFile(GeneratedFile& file, Prompter& prompter,
         GeneratedFile::ReportFailure(prompter, failureLead, error.what());
         written = false;
     }
-    return {written, file.sketchName()};
+    return {written, file.sketchName(), file.text()};
 }

@@ -27,6 +27,10 @@ struct SketchName {
     std::string path;       // the file's full path
 };
 
+// Where a generated file goes: into its file on disk, or into memory only
+// (a preview: no folder or file is made, nothing can fail).
+enum class FileDestination { Disk, Memory };
+
 // One write of a generated file: one time stamp for its name, folder and banner,
 // a sketch folder of its own name, and the bytes exactly as given. The bytes are
 // kept until the write finishes, then go to a temporary file beside the target
@@ -38,21 +42,21 @@ struct SketchName {
 // the link kept.
 class GeneratedFile {
 public:
-    explicit GeneratedFile(Clock& clock);
+    explicit GeneratedFile(Clock& clock, FileDestination destination = FileDestination::Disk);
     // Removes what a write that did not finish left.
     ~GeneratedFile();
     GeneratedFile(const GeneratedFile&) = delete;
     GeneratedFile& operator=(const GeneratedFile&) = delete;
 
-    // Takes the stamp, forms baseName (prefix plus "%m%d%y_%H%M"), creates
-    // sketchbookFolder/baseName/ with its parents and starts the file
+    // Takes the stamp, forms baseName (prefix plus "%m%d%y_%H%M"); on disk
+    // creates sketchbookFolder/baseName/ with its parents and starts the file
     // baseName plus extension in it. An existing file that may not be written
     // is refused. Throws FileError.
     void Start(std::string_view prefix, std::string_view sketchbookFolder,
                std::string_view extension);
 
-    // Takes the stamp, creates folder with its parents and starts the file
-    // there with the fixed name. Throws FileError.
+    // Takes the stamp; on disk creates folder with its parents and starts the
+    // file there with the fixed name. Throws FileError.
     void StartNamed(std::string_view folder, std::string_view fileName);
 
     // The stamp in a strftime format.
@@ -68,13 +72,16 @@ public:
     // Takes effect when the write finishes.
     void KeepPrivate() { private_ = true; }
 
-    // Writes the bytes to a temporary file and puts it in the target's
-    // place. Throws FileError when what was written cannot be kept.
+    // On disk, writes the bytes to a temporary file and puts it in the
+    // target's place. Throws FileError when what was written cannot be kept.
     void Finish();
 
     // The box of a failed write: the lead text, then the reason cut to 259 bytes.
     static void ReportFailure(Prompter& prompter, std::string_view lead, std::string_view reason);
 
+    FileDestination destination() const { return destination_; }
+    // The bytes written, kept with FileDestination::Memory.
+    const std::string& text() const { return text_; }
     const std::tm& stamp() const { return stamp_; }
     const std::string& baseName() const { return baseName_; }
     const std::string& extension() const { return extension_; }
@@ -84,8 +91,8 @@ public:
 
 private:
     void TakeStamp();
+    void Open();
     void CreateFolder();
-    void OpenFile();
     void CheckTarget();
     // Creates the temporary file beside the target; false when it would be
     // more open than the finished file, and so was removed again.
@@ -98,13 +105,14 @@ private:
     void Discard();
 
     Clock& clock_;
+    FileDestination destination_;
+    std::string text_;  // what was written so far; kept after the write in memory
     std::tm stamp_{};
     std::string baseName_;
     std::string extension_;
     std::string folder_;
     std::string path_;
     std::string target_;     // path_ with its symbolic links followed
-    std::string bytes_;      // what was written so far
     bool open_ = false;      // started and not yet finished
     std::string stage_;      // the private folder that holds the temporary file, if one was made
     std::string temporary_;  // the file being stored
@@ -121,6 +129,7 @@ inline constexpr std::string_view kSketchFailureLead = "Unable to generate file:
 struct WrittenFile {
     bool written = false;
     SketchName name;
+    std::string text;  // the bytes, for a file built in memory
 };
 
 // The one way a generated file is written: write starts the file and fills

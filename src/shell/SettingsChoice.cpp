@@ -52,3 +52,10 @@ RestartChoice ConfirmSettings(const AppSettings& chosen, SettingsConfirmation& c
     confirmation.restartFlag = false;
     return RestartChoice::Later;
 }
+
+std::string IdeProgramText(std::string_view ideProgram) {
+    if (ideProgram.empty()) {
+        return "None found (arduino, arduino-ide or an arduino-ide AppImage)";
+    }
+    return std::string(ideProgram);
+}

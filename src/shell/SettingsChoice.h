@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "shell/AppSettings.h"
@@ -11,6 +12,10 @@ class SystemFolders;
 
 inline constexpr std::string_view kIdeFoundText = "Found";
 inline constexpr std::string_view kIdeMissingText = "MISSING";
+
+// Which program the IDE check found (an Arduino IDE 2 shows as such), or
+// what it looked for.
+std::string IdeProgramText(std::string_view ideProgram);
 inline constexpr std::string_view kClearSettingsQuestion =
     "This will erase ALL saved settings in the Registry.\n\nAre you sure?";
 inline constexpr std::string_view kSettingsCleared = "Registry settings have been cleared.";

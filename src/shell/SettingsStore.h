@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "shell/StoredValue.h"
 
 class Prompter;
 
@@ -21,6 +24,10 @@ public:
 
     // Removes every section and value.
     virtual bool ClearAll() = 0;
+
+    // Every integer and text value, section by section; values of another
+    // kind are left out.
+    virtual std::vector<StoredValue> ReadAll() = 0;
 
     // Where the values are kept, as shown to the user.
     virtual std::string Location() const = 0;

@@ -11,3 +11,20 @@ inline constexpr std::size_t kMaxTextFileBytes = 4 * 1024 * 1024;
 // FIFO or a device is never opened), when it is larger than kMaxTextFileBytes
 // or cannot be opened; what was read so far when a read fails.
 std::string ReadTextFile(std::string_view path);
+
+// A file on disk as a preview compares with it: missing, read, or there but
+// not readable (the reason names the file).
+struct DiskFile {
+    enum class State { Missing, Read, Unreadable };
+    State state = State::Missing;
+    std::string text;
+    std::string reason;
+};
+
+// The whole file's bytes, telling a missing file from one that cannot be read.
+DiskFile ReadDiskFile(std::string_view path);
+
+// Writes the text to a temporary file beside path and renames it over path
+// once complete, so a failure leaves what was there. The reason of a failure,
+// naming the file; empty when written.
+std::string ReplaceTextFile(std::string_view path, std::string_view text);

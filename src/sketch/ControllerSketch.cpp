@@ -295,10 +295,11 @@ std::string Loop(const ControllerSketchInputs& in) {
 
 WrittenFile WriteControllerSketch(const ControllerSketchInputs& inputs,
                                   std::string_view sketchbookFolder, Clock& clock,
-                                  Prompter& prompter) {
-    GeneratedFile file(clock);
+                                  Prompter& prompter, FileDestination destination) {
+    GeneratedFile file(clock, destination);
     return WriteGeneratedFile(file, prompter, kSketchFailureLead, [&](GeneratedFile& out) {
-        out.Start("TW_", sketchbookFolder, inputs.libraryVersion.SketchExtension());
+        out.Start(kControllerSketchPrefix, sketchbookFolder,
+                  inputs.libraryVersion.SketchExtension());
         out.Write(BannerSection(out, inputs));
         out.Write(FeatureComment(inputs));
         out.Write(Includes(inputs));

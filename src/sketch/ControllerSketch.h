@@ -15,6 +15,9 @@ struct ControllerOptions;
 struct PortalCredentials;
 struct WifiCredentials;
 
+// The start of every controller sketch's name, before the stamp.
+inline constexpr std::string_view kControllerSketchPrefix = "TW_";
+
 // Everything the controller sketch is written from, read at the moment of writing.
 struct ControllerSketchInputs {
     const FeatureSet& features;
@@ -30,4 +33,5 @@ struct ControllerSketchInputs {
 // name in the sketchbook; a failure has been reported when it was not written.
 WrittenFile WriteControllerSketch(const ControllerSketchInputs& inputs,
                                   std::string_view sketchbookFolder, Clock& clock,
-                                  Prompter& prompter);
+                                  Prompter& prompter,
+                                  FileDestination destination = FileDestination::Disk);

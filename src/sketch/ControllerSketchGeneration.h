@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "shell/Generation.h"
+#include "shell/GenerationPreview.h"
 #include "sketch/ControllerSketch.h"
 
 // The Controller page's records one Generate works on.
@@ -24,3 +25,10 @@ struct ControllerGeneration {
 // action, so the window does not run its own after it on the Controller tab.
 // The result lists the header too when it was written.
 GenerationResult GenerateControllerSketch(ControllerGeneration& page, GenerationContext& context);
+
+// What the Generate action would write, built on copies of the page's records
+// in memory: the header (the carried-through defines kept, as the note says)
+// and the sketch (stored secrets masked) beside the files on disk. Nothing is
+// written, saved, asked or launched, and the page's records stay as they were.
+GenerationPreview PreviewControllerSketch(const ControllerGeneration& page,
+                                          GenerationContext& context);

@@ -121,6 +121,18 @@ void RelayConfig::LoadAtStart(SettingsStore& store) {
     ResetMasks();
 }
 
+StoredSectionRules RelayConfig::StoredRules() {
+    StoredSectionRules rules{std::string(kSection), {}};
+    for (const MaskInfo& info : kMasks) {
+        rules.values.push_back({std::string(info.valueName), StoredKind::Integer, 0, 0xFF});
+    }
+    for (int port = 1; port <= kPortCount; ++port) {
+        rules.values.push_back({PortValue("Port", port)});
+        rules.values.push_back({PortValue("Delay", port), StoredKind::Integer, 1});
+    }
+    return rules;
+}
+
 bool RelayConfig::IsPlaced(RelayDevice code) const {
     return std::find(devices_.begin(), devices_.end(), code) != devices_.end();
 }

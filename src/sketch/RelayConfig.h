@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "shell/StoredValue.h"
 #include "sketch/RelayDevice.h"
 
 class SettingsStore;
@@ -46,6 +47,9 @@ public:
     void Load(SettingsStore& store);
     // All twenty values; false when they could not be kept.
     [[nodiscard]] bool Save(SettingsStore& store) const;
+
+    // The "Main Relay" section as Load reads it.
+    static StoredSectionRules StoredRules();
 
     // The start of a run in the window: the saved devices and delays, but the
     // default masks (the saved masks come back through Load).

@@ -1,5 +1,6 @@
 #include "stdlib/StdConfig.h"
 
+#include <algorithm>
 #include <string>
 
 #include "shell/Prompter.h"
@@ -138,6 +139,31 @@ bool StdConfig::LoadSaved(SettingsStore& store, Prompter& prompter) {
         temperatures[i] = listedPosition ? position : kNoSelection;
     }
     return true;
+}
+
+StoredSectionRules StdConfig::StoredRules() {
+    StoredSectionRules rules{
+        std::string(kStdSection),
+        {{"Temp", StoredKind::Integer, 0, 1}, {"WebBanner", StoredKind::Integer, 0, 1}}};
+    for (const PortName& entry : kDisableNames) {
+        rules.values.push_back({entry.name, StoredKind::Integer, 0, 1});
+    }
+    for (const NumberName& entry : kLoadedNumbers) {
+        const StdNumberRange range = RangeOf(entry.number);
+        rules.values.push_back({entry.name, StoredKind::Integer, range.low, range.high});
+    }
+    for (const TimeName& names : kTimeNames) {
+        rules.values.push_back({names.hour, StoredKind::Integer, 0, 23});
+        rules.values.push_back({names.minute, StoredKind::Integer, 0, 59});
+    }
+    for (std::size_t i = 0; i < kStdTemperatureCount; ++i) {
+        int last = kNoSelection;
+        for (const TemperatureUnit unit : {TemperatureUnit::Fahrenheit, TemperatureUnit::Celsius}) {
+            last = std::max(last, StdTemperatureListFor(TemperatureAt(i), unit).count - 1);
+        }
+        rules.values.push_back({kTemperatureNames[i], StoredKind::Integer, kNoSelection, last});
+    }
+    return rules;
 }
 
 bool StdConfig::Save(SettingsStore& store) const {

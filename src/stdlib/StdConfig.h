@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "shell/StoredValue.h"
 #include "shell/TemperatureUnit.h"
 #include "stdlib/StdTemperatureList.h"
 
@@ -78,6 +79,11 @@ struct StdConfig {
     // default. A saved light time that is no valid time stops the loading
     // there with a message: what was read before it stays. False then.
     bool LoadSaved(SettingsStore& store, Prompter& prompter);
+
+    // The "Standard Libraries" section as LoadSaved reads it: the switches
+    // 0 or 1, the numbers within the page's ranges, the times as times, the
+    // temperatures as positions in the lists (or none).
+    static StoredSectionRules StoredRules();
 
     // Writes every value to kStdSection; false when they could not be kept.
     [[nodiscard]] bool Save(SettingsStore& store) const;

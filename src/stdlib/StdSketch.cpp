@@ -1,7 +1,9 @@
 #include "stdlib/StdSketch.h"
 
 #include <cstdio>
+#include <optional>
 
+#include "credentials/SecretMask.h"
 #include "credentials/SketchSecrets.h"
 #include "credentials/WifiCredentials.h"
 #include "shell/ArduinoEnvironment.h"
@@ -355,14 +357,36 @@ void WritePieces(GeneratedFile& file, const StdConfig& config, const WebBannerLa
 }  // namespace
 
 WrittenFile WriteStdSketch(const StdSketchInputs& inputs, std::string_view sketchbookFolder,
-                           Clock& clock, Prompter& prompter) {
+                           Clock& clock, Prompter& prompter, FileDestination destination) {
     const WebBannerLabels* banner = inputs.config.webBanner ? &inputs.banner : nullptr;
-    GeneratedFile file(clock);
+    GeneratedFile file(clock, destination);
     return WriteGeneratedFile(file, prompter, kStdSketchFailureLead, [&](GeneratedFile& out) {
-        out.Start("TW_", sketchbookFolder, kStdSketchExtension);
+        out.Start(kStdSketchPrefix, sketchbookFolder, kStdSketchExtension);
         WritePieces(out, inputs.config, banner, inputs.wifi);
     });
 }
+
+namespace {
+
+// The sketch of the page's Generate once its fields are in the configuration,
+// with the labels and the credentials read from the store at this moment;
+// nothing (and the reason shown) when the stored Wifi password cannot be opened.
+std::optional<WrittenFile> WriteSketch(const StdConfig& config, GenerationContext& context,
+                                       FileDestination destination) {
+    Services& services = context.services;
+    WebBannerLabels banner;
+    if (config.webBanner) {
+        banner = ReadWebBannerLabels(services.store);
+    }
+    const WifiCredentials wifi = WifiCredentials::Read(services.store, services.secrets);
+    if (!CheckSketchSecrets(wifi, nullptr, kStdSketchFailureLead, services.prompter)) {
+        return std::nullopt;
+    }
+    return WriteStdSketch({config, banner, wifi}, context.arduino.paths.SketchbookFolder,
+                          services.clock, services.prompter, destination);
+}
+
+}  // namespace
 
 GenerationResult GenerateStdSketch(const StdPageFields& fields, const StdPorts& disableBoxes,
                                    StdConfig& config, StdSession& session,
@@ -371,19 +395,27 @@ GenerationResult GenerateStdSketch(const StdPageFields& fields, const StdPorts& 
     GenerationResult result;
     if (ReadPageFields(fields, config, services.prompter)) {
         config.disabled = disableBoxes;
-        WebBannerLabels banner;
-        if (config.webBanner) {
-            banner = ReadWebBannerLabels(services.store);
-        }
-        const WifiCredentials wifi = WifiCredentials::Read(services.store, services.secrets);
-        if (CheckSketchSecrets(wifi, nullptr, kStdSketchFailureLead, services.prompter)) {
-            const WrittenFile sketch =
-                WriteStdSketch({config, banner, wifi}, context.arduino.paths.SketchbookFolder,
-                               services.clock, services.prompter);
-            session.lastSketch = sketch.name;
-            result = FinishGeneration(sketch, context, [&] { return config.Save(services.store); });
+        if (const auto sketch = WriteSketch(config, context, FileDestination::Disk)) {
+            session.lastSketch = sketch->name;
+            result =
+                FinishGeneration(*sketch, context, [&] { return config.Save(services.store); });
         }
     }
     LaunchAfterGenerate(session.lastSketch.baseName, context);
     return result;
+}
+
+GenerationPreview PreviewStdSketch(const StdPageFields& fields, const StdPorts& disableBoxes,
+                                   StdConfig config, GenerationContext& context) {
+    GenerationPreview preview;
+    if (!ReadPageFields(fields, config, context.services.prompter)) {
+        return preview;
+    }
+    config.disabled = disableBoxes;
+    if (const auto sketch = WriteSketch(config, context, FileDestination::Memory)) {
+        preview.files.push_back(CompareWithNewestSketch(
+            *sketch, context.arduino.paths.SketchbookFolder, kStdSketchPrefix, &MaskSketchSecrets));
+        preview.built = sketch->written;
+    }
+    return preview;
 }

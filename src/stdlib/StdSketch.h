@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "shell/Generation.h"
+#include "shell/GenerationPreview.h"
 #include "stdlib/StdConfig.h"
 #include "stdlib/StdPageFields.h"
 #include "stdlib/StdSession.h"
@@ -14,6 +15,9 @@ struct WifiCredentials;
 
 // The standard sketch is always a .pde file.
 inline constexpr std::string_view kStdSketchExtension = ".pde";
+
+// The start of every standard sketch's name, before the stamp.
+inline constexpr std::string_view kStdSketchPrefix = "TW_";
 
 // The lead of the box shown when the standard sketch cannot be written.
 inline constexpr std::string_view kStdSketchFailureLead = "Unable to generate PDE file:\n\n";
@@ -29,7 +33,8 @@ struct StdSketchInputs {
 // its own name in the sketchbook; a failure has been reported when it was not
 // written.
 WrittenFile WriteStdSketch(const StdSketchInputs& inputs, std::string_view sketchbookFolder,
-                           Clock& clock, Prompter& prompter);
+                           Clock& clock, Prompter& prompter,
+                           FileDestination destination = FileDestination::Disk);
 
 // The page's Generate: reads the page fields (stopping at a range failure
 // before anything is written), takes the "Disable" boxes, reads the web banner
@@ -39,3 +44,10 @@ WrittenFile WriteStdSketch(const StdSketchInputs& inputs, std::string_view sketc
 GenerationResult GenerateStdSketch(const StdPageFields& fields, const StdPorts& disableBoxes,
                                    StdConfig& config, StdSession& session,
                                    GenerationContext& context);
+
+// What the page's Generate would write, on a copy of the configuration: the
+// fields read through the range check (a failure is shown and nothing is
+// built), the sketch built in memory (stored secrets masked) beside the newest
+// standard sketch of the sketchbook. Nothing is written, saved or launched.
+GenerationPreview PreviewStdSketch(const StdPageFields& fields, const StdPorts& disableBoxes,
+                                   StdConfig config, GenerationContext& context);

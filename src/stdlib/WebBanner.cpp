@@ -31,6 +31,18 @@ WebBannerLabels ReadWebBannerLabels(SettingsStore& store) {
     return labels;
 }
 
+StoredSectionRules WebBannerRules() {
+    StoredSectionRules rules{std::string(kWebBannerSection), {{"id", StoredKind::Text}}};
+    for (const char* name : kProbeValues) {
+        rules.values.push_back({name, StoredKind::Text});
+    }
+    for (const char* name : kRelayValues) {
+        rules.values.push_back({name, StoredKind::Text});
+    }
+    rules.values.push_back({"interval"});
+    return rules;
+}
+
 std::string PrepareBannerName(std::string_view name) {
     if (name.empty()) {
         return "Not Used";

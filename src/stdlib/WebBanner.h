@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/StoredValue.h"
+
 class SettingsStore;
 
 // The store section the banner labels are read from; nothing here writes it.
@@ -22,6 +24,9 @@ struct WebBannerLabels {
 // The labels from the store, user id first and interval last; a missing value
 // keeps its default.
 WebBannerLabels ReadWebBannerLabels(SettingsStore& store);
+
+// The "WebBanner" section as ReadWebBannerLabels reads it.
+StoredSectionRules WebBannerRules();
 
 // A probe or relay name as the banner sends it: "Not Used" for an empty name,
 // every space as "%20".

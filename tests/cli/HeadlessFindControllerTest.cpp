@@ -92,8 +92,8 @@ TEST(HeadlessFindController, AStopEndsTheRunAfterTheAttemptUnderWay) {
 // The real program over pseudo-terminals, with its real waits.
 class FindControllerProgram : public ::testing::Test {
 protected:
-    ProgramResult Run(const std::string& portList, std::vector<std::string> arguments = {
-                                                       "--find-controller"}) {
+    ProgramResult Run(const std::string& portList,
+                      std::vector<std::string> arguments = {"--find-controller"}) {
         return RunProgram(TWGEN_EXECUTABLE, arguments,
                           {{"HOME", home.path()},
                            {"XDG_CONFIG_HOME", home / ".config"},
@@ -109,8 +109,7 @@ TEST_F(FindControllerProgram, FoundControllerExitsWithZero) {
     BootloaderStandIn board(BootloaderStandIn::AnswersAt({115200}));
     const ProgramResult result = Run(other.device() + ":" + board.device());
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, other.name() + " - None\n" + board.name() +
-                              " - Tidewarden Controller\n");
+    EXPECT_EQ(result.out, other.name() + " - None\n" + board.name() + " - Tidewarden Controller\n");
     EXPECT_EQ(result.err, "Testing " + other.name() + " ...\nTesting " + board.name() +
                               " ...\nDone\n" + other.name() +
                               " - None: An answer that is not the bootloader's sync reply at "

@@ -50,7 +50,8 @@ protected:
     FeaturesHeaderWriter() : TestServices(FixedClock(2012, 1, 29, 14, 5)) {}
 
     bool Write(FeatureSet& features) {
-        return WriteFeaturesHeader(features, arduino.paths.LibrariesFolder, clock, prompter);
+        return WriteFeaturesHeader(features, arduino.paths.LibrariesFolder, clock, prompter)
+            .written;
     }
     std::string HeaderPath() const { return FeaturesHeaderPath(arduino.paths.LibrariesFolder); }
     std::string Written() const { return ReadFile(HeaderPath()); }
@@ -158,7 +159,7 @@ TEST_F(FeaturesHeaderWriter, FailuresAreShownAndReturnFalse) {
         fs::create_directories(lib);
         c.prepare(lib);
         FeatureSet features;
-        EXPECT_FALSE(WriteFeaturesHeader(features, lib, clock, fresh.prompter)) << c.what;
+        EXPECT_FALSE(WriteFeaturesHeader(features, lib, clock, fresh.prompter).written) << c.what;
         const std::vector<ScriptedPrompter::Shown>& shown = fresh.prompter.shown();
         ASSERT_EQ(shown.size(), 1u) << c.what;
         EXPECT_EQ(shown[0].text.rfind("Unable to generate Tidewarden_Features.h:\n\n", 0), 0u)

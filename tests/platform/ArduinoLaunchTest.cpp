@@ -46,6 +46,27 @@ TEST_F(ArduinoLaunchTest, IdeOnARelativeSearchPathEntryStillStarts) {
               user.ideFolder() + "\n" + user.sketchbook() + "/TW_1/TW_1.ino\n");
 }
 
+TEST_F(ArduinoLaunchTest, TheArduinoIde2OnThePathOrAsAnAppImageStartsTheSame) {
+    const std::string record = user.home() + "/record";
+    const std::string appImage = "arduino-ide_2.3.2_Linux_64bit.AppImage";
+    UserFolders::WriteIdeStandIn(user.ideFolder(), record + "-appimage", appImage);
+    const ArduinoEnvironment fromFolder =
+        Initialise({.DevLibraryVersion = LibraryChoice::Force09x});
+    EXPECT_EQ(fromFolder.ideProgram, user.ideFolder() + "/" + appImage);
+    EXPECT_TRUE(fromFolder.LaunchSketch("TW_1", launcher, prompter));
+    EXPECT_EQ(WaitForFile(record + "-appimage"),
+              user.ideFolder() + "\n" + user.sketchbook() + "/TW_1/TW_1.ino\n");
+
+    // On the search path it comes first.
+    UserFolders::WriteIdeStandIn(user.bin(), record, "arduino-ide");
+    const ArduinoEnvironment onPath = Initialise({.DevLibraryVersion = LibraryChoice::Force09x});
+    EXPECT_EQ(onPath.ideProgram, user.bin() + "/arduino-ide");
+    EXPECT_TRUE(onPath.LaunchSketch("TW_2", launcher, prompter));
+    EXPECT_EQ(WaitForFile(record),
+              user.ideFolder() + "\n" + user.sketchbook() + "/TW_2/TW_2.ino\n");
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
 TEST_F(ArduinoLaunchTest, SketchNameReachesTheIdeAsOneArgument) {
     const std::string record = user.home() + "/record";
     UserFolders::WriteIdeStandIn(user.bin(), record);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,9 @@ protected:
         return InitialisedArduino(appSettings, folders, prompter);
     }
 
-    // An executable "arduino" in the folder.
-    static std::string WriteIde(const std::string& folder) {
-        const std::string program = folder + "/arduino";
+    // An executable "arduino" (or another name) in the folder.
+    static std::string WriteIde(const std::string& folder, const std::string& name = "arduino") {
+        const std::string program = folder + "/" + name;
         WriteFile(program, "#!/bin/sh\n");
         ::chmod(program.c_str(), 0755);
         return program;
@@ -72,6 +73,49 @@ TEST_F(ArduinoEnvironmentTest, FindsTheIdeInItsFolderThenOnThePath) {
     EXPECT_EQ(FindArduinoIde(ideFolder(), folders), "/usr/bin/arduino");
     folders.programs.clear();
     EXPECT_EQ(FindArduinoIde(ideFolder(), folders), std::nullopt);
+}
+
+TEST_F(ArduinoEnvironmentTest, TheArduinoIde2IsFoundWhenNoArduinoIs) {
+    fs::create_directories(ideFolder());
+    WriteIde(ideFolder(), "arduino-ide_2.9.1_Linux_64bit.AppImage");
+    const std::string newer = WriteIde(ideFolder(), "arduino-ide_2.10.0_Linux_64bit.AppImage");
+    WriteFile(ideFolder() + "/arduino-ide_2.11.0_Linux_64bit.AppImage", "not executable");
+    WriteIde(ideFolder(), "arduino-ide_2.12.0_Linux_64bit.zip");
+    struct Step {
+        std::string what;
+        std::function<void()> add;
+        std::string found;
+    };
+    // Each step adds a program the search prefers to those before it.
+    const Step steps[] = {
+        {"the newest executable AppImage in the IDE folder", [] {}, newer},
+        {"arduino-ide on the search path",
+         [this] { folders.programs["arduino-ide"] = "/usr/bin/arduino-ide"; },
+         "/usr/bin/arduino-ide"},
+        {"arduino on the search path", [this] { folders.programs["arduino"] = "/usr/bin/arduino"; },
+         "/usr/bin/arduino"},
+        {"arduino in the IDE folder", [this] { WriteIde(ideFolder()); }, ideFolder() + "/arduino"},
+    };
+    for (const Step& step : steps) {
+        step.add();
+        EXPECT_EQ(FindArduinoIde(ideFolder(), folders), step.found) << step.what;
+    }
+}
+
+TEST_F(ArduinoEnvironmentTest, AnAppImageIsStartedAsTheIdeIs) {
+    fs::create_directories(ideFolder());
+    const std::string appImage = WriteIde(ideFolder(), "arduino-ide_2.3.2_Linux_64bit.AppImage");
+    const ArduinoEnvironment environment =
+        Initialise({.DevelopmentLibraries = LibraryMode::Development,
+                    .DevLibraryVersion = LibraryChoice::Force09x});
+    EXPECT_TRUE(environment.ArduinoFound);
+    EXPECT_EQ(environment.ideProgram, appImage);
+    ASSERT_TRUE(environment.LaunchSketch("TW_1", launcher, prompter));
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, appImage);
+    EXPECT_EQ(launcher.starts[0].arguments,
+              std::vector<std::string>{sketchbook() + "/TW_1/TW_1.ino"});
+    EXPECT_EQ(launcher.starts[0].workingFolder, ideFolder());
 }
 
 TEST_F(ArduinoEnvironmentTest, FolderTheSystemCannotGiveStaysEmpty) {

@@ -50,6 +50,25 @@ void setup()
     EXPECT_TRUE(prompter.shown().empty());
 }
 
+TEST_F(GeneratedFileTest, IntoMemoryKeepsTheSameBytesAndMakesNothingOnDisk) {
+    clock = FixedClock(2012, 1, 5, 9, 7, 59);
+    GeneratedFile onDisk(clock);
+    ASSERT_TRUE(WriteSample(onDisk, root / "disk", prompter));
+    GeneratedFile inMemory(clock, FileDestination::Memory);
+    const WrittenFile built =
+        WriteGeneratedFile(inMemory, prompter, kSketchFailureLead, [&](GeneratedFile& out) {
+            out.Start("TW_", root / "memory", ".ino");
+            out.Write(out.Banner());
+            out.Write(Crlf("void setup()\n{\n}\n"));
+        });
+    EXPECT_TRUE(built.written);
+    EXPECT_EQ(built.name.path, root / "memory/TW_010512_0907/TW_010512_0907.ino");
+    EXPECT_EQ(built.text, ReadFile(onDisk.path()));
+    EXPECT_FALSE(fs::exists(root / "memory"));
+    EXPECT_EQ(onDisk.text(), "");
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
 TEST_F(GeneratedFileTest, EachSideOfMidnightGetsItsOwnFolder) {
     clock = FixedClock(2012, 3, 28, 23, 59);
     GeneratedFile before(clock);

@@ -16,7 +16,8 @@ class GenerationTest : public ::testing::Test, protected TestServices {
 protected:
     WrittenFile Sketch() const {
         return {true,
-                {"TW_032912_0134", ".ino", InSketchbook("TW_032912_0134/TW_032912_0134.ino")}};
+                {"TW_032912_0134", ".ino", InSketchbook("TW_032912_0134/TW_032912_0134.ino")},
+                {}};
     }
 
     // Saves the way a page does: one value in one batch.

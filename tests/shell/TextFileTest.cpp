@@ -46,4 +46,24 @@ TEST(TextFile, FifoOrDeviceIsNeverReadNorWaitedOn) {
     EXPECT_EQ(ReadTextFile("/dev/null"), "");
 }
 
+TEST(TextFile, DiskFileTellsMissingFromUnreadable) {
+    TempDir folder;
+    WriteFile(folder / "file.h", "a\r\nb");
+    const DiskFile read = ReadDiskFile(folder / "file.h");
+    EXPECT_EQ(read.state, DiskFile::State::Read);
+    EXPECT_EQ(read.text, "a\r\nb");
+    EXPECT_EQ(ReadDiskFile(folder / "missing.h").state, DiskFile::State::Missing);
+    const DiskFile folderRead = ReadDiskFile(folder.path());
+    EXPECT_EQ(folderRead.state, DiskFile::State::Unreadable);
+    EXPECT_EQ(folderRead.reason, "Cannot read " + folder.path() + ": it is not a file.");
+    ASSERT_EQ(::mkfifo((folder / "fifo.h").c_str(), 0600), 0);
+    EXPECT_EQ(ReadDiskFile(folder / "fifo.h").state, DiskFile::State::Unreadable);
+    WriteFile(folder / "over.h", std::string(kMaxTextFileBytes + 1, 'z'));
+    const DiskFile over = ReadDiskFile(folder / "over.h");
+    EXPECT_EQ(over.state, DiskFile::State::Unreadable);
+    EXPECT_EQ(over.text, "");
+    EXPECT_EQ(over.reason,
+              "Cannot read " + (folder / "over.h") + ": it is larger than 4194304 bytes.");
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "sketch/ControllerOptions.h"
 #include "sketch/CustomMenu.h"
 #include "sketch/RelayConfig.h"
+#include "support/ControllerPageRecords.h"
 #include "support/CrlfText.h"
 #include "support/TestServices.h"
 
@@ -18,17 +19,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ControllerSketchGenerationTest : public ::testing::Test, protected TestServices {
+class ControllerSketchGenerationTest : public ::testing::Test,
+                                       protected TestServices,
+                                       protected ControllerPageRecords {
 protected:
     GenerationResult Generate() { return Generate(services); }
 
     GenerationResult Generate(Services& on) {
-        ControllerGeneration page{.features = features,
-                                  .relay = relay,
-                                  .options = options,
-                                  .menu = menu,
-                                  .lastSketch = lastSketch,
-                                  .readMasks = readMasks};
+        ControllerGeneration page = Page();
         GenerationContext context{on, settings, arduino, [this](const GenerationResult& shown) {
                                       statusTexts.push_back(shown.status);
                                       showLaunch = shown.showLaunch;
@@ -40,12 +38,6 @@ protected:
     std::string sketchPath() const { return InSketchbook("TW_032912_0134/TW_032912_0134.ino"); }
     std::string headerPath() const { return FeaturesHeaderPath(arduino.paths.LibrariesFolder); }
 
-    FeatureSet features;
-    RelayConfig relay;
-    ControllerOptions options;
-    CustomMenu menu;
-    SketchName lastSketch;
-    std::function<void(RelayConfig&)> readMasks;
     std::vector<std::string> statusTexts;
     bool showLaunch = false;
     std::size_t boxesBeforeStatus = 0;

@@ -40,3 +40,13 @@ bool MemorySettingsStore::ClearAll() {
     values_.clear();
     return true;
 }
+
+std::vector<StoredValue> MemorySettingsStore::ReadAll() {
+    std::vector<StoredValue> all;
+    for (const auto& [section, values] : values_) {
+        for (const auto& [name, value] : values) {
+            all.push_back({section, name, value});
+        }
+    }
+    return all;
+}

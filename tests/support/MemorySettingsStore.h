@@ -18,6 +18,7 @@ public:
     bool WriteString(std::string_view section, std::string_view name,
                      std::string_view value) override;
     bool ClearAll() override;
+    std::vector<StoredValue> ReadAll() override;
     std::string Location() const override { return "memory"; }
 
     // Whether anything was written since the store was made.

@@ -60,3 +60,16 @@ std::map<std::string, std::string> FolderContents(const std::string& folder) {
     }
     return contents;
 }
+
+std::map<std::string, std::string> FolderTree(const std::string& folder) {
+    std::map<std::string, std::string> tree;
+    for (const auto& [name, entry] : FolderContents(folder)) {
+        tree[name] = entry;
+        if (entry == "other") {
+            for (const auto& [inner, innerEntry] : FolderTree(folder + "/" + name)) {
+                tree[name + "/" + inner] = innerEntry;
+            }
+        }
+    }
+    return tree;
+}

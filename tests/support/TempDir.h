@@ -27,3 +27,7 @@ std::string ReadFile(const std::string& path);
 // Every entry of a folder by name: "file " and a file's bytes, "link to " and
 // a link's target, or "other"; empty when the folder cannot be read.
 std::map<std::string, std::string> FolderContents(const std::string& folder);
+
+// Every entry under a folder, at any depth, by its path inside the folder, as
+// FolderContents gives it; empty when the folder cannot be read.
+std::map<std::string, std::string> FolderTree(const std::string& folder);

@@ -21,8 +21,9 @@ UserFolders::~UserFolders() {
     setenv("PATH", oldPath_.c_str(), 1);
 }
 
-void UserFolders::WriteIdeStandIn(const std::string& folder, const std::string& record) {
-    const std::string script = folder + "/arduino";
+void UserFolders::WriteIdeStandIn(const std::string& folder, const std::string& record,
+                                  const std::string& name) {
+    const std::string script = folder + "/" + name;
     WriteFile(script, "#!/bin/sh\n{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '" +
                           record + ".part' && /bin/mv '" + record + ".part' '" + record + "'\n");
     ::chmod(script.c_str(), 0755);

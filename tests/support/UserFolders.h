@@ -17,9 +17,10 @@ public:
     std::string ideFolder() const { return home() + "/.local/opt/Tidewarden Controller"; }
     std::string sketchbook() const { return home() + "/Arduino"; }
 
-    // Writes an "arduino" stand-in into folder that records its working folder
-    // and arguments, one a line, in the file at record.
-    static void WriteIdeStandIn(const std::string& folder, const std::string& record);
+    // Writes an IDE stand-in (named "arduino" unless told) into folder that
+    // records its working folder and arguments, one a line, in the file at record.
+    static void WriteIdeStandIn(const std::string& folder, const std::string& record,
+                                const std::string& name = "arduino");
 
 private:
     TempDir root_;

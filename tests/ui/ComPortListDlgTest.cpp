@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,6 +42,16 @@ private Q_SLOTS:
         QCOMPARE(reason->toPlainText(), QString("No answer at 115200 or 57600 baud"));
         list->setCurrentRow(2);
         QCOMPARE(reason->toPlainText(), QString());
+    }
+
+    void screenReadersNameTheListAndTheReasonByTheirLabels() {
+        ComPortListDlg dialog({TestedEntry("ttyUSB0", true, true)});
+        const auto name = [&](const char* id) {
+            QWidget* widget = dialog.findChild<QWidget*>(id);
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        QCOMPARE(name("1020"), QString("List of the available COM ports:"));
+        QCOMPARE(name("reason"), QString("Why no controller answered:"));
     }
 
     void noEntriesShowTheNoPortsRow() {

@@ -50,7 +50,7 @@ private Q_SLOTS:
         settings.RegistrySavePrompt = SavePolicy::Never;
         settings.LaunchArduino = LaunchPolicy::Always;
         settings.DevLibraryVersion = LibraryChoice::Force08x;
-        SettingsDlg missing(settings, false, s.store, s.prompter);
+        SettingsDlg missing(settings, "", s.store, s.prompter);
         QCOMPARE(Control<QComboBox>(&missing, 1010)->currentIndex(), 2);
         QCOMPARE(Control<QComboBox>(&missing, 1013)->currentIndex(), 0);
         QCOMPARE(Control<QComboBox>(&missing, 1014)->currentText(),
@@ -58,21 +58,25 @@ private Q_SLOTS:
         QCOMPARE(Control<QComboBox>(&missing, 1016)->currentText(),
                  QStringLiteral("Force Version 0.8.x"));
         QCOMPARE(Control<QLabel>(&missing, 1015)->text(), QStringLiteral("MISSING"));
+        QCOMPARE(Control<QLabel>(&missing, 1009)->text(),
+                 QStringLiteral("None found (arduino, arduino-ide or an arduino-ide AppImage)"));
         QCOMPARE(Control<QLabel>(&missing, 1011)->text(), QStringLiteral("memory"));
         QCOMPARE(missing.windowTitle(), QStringLiteral("Settings"));
         QVERIFY(Control<QPushButton>(&missing, kOk)->isDefault());
         for (QPushButton* button : missing.findChildren<QPushButton*>()) {
             QVERIFY(!button->autoDefault());
         }
-        SettingsDlg found(settings, true, s.store, s.prompter);
+        // Which program was found, the Arduino IDE 2 too.
+        SettingsDlg found(settings, "/usr/bin/arduino-ide", s.store, s.prompter);
         QCOMPARE(Control<QLabel>(&found, 1015)->text(), QStringLiteral("Found"));
+        QCOMPARE(Control<QLabel>(&found, 1009)->text(), QStringLiteral("/usr/bin/arduino-ide"));
     }
 
     void libraryVersionListFollowsTheMode() {
         WindowServices s;
         AppSettings settings;
         settings.DevLibraryVersion = LibraryChoice::Force09x;
-        SettingsDlg dialog(settings, false, s.store, s.prompter);
+        SettingsDlg dialog(settings, "", s.store, s.prompter);
         QComboBox* mode = Control<QComboBox>(&dialog, 1014);
         QComboBox* version = Control<QComboBox>(&dialog, 1016);
         QVERIFY(version->isEnabled());
@@ -84,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(version->currentIndex(), 2);
 
         settings.DevelopmentLibraries = LibraryMode::Standard;
-        SettingsDlg standard(settings, false, s.store, s.prompter);
+        SettingsDlg standard(settings, "", s.store, s.prompter);
         QVERIFY(!Control<QComboBox>(&standard, 1016)->isEnabled());
     }
 
@@ -131,7 +135,7 @@ private Q_SLOTS:
         QVERIFY(s.prompter.shown().empty());
     }
 
-    void declinedRestartMarksCaptionAndFileMenuEachTime() {
+    void declinedRestartsMarkCaptionAndFileMenuOnce() {
         WindowServices s;
         ProgramState program = s.Start(AppSettings{});
         TWGenDlg window(s.services, program);
@@ -145,15 +149,17 @@ private Q_SLOTS:
         QCOMPARE(s.prompter.messages(), std::vector<std::string>{std::string(kRestartLaterNote)});
         QCOMPARE(window.windowTitle(),
                  QStringLiteral("Tidewarden Zivodariz - Restart Required to Switch Modes"));
-        QCOMPARE(FileMenu(window), (QStringList{"Res&tart", "-", "E&xit"}));
+        QCOMPARE(FileMenu(window), (QStringList{"Res&tart", "-", "Pre&view...", "-", "E&xit"}));
         QVERIFY(!window.restartFlag());
 
         s.prompter.ExpectQuestion(std::string(kRestartQuestion), false);
         RunSettings(window, kOk, switchMode(1));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Tidewarden Zivodariz - Restart Required to "
-                                                      "Switch Modes - Restart Required to Switch "
-                                                      "Modes"));
-        QCOMPARE(FileMenu(window), (QStringList{"Res&tart", "-", "Res&tart", "-", "E&xit"}));
+        s.prompter.ExpectQuestion(std::string(kRestartQuestion), false);
+        RunSettings(window, kOk, switchMode(0));
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("Tidewarden Zivodariz - Restart Required to Switch Modes"));
+        QCOMPARE(FileMenu(window), (QStringList{"Res&tart", "-", "Pre&view...", "-", "E&xit"}));
+        QCOMPARE(window.findChildren<QAction*>(QString::number(CommandId::kRestart)).size(), 1);
 
         window.show();
         window.findChild<QAction*>(QString::number(CommandId::kRestart))->trigger();

@@ -65,7 +65,7 @@ private Q_SLOTS:
 
         QCOMPARE(Texts(window.menuBar()->actions()),
                  (QStringList{"&File", "&Edit", "&Controller", "&Help"}));
-        QCOMPARE(Texts(TopMenu(window, 0)->actions()), QStringList{"E&xit"});
+        QCOMPARE(Texts(TopMenu(window, 0)->actions()), (QStringList{"Pre&view...", "-", "E&xit"}));
         QCOMPARE(Texts(TopMenu(window, 1)->actions()), (QStringList{"&Settings...", "&Reset"}));
         QCOMPARE(Texts(TopMenu(window, 2)->actions()),
                  (QStringList{"F&ind Controller...", "P&ortal...", "&Password Protect WIFI...", "-",
@@ -234,6 +234,44 @@ private Q_SLOTS:
         std::filesystem::remove(s.headerPath());
         QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
         QTRY_VERIFY(std::filesystem::exists(s.headerPath()));
+    }
+
+    // Tab goes from the tabs through the page shown to the buttons below it.
+    void tabOrderRunsThroughThePageBeforeTheButtons_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("controller") << int(LibraryMode::Development) << 1
+                                    << QStringList{"1003", "1029", "1030", "1032", "1036",
+                                                   "1037", "1033", "1004", "1017", "1019"};
+        QTest::newRow("features") << int(LibraryMode::Development) << 2
+                                  << QStringList{"1003", "2002", "1004", "1017", "1019"};
+        QTest::newRow("standard") << int(LibraryMode::Standard) << 0
+                                  << QStringList{"1003", "609", "610", "606", "611", "612"};
+    }
+
+    void tabOrderRunsThroughThePageBeforeTheButtons() {
+        QFETCH(int, mode);
+        QFETCH(int, tab);
+        QFETCH(QStringList, order);
+        WindowServices s;
+        ProgramState program = s.Start(Quiet(LibraryMode(mode)));
+        TWGenDlg window(s.services, program);
+        window.show();
+        ShowTab(window, tab);
+        QStringList reached;
+        QWidget* widget = Tabs(window);
+        do {
+            if (widget->focusPolicy() & Qt::TabFocus && widget->isVisible() &&
+                widget->isEnabled() && !widget->focusProxy()) {
+                reached << widget->objectName();
+            }
+            widget = widget->nextInFocusChain();
+        } while (widget != Tabs(window) && reached.size() < 200);
+        reached.replaceInStrings(QStringLiteral("qt_tabwidget_tabbar"), QStringLiteral("1003"));
+        reached.removeAll(QStringLiteral("qt_spinbox_lineedit"));
+        QCOMPARE(reached.mid(0, order.size()), order);
+        QCOMPARE(reached.mid(reached.size() - 3), (QStringList{"1004", "1017", "1019"}));
     }
 
     void findControllerPutsThePortInThePortPane() {

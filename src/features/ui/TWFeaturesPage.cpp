@@ -127,12 +127,23 @@ void TWFeaturesPage::BuildTree() {
 }
 
 void TWFeaturesPage::StoreToFeatureSet() {
+    StoreTicksInto(features_);
+}
+
+void TWFeaturesPage::StoreTicksInto(FeatureSet& features) const {
     for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
         const int number = ItemNumber(*it);
         if (FindFeature(number)) {
-            features_.SetFlag(number, (*it)->checkState(0) == Qt::Checked ? 1 : 0);
+            features.SetFlag(number, (*it)->checkState(0) == Qt::Checked ? 1 : 0);
         }
     }
+}
+
+GenerationPreview TWFeaturesPage::Preview() const {
+    FeatureSet ticked = features_;
+    StoreTicksInto(ticked);
+    return PreviewSaveFeatures(std::move(ticked), paths_.LibrariesFolder, services_.clock,
+                               services_.prompter);
 }
 
 void TWFeaturesPage::Redraw() {

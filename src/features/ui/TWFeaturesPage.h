@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class FeatureSet;
+struct GenerationPreview;
 class QComboBox;
 class QLabel;
 class QTreeWidget;
@@ -30,6 +31,10 @@ public:
     // installed expansion relay count.
     void Redraw();
 
+    // What Save would write from the ticks as they are, beside the installed
+    // header; neither the set nor the page changes.
+    GenerationPreview Preview() const;
+
 public Q_SLOTS:
     // The tab's Save: the ticks into the set, then the features header into
     // the libraries folder (the settings are not written). Whether the header
@@ -43,6 +48,7 @@ public Q_SLOTS:
     void LoadSavedValues();
 
 private:
+    void StoreTicksInto(FeatureSet& features) const;
     void BuildTree();
     void ShowTick(QTreeWidgetItem* item);
     void ShowSelected(QTreeWidgetItem* item);

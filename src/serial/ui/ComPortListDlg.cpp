@@ -15,8 +15,11 @@ ComPortListDlg::ComPortListDlg(const std::vector<ComPortEntry>& entries, QWidget
       list_(new QListWidget(this)),
       reason_(new QPlainTextEdit(this)) {
     setWindowTitle(QStringLiteral("COM Port List"));
-    auto* listLabel = new QLabel(QStringLiteral("List of the available COM ports:"), this);
+    const QString listText = QStringLiteral("List of the available COM ports:");
+    auto* listLabel = new QLabel(listText, this);
     listLabel->setBuddy(list_);
+    // A list view takes no name from its buddy label.
+    list_->setAccessibleName(listText);
     list_->setObjectName(QString::number(ControlId::kComPortList));
     for (const ComPortListRow& row : rows_) {
         list_->addItem(QString::fromStdString(row.text));

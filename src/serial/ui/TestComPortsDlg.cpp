@@ -100,7 +100,8 @@ void TestComPortsDlg::reject() {
     stopping_ = true;
     cancel_->setEnabled(false);
     worker_.RequestStop();
-    QTimer::singleShot(stopWait_, this, [this] { Close(Rejected); });
+    // A coarse timer, Qt's choice for a wait this long, may end it a twentieth late.
+    QTimer::singleShot(stopWait_, Qt::PreciseTimer, this, [this] { Close(Rejected); });
 }
 
 void TestComPortsDlg::Close(DialogCode result) {

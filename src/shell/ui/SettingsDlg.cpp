@@ -32,8 +32,8 @@ QPushButton* NewButton(int id, const QString& text, QWidget* parent) {
 
 }  // namespace
 
-SettingsDlg::SettingsDlg(const AppSettings& current, bool ideFound, SettingsStore& store,
-                         Prompter& prompter, QWidget* parent)
+SettingsDlg::SettingsDlg(const AppSettings& current, std::string_view ideProgram,
+                         SettingsStore& store, Prompter& prompter, QWidget* parent)
     : QDialog(parent), store_(store), prompter_(prompter) {
     setWindowTitle(QStringLiteral("Settings"));
     setWindowIcon(ProgramIcon());
@@ -53,8 +53,12 @@ SettingsDlg::SettingsDlg(const AppSettings& current, bool ideFound, SettingsStor
                           static_cast<int>(current.RegistrySavePrompt), this);
     libraryVersion_->setEnabled(LibraryVersionChoosable(current.DevelopmentLibraries));
 
-    auto* found = new QLabel(ToQString(ideFound ? kIdeFoundText : kIdeMissingText), this);
+    auto* found = new QLabel(ToQString(ideProgram.empty() ? kIdeMissingText : kIdeFoundText), this);
     found->setObjectName(QString::number(ControlId::kIdeFound));
+    auto* program = new QLabel(ToQString(IdeProgramText(ideProgram)), this);
+    program->setObjectName(QString::number(ControlId::kIdeProgram));
+    program->setTextFormat(Qt::PlainText);
+    program->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* location = new QLabel(ToQString(store.Location()), this);
     location->setObjectName(QString::number(ControlId::kStoreLocation));
     location->setTextFormat(Qt::PlainText);
@@ -69,12 +73,14 @@ SettingsDlg::SettingsDlg(const AppSettings& current, bool ideFound, SettingsStor
     };
     addRow(0, QStringLiteral("Launch Arduino:"), launchPolicy_);
     grid->addWidget(found, 0, 2);
-    addRow(1, QStringLiteral("Application Mode:"), mode_);
-    addRow(2, QStringLiteral("Dev Library Version:"), libraryVersion_);
-    addRow(3, QStringLiteral("Save Settings to Registry:"), savePolicy_);
+    grid->addWidget(new QLabel(QStringLiteral("Arduino IDE:"), this), 1, 0);
+    grid->addWidget(program, 1, 1, 1, 2);
+    addRow(2, QStringLiteral("Application Mode:"), mode_);
+    addRow(3, QStringLiteral("Dev Library Version:"), libraryVersion_);
+    addRow(4, QStringLiteral("Save Settings to Registry:"), savePolicy_);
     auto* locationLabel = new QLabel(QStringLiteral("Registry Location:"), this);
-    grid->addWidget(locationLabel, 4, 0);
-    grid->addWidget(location, 4, 1, 1, 2);
+    grid->addWidget(locationLabel, 5, 0);
+    grid->addWidget(location, 5, 1, 1, 2);
     grid->setColumnStretch(1, 1);
 
     QPushButton* clear =

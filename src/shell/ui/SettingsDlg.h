@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <string_view>
 
 #include "shell/AppSettings.h"
 
@@ -15,8 +16,9 @@ class SettingsDlg : public QDialog {
     Q_OBJECT
 
 public:
-    SettingsDlg(const AppSettings& current, bool ideFound, SettingsStore& store, Prompter& prompter,
-                QWidget* parent = nullptr);
+    // ideProgram: the IDE program found, empty when none was.
+    SettingsDlg(const AppSettings& current, std::string_view ideProgram, SettingsStore& store,
+                Prompter& prompter, QWidget* parent = nullptr);
 
     // The four values as the lists show them (a disabled list's too).
     AppSettings values() const;

@@ -22,6 +22,7 @@
 #include "shell/SettingsChoice.h"
 #include "shell/ui/AboutDlg.h"
 #include "shell/ui/DlgStatusBar.h"
+#include "shell/ui/PreviewDlg.h"
 #include "shell/ui/ProgramIcon.h"
 #include "shell/ui/QtText.h"
 #include "shell/ui/SettingsDlg.h"
@@ -68,12 +69,14 @@ TWGenDlg::TWGenDlg(Services& services, ProgramState& program, QWidget* parent)
     tabs_ = new TWTabSheet(central);
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(tabs_, 1);
+    // The pages come before the buttons, so Tab reaches the page's controls
+    // first, as they stand above the buttons.
+    const LibraryMode mode = program_.settings.DevelopmentLibraries;
+    tabs_->CreatePages(mode, [this](TabPage page) { return CreatePage(page); });
     layout->addWidget(CreateButtons());
     setCentralWidget(central);
     launch_->hide();
 
-    const LibraryMode mode = program_.settings.DevelopmentLibraries;
-    tabs_->CreatePages(mode, [this](TabPage page) { return CreatePage(page); });
     CreateMenus();
     ApplyView(ViewAtStart(mode));
     connect(tabs_, &TWTabSheet::pageChanged, this, &TWGenDlg::OnPageChanged);
@@ -85,16 +88,19 @@ TWGenDlg::TWGenDlg(Services& services, ProgramState& program, QWidget* parent)
 QWidget* TWGenDlg::CreateButtons() {
     auto* row = new QWidget(this);
     generate_ = NewButton(ControlId::kGenerate, QStringLiteral("&Generate"), row);
+    preview_ = NewButton(ControlId::kPreview, QStringLiteral("Pre&view..."), row);
     launch_ = NewButton(ControlId::kLaunch, QStringLiteral("&Launch"), row);
     // Alt+C opens the Controller menu, so Close has no shortcut.
     QPushButton* close = NewButton(ControlId::kClose, QStringLiteral("Close"), row);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(generate_);
+    layout->addWidget(preview_);
     layout->addWidget(launch_);
     layout->addStretch(1);
     layout->addWidget(close);
     connect(generate_, &QPushButton::clicked, this, &TWGenDlg::OnGenerate);
+    connect(preview_, &QPushButton::clicked, this, &TWGenDlg::OnPreview);
     connect(launch_, &QPushButton::clicked, this, &TWGenDlg::OnLaunch);
     connect(close, &QPushButton::clicked, this, &TWGenDlg::PostClose);
     return row;
@@ -142,6 +148,9 @@ void TWGenDlg::CreateMenus() {
     bar->setObjectName(QString::number(MenuId::kMainMenu));
 
     fileMenu_ = bar->addMenu(QStringLiteral("&File"));
+    connect(AddCommand(fileMenu_, CommandId::kPreview, QStringLiteral("Pre&view...")),
+            &QAction::triggered, this, &TWGenDlg::OnPreview);
+    fileMenu_->addSeparator();
     connect(AddCommand(fileMenu_, CommandId::kExit, QStringLiteral("E&xit")), &QAction::triggered,
             this, &TWGenDlg::PostClose);
 
@@ -231,6 +240,8 @@ QMenu* TWGenDlg::CreateResetMenu(int menuId, const std::vector<int>& commands) {
 void TWGenDlg::ApplyView(const TabView& view) {
     generate_->setText(ToQString(view.generateText));
     generate_->setVisible(view.generateShown);
+    preview_->setVisible(view.generateShown);
+    commands_.at(CommandId::kPreview)->setEnabled(view.generateShown);
     PostResetMenu(view.resetMenu);
 }
 
@@ -296,6 +307,45 @@ void TWGenDlg::OnGenerate() {
         case TabPage::MainRelay:
         case TabPage::CustomMenu:
             break;
+    }
+}
+
+void TWGenDlg::OnPreview() {
+    if (generating_) {
+        return;
+    }
+    ProgramState& p = program_;
+    GenerationPreview preview;
+    switch (tabs_->activePage()) {
+        case TabPage::Controller: {
+            const ControllerGeneration page{.features = p.features,
+                                            .relay = p.relay,
+                                            .options = p.options,
+                                            .menu = p.menu,
+                                            .lastSketch = controllerSketch_,
+                                            .readMasks = {}};
+            GenerationContext context{services_, p.settings, p.arduino, {}};
+            preview = PreviewControllerSketch(page, context);
+            break;
+        }
+        case TabPage::Features:
+            preview = featuresPage_->Preview();
+            break;
+        case TabPage::Standard:
+            preview = stdPage_->Preview();
+            break;
+        case TabPage::Info:
+        case TabPage::MainRelay:
+        case TabPage::CustomMenu:
+            return;
+    }
+    // Nothing to show when the page's check refused (its message was shown).
+    if (preview.files.empty()) {
+        return;
+    }
+    PreviewDlg dialog(preview, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        OnGenerate();
     }
 }
 
@@ -443,8 +493,9 @@ void TWGenDlg::ReadInstalledHeader() {
 
 void TWGenDlg::OnSettings() {
     ProgramState& p = program_;
-    const bool ideFound = FindArduinoIde(p.arduino.paths.IdeFolder, services_.folders).has_value();
-    SettingsDlg dialog(p.settings, ideFound, services_.store, services_.prompter, this);
+    const std::string ideProgram =
+        FindArduinoIde(p.arduino.paths.IdeFolder, services_.folders).value_or("");
+    SettingsDlg dialog(p.settings, ideProgram, services_.store, services_.prompter, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -458,18 +509,25 @@ void TWGenDlg::OnSettings() {
         case RestartChoice::Now:
             PostClose();
             break;
-        case RestartChoice::Later: {
-            setWindowTitle(windowTitle() + ToQString(kRestartCaptionSuffix));
-            auto* restart = new QAction(QStringLiteral("Res&tart"), this);
-            restart->setObjectName(QString::number(CommandId::kRestart));
-            connect(restart, &QAction::triggered, this, &TWGenDlg::OnRestart);
-            QAction* separator = fileMenu_->insertSeparator(fileMenu_->actions().value(0));
-            fileMenu_->insertAction(separator, restart);
+        case RestartChoice::Later:
+            ShowRestartDue();
             break;
-        }
         case RestartChoice::None:
             break;
     }
+}
+
+void TWGenDlg::ShowRestartDue() {
+    // A second declined restart is still the one restart due: mark it once.
+    if (restartAction_) {
+        return;
+    }
+    setWindowTitle(windowTitle() + ToQString(kRestartCaptionSuffix));
+    restartAction_ = new QAction(QStringLiteral("Res&tart"), this);
+    restartAction_->setObjectName(QString::number(CommandId::kRestart));
+    connect(restartAction_, &QAction::triggered, this, &TWGenDlg::OnRestart);
+    QAction* separator = fileMenu_->insertSeparator(fileMenu_->actions().value(0));
+    fileMenu_->insertAction(separator, restartAction_);
 }
 
 void TWGenDlg::OnAbout() {

@@ -54,6 +54,8 @@ private:
 
     void OnPageChanged(TabPage oldPage, TabPage newPage);
     void OnGenerate();
+    // Pre&view...: the Generate of the page on display, shown before it writes.
+    void OnPreview();
     void GenerateController();
     void SaveFeaturesHeader();
     void GenerateStandard();
@@ -62,6 +64,8 @@ private:
     void ResetControllerPage(int command);
     void ResetRelayPage(int command);
     void OnSettings();
+    // The caption suffix and the File menu's "Res&tart" after a declined restart.
+    void ShowRestartDue();
     void OnAbout();
     void OnRestart();
     void OnPortal();
@@ -99,10 +103,12 @@ private:
     TWCustomMenuPage* customMenuPage_ = nullptr;
     TWStdPage* stdPage_ = nullptr;
     QPushButton* generate_ = nullptr;
+    QPushButton* preview_ = nullptr;
     QPushButton* launch_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QAction* resetAction_ = nullptr;
+    QAction* restartAction_ = nullptr;
     std::map<int, QAction*> commands_;
     std::map<int, QMenu*> resetMenus_;
 };

@@ -325,6 +325,14 @@ GenerationResult TWStdPage::Generate() {
     return result;
 }
 
+GenerationPreview TWStdPage::Preview() {
+    const StdPageFields fields = Fields();
+    GenerationContext context{services_, settings_, arduino_, {}};
+    GenerationPreview preview = PreviewStdSketch(fields, DisableBoxes(), config_, context);
+    FocusFailingNumber(fields);
+    return preview;
+}
+
 void TWStdPage::ResetToDefaults() {
     config_ = StdConfig{};
     ShowSettingsState();

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+#include "shell/GenerationPreview.h"
 #include "shell/GenerationResult.h"
 #include "stdlib/StdConfig.h"
 #include "stdlib/StdEnabling.h"
@@ -42,6 +43,11 @@ public:
     // the save policy says, then runs the launch step once. The window must
     // not run the launch step again.
     GenerationResult Generate();
+
+    // What Generate would write from the page as it is, beside the newest
+    // standard sketch; a number out of range is reported and its field
+    // focused, as Generate does. Nothing is written and the settings stay.
+    GenerationPreview Preview();
 
 public Q_SLOTS:
     // Reset > "All / Defaults".

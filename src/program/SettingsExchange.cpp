@@ -1,0 +1,85 @@
+#include "program/SettingsExchange.h"
+
+#include "shell/Generation.h"
+#include "shell/Prompter.h"
+#include "shell/SettingsStore.h"
+#include "shell/TextFile.h"
+
+namespace {
+
+// The changes a question lists; the rest are counted.
+constexpr std::size_t kListedChanges = 20;
+
+// One line a change, up to the limit, then how many more there are.
+std::string ChangeLines(const std::vector<SettingChange>& changes, std::size_t limit) {
+    std::string lines;
+    for (std::size_t i = 0; i < changes.size() && i < limit; ++i) {
+        lines += (i > 0 ? "\n" : "") + SettingChangeText(changes[i]);
+    }
+    if (changes.size() > limit) {
+        lines += "\n… and " + std::to_string(changes.size() - limit) + " more";
+    }
+    return lines;
+}
+
+}  // namespace
+
+bool ExportSettingsFile(std::string_view path, SettingsStore& store, SettingsExportCodec& codec,
+                        Prompter& prompter) {
+    const std::string reason = ReplaceTextFile(path, codec.Text(BuildSettingsExport(store)));
+    if (reason.empty()) {
+        return true;
+    }
+    prompter.Inform("Unable to export the settings:\n\n" + reason);
+    return false;
+}
+
+SettingsImportOutcome ImportSettingsFile(std::string_view path, SettingsStore& store,
+                                         SettingsExportCodec& codec, Prompter& prompter,
+                                         SettingsImportMode mode) {
+    const std::string file(path);
+    const DiskFile disk = ReadDiskFile(path);
+    std::string problem;
+    ExportParse parsed;
+    if (disk.state == DiskFile::State::Missing) {
+        problem = "There is no such file.";
+    } else if (disk.state == DiskFile::State::Unreadable) {
+        problem = disk.reason;
+    } else {
+        parsed = codec.Parse(disk.text);
+        problem = CheckSettingsImport(parsed);
+    }
+    if (!problem.empty()) {
+        prompter.Inform("The settings could not be imported from " + file + ":\n\n" + problem +
+                        "\n\nNothing was changed.");
+        return SettingsImportOutcome::Refused;
+    }
+    const std::vector<SettingChange> changes = SettingsImportChanges(parsed.content, store);
+    if (changes.empty()) {
+        prompter.Inform("The settings in " + file +
+                        " are those saved already; nothing was changed.");
+        return SettingsImportOutcome::Unchanged;
+    }
+    if (mode == SettingsImportMode::Ask &&
+        !prompter.Ask(
+            "Import these settings from " + file + "?\n\n" + ChangeLines(changes, kListedChanges),
+            MessageIcon::Question)) {
+        return SettingsImportOutcome::Declined;
+    }
+    SettingsBatch batch(store);
+    for (const SettingChange& change : changes) {
+        if (const int* number = std::get_if<int>(&change.after)) {
+            batch.WriteInt(change.section, change.name, *number);
+        } else {
+            batch.WriteString(change.section, change.name, std::get<std::string>(change.after));
+        }
+    }
+    if (!batch.End()) {
+        prompter.Inform(kSettingsNotSaved);
+        return SettingsImportOutcome::NotSaved;
+    }
+    if (mode == SettingsImportMode::Tell) {
+        prompter.Inform("Imported from " + file + ":\n\n" + ChangeLines(changes, changes.size()));
+    }
+    return SettingsImportOutcome::Imported;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "program/SettingsExport.h"
+
+class Prompter;
+class SettingsStore;
+
+// Turns an export into its file's text and back (the program's is JSON).
+class SettingsExportCodec {
+public:
+    virtual ~SettingsExportCodec() = default;
+
+    virtual std::string Text(const SettingsExport& content) = 0;
+    virtual ExportParse Parse(std::string_view text) = 0;
+};
+
+// "Export Settings": the export's text written to the file through a
+// temporary file that replaces it once complete. False after the failure has
+// been shown.
+bool ExportSettingsFile(std::string_view path, SettingsStore& store, SettingsExportCodec& codec,
+                        Prompter& prompter);
+
+// Whether an import asks before it writes (the window) or tells what it
+// wrote (a headless run).
+enum class SettingsImportMode { Ask, Tell };
+
+enum class SettingsImportOutcome {
+    Imported,
+    Unchanged,  // the file holds what is stored already
+    Declined,   // the user answered No
+    Refused,    // not an export, a newer format or a bad value; nothing written
+    NotSaved,   // the store could not keep the values
+};
+
+// "Import Settings": reads the file, refuses it with a message naming the
+// problem, else shows the changes (section and value, old → new) and, asked
+// or told by the mode, writes them all in one batch. The store is unchanged
+// unless Imported.
+SettingsImportOutcome ImportSettingsFile(std::string_view path, SettingsStore& store,
+                                         SettingsExportCodec& codec, Prompter& prompter,
+                                         SettingsImportMode mode);

@@ -1,0 +1,127 @@
+#include "program/SettingsExchange.h"
+
+#include <gtest/gtest.h>
+
+#include "adapters/JsonSettingsExportCodec.h"
+#include "support/MemorySettingsStore.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class SettingsExchangeTest : public ::testing::Test {
+protected:
+    SettingsImportOutcome Import(const std::string& path,
+                                 SettingsImportMode mode = SettingsImportMode::Ask) {
+        return ImportSettingsFile(path, store, codec, prompter, mode);
+    }
+
+    std::string Export(const std::vector<std::pair<std::string, int>>& relay) {
+        MemorySettingsStore other;
+        for (const auto& [name, value] : relay) {
+            other.WriteInt("Main Relay", name, value);
+        }
+        const std::string path = folder / "export.json";
+        EXPECT_TRUE(ExportSettingsFile(path, other, codec, prompter));
+        return path;
+    }
+
+    TempDir folder;
+    MemorySettingsStore store;
+    ScriptedPrompter prompter;
+    JsonSettingsExportCodec codec;
+};
+
+TEST_F(SettingsExchangeTest, AsksWithTheChangesThenWritesThem) {
+    store.WriteInt("Main Relay", "Port2", 336);
+    const std::string path = Export({{"Port2", 337}, {"Port3", 335}});
+    prompter.ExpectQuestion(
+        "Import these settings from " + path +
+            "?\n\nMain Relay / Port2: 336 → 337\nMain Relay / Port3: (none) → 335",
+        true);
+    EXPECT_EQ(Import(path), SettingsImportOutcome::Imported);
+    EXPECT_EQ(store.ReadInt("Main Relay", "Port2", 0), 337);
+    EXPECT_EQ(store.ReadInt("Main Relay", "Port3", 0), 335);
+    EXPECT_TRUE(prompter.messages().empty());
+
+    EXPECT_EQ(Import(path), SettingsImportOutcome::Unchanged);
+    EXPECT_EQ(prompter.messages(),
+              std::vector<std::string>{"The settings in " + path +
+                                       " are those saved already; nothing was changed."});
+}
+
+TEST_F(SettingsExchangeTest, NoLeavesTheStoreAsItWas) {
+    const std::string path = Export({{"Port2", 337}});
+    prompter.ExpectQuestion(
+        "Import these settings from " + path + "?\n\nMain Relay / Port2: (none) → 337", false);
+    EXPECT_EQ(Import(path), SettingsImportOutcome::Declined);
+    EXPECT_FALSE(store.written());
+}
+
+TEST_F(SettingsExchangeTest, ALongListIsCutInTheQuestionAndToldWhole) {
+    MemorySettingsStore other;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 25; ++i) {
+        const std::string name = (i < 10 ? "v0" : "v") + std::to_string(i);
+        other.WriteInt("Future", name, i);
+        lines.push_back("Future / " + name + ": (none) → " + std::to_string(i));
+    }
+    const std::string path = folder / "export.json";
+    ASSERT_TRUE(ExportSettingsFile(path, other, codec, prompter));
+    std::string listed;
+    std::string all;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        (i < 20 ? listed : all) += (i > 0 ? "\n" : "") + lines[i];
+    }
+    all = listed + all;
+    prompter.ExpectQuestion(
+        "Import these settings from " + path + "?\n\n" + listed + "\n… and 5 more", false);
+    EXPECT_EQ(Import(path), SettingsImportOutcome::Declined);
+
+    EXPECT_EQ(Import(path, SettingsImportMode::Tell), SettingsImportOutcome::Imported);
+    EXPECT_EQ(prompter.messages(),
+              std::vector<std::string>{"Imported from " + path + ":\n\n" + all});
+    EXPECT_EQ(store.ReadInt("Future", "v24", -1), 24);
+}
+
+TEST_F(SettingsExchangeTest, RefusalsNameTheProblemAndWriteNothing) {
+    struct Refused {
+        std::string file;
+        std::string text;
+        std::string problem;
+    };
+    const Refused cases[] = {
+        {"array.json", "[]", "It is not a TWGen settings export: it holds a list, not an object."},
+        {"truncated.json", R"({"format": "TWGen settings", "formatVersion": 1, "sec)",
+         "It is not JSON text (it stops making sense at byte 54)."},
+        {"range.json",
+         R"({"format": "TWGen settings", "formatVersion": 1, "sections": {"Main Relay": {"Port2": 337, "Delay2": 0}}})",
+         "\"Main Relay\" / \"Delay2\" holds 0, out of its range (at least 1)."},
+        {"huge.json", std::string(4 * 1024 * 1024 + 1, ' '),
+         "Cannot read " + (folder / "huge.json") + ": it is larger than 4194304 bytes."},
+    };
+    for (const Refused& c : cases) {
+        const std::string path = folder / c.file;
+        WriteFile(path, c.text);
+        EXPECT_EQ(Import(path), SettingsImportOutcome::Refused) << c.file;
+        EXPECT_EQ(prompter.messages().back(), "The settings could not be imported from " + path +
+                                                  ":\n\n" + c.problem + "\n\nNothing was changed.");
+    }
+    EXPECT_EQ(Import(folder / "missing.json"), SettingsImportOutcome::Refused);
+    EXPECT_NE(prompter.messages().back().find("There is no such file."), std::string::npos);
+    EXPECT_FALSE(store.written());
+}
+
+TEST_F(SettingsExchangeTest, AnExportThatCannotBeWrittenLeavesNoFile) {
+    WriteFile(folder / "file", "a file, not a folder");
+    EXPECT_FALSE(ExportSettingsFile(folder / "file/export.json", store, codec, prompter));
+    EXPECT_EQ(prompter.messages(),
+              std::vector<std::string>{"Unable to export the settings:\n\nCannot write " +
+                                       (folder / "file/export.json") + ": Not a directory."});
+    EXPECT_FALSE(ExportSettingsFile(folder.path(), store, codec, prompter));
+    EXPECT_EQ(prompter.messages().back(), "Unable to export the settings:\n\nCannot write " +
+                                              folder.path() + ": Is a directory.");
+    EXPECT_EQ(FolderContents(folder.path()).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/Prompter.h"
+
+// Boxes for a run nobody watches: every text is kept, every question is
+// answered No and no file is chosen. The scenes rendered put no box up, so
+// any text kept means a scene went wrong.
+class QuietPrompter : public Prompter {
+public:
+    void Show(std::string_view text, MessageIcon icon) override;
+    bool Ask(std::string_view question, MessageIcon icon) override;
+    std::optional<std::string> ChooseFileToOpen(const FileOpenRequest& request) override;
+
+    const std::vector<std::string>& texts() const { return texts_; }
+
+private:
+    std::vector<std::string> texts_;
+};

@@ -1,0 +1,23 @@
+#include "ScreenshotSerialPorts.h"
+
+std::optional<std::vector<std::string>> ScreenshotSerialPorts::ListDevices() {
+    return std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyACM0"};
+}
+
+SerialExchange ScreenshotSerialPorts::Exchange(const std::string& device, int baud,
+                                               std::span<const std::uint8_t>, std::size_t) {
+    SerialExchange exchange;
+    exchange.outcome = SerialExchange::Outcome::Exchanged;
+    if (device == "/dev/ttyACM0" && baud == 115200) {
+        // The bootloader's reply to a sync request.
+        exchange.reply = {0x14, 0x10};
+    } else if (device == "/dev/ttyUSB0") {
+        exchange.outcome = SerialExchange::Outcome::PermissionDenied;
+        exchange.group = "dialout";
+    }
+    return exchange;
+}
+
+std::vector<PortHolder> ScreenshotSerialPorts::Holders(const std::string&) {
+    return {};
+}

@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,10 +61,8 @@ ProcessRun RunProcess(const std::vector<std::string>& arguments,
         ::kill(child, SIGKILL);
     }
     int status = 0;
-    rusage usage{};
-    const pid_t waited = ::wait4(child, &status, 0, &usage);
+    const pid_t waited = ::waitpid(child, &status, 0);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.ok = ended && waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024;
     return run;
 }

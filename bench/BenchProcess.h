@@ -7,7 +7,6 @@
 struct ProcessRun {
     bool ok = false;     // exited with 0 before the time limit
     double seconds = 0;  // from its start to its end
-    double peakMiB = 0;  // its largest resident set
 };
 
 // Runs the program (arguments[0], a path) with exactly the given environment

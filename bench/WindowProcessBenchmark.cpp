@@ -4,8 +4,8 @@
 // size and number of tabs) with nothing on its pages.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +17,12 @@
 
 namespace {
 
+// What a window printed when it ended after its first frame.
+struct Frame {
+    std::vector<std::string> size;  // width, height and number of tabs
+    long long peakKibibytes = 0;
+};
+
 // A home of its own (no settings file, no session bus) whose programs draw
 // on the screen and end after their first frame.
 class WindowHome {
@@ -25,23 +31,25 @@ public:
         ::mkdir(runtime_.c_str(), 0700);
     }
 
-    ProcessRun Run(const std::vector<std::string>& arguments) const {
-        return RunProcess(arguments, environment_, output());
-    }
-
-    // What the last run printed.
-    std::string Printed() const {
-        std::ifstream in(output());
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+    // One run, and what its window printed into frame; not ok when it printed
+    // no frame.
+    ProcessRun Run(const std::vector<std::string>& arguments, Frame& frame) const {
+        ProcessRun run = RunProcess(arguments, environment_, output_);
+        std::ifstream printed(output_);
+        frame = Frame{};
+        std::string value;
+        for (int i = 0; i < 3 && printed >> value; ++i) {
+            frame.size.push_back(value);
+        }
+        printed >> frame.peakKibibytes;
+        run.ok = run.ok && frame.size.size() == 3 && frame.peakKibibytes > 0;
+        return run;
     }
 
 private:
-    std::string output() const { return folder_.path() + "/output.txt"; }
-
     BenchFolder folder_;
     std::string display_;
+    std::string output_ = folder_.path() + "/output.txt";
     std::string runtime_ = folder_.path() + "/run";
     std::vector<std::string> environment_{"HOME=" + folder_.path(),
                                           "XDG_CONFIG_HOME=" + folder_.path() + "/.config",
@@ -56,7 +64,9 @@ private:
 
 // Runs alternate, so both programs meet the same machine; the reported time
 // is the window's. One run of each comes first, so that neither pays for
-// caches the other filled.
+// caches the other filled. The peak memory is each program's own (VmHWM, as
+// a child's rusage would also count the benchmark's memory it was started
+// from).
 void WindowFirstFrame(benchmark::State& state) {
     const VirtualScreen screen;
     if (screen.display().empty()) {
@@ -66,33 +76,30 @@ void WindowFirstFrame(benchmark::State& state) {
     const WindowHome twgenHome(screen);
     const WindowHome baselineHome(screen);
     const std::vector<std::string> twgen{TWGEN_EXECUTABLE};
-    if (!twgenHome.Run(twgen).ok) {
+    Frame frame;
+    if (!twgenHome.Run(twgen, frame).ok) {
         state.SkipWithError("the window did not show");
         return;
     }
-    // The window's width, height and number of tabs.
     std::vector<std::string> baseline{TWGEN_WINDOW_BASELINE};
-    std::istringstream frame(twgenHome.Printed());
-    for (std::string value; frame >> value;) {
-        baseline.push_back(value);
-    }
-    if (baseline.size() != 4 || !baselineHome.Run(baseline).ok) {
+    baseline.insert(baseline.end(), frame.size.begin(), frame.size.end());
+    if (!baselineHome.Run(baseline, frame).ok) {
         state.SkipWithError("the baseline window did not show");
         return;
     }
     double twgenSeconds = 0;
     double baselineSeconds = 0;
-    double twgenPeak = 0;
-    double baselinePeak = 0;
+    long long twgenPeak = 0;
+    long long baselinePeak = 0;
     bool ok = true;
     for (auto _ : state) {
-        const ProcessRun run = twgenHome.Run(twgen);
-        const ProcessRun base = baselineHome.Run(baseline);
+        const ProcessRun run = twgenHome.Run(twgen, frame);
+        twgenPeak = std::max(twgenPeak, frame.peakKibibytes);
+        const ProcessRun base = baselineHome.Run(baseline, frame);
+        baselinePeak = std::max(baselinePeak, frame.peakKibibytes);
         ok = ok && run.ok && base.ok;
         twgenSeconds += run.seconds;
         baselineSeconds += base.seconds;
-        twgenPeak = std::max(twgenPeak, run.peakMiB);
-        baselinePeak = std::max(baselinePeak, base.peakMiB);
         state.SetIterationTime(run.seconds);
     }
     if (!ok) {
@@ -103,9 +110,10 @@ void WindowFirstFrame(benchmark::State& state) {
     state.counters["baseline_ms"] = baselineSeconds * 1000 / runs;
     state.counters["twgen_ms"] = twgenSeconds * 1000 / runs;
     state.counters["ratio"] = twgenSeconds / baselineSeconds;
-    state.counters["baseline_MiB"] = baselinePeak;
-    state.counters["twgen_MiB"] = twgenPeak;
-    state.counters["peak_ratio"] = twgenPeak / baselinePeak;
+    state.counters["baseline_MiB"] = static_cast<double>(baselinePeak) / 1024;
+    state.counters["twgen_MiB"] = static_cast<double>(twgenPeak) / 1024;
+    state.counters["peak_ratio"] =
+        static_cast<double>(twgenPeak) / static_cast<double>(baselinePeak);
     state.SetLabel("ratio and peak_ratio target <= 1.2");
 }
 BENCHMARK(WindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AgainstBaseline.h"
 #include "BenchFolder.h"
 #include "BenchProcess.h"
 
@@ -45,8 +46,7 @@ std::string ReadAll(const std::string& path) {
 
 // The whole twgen --generate controller process against the baseline, a plain
 // program that writes the same bytes to the same files of a home of its own
-// (one home each, so that neither replaces the other's files). Runs
-// alternate, so both meet the same machine; the reported time is twgen's.
+// (one home each, so that neither replaces the other's files).
 void HeadlessControllerProcess(benchmark::State& state) {
     const BenchHome twgenHome;
     const BenchHome baselineHome;
@@ -72,26 +72,14 @@ void HeadlessControllerProcess(benchmark::State& state) {
         state.SkipWithError("the baseline failed");
         return;
     }
-    double twgenSeconds = 0;
-    double baselineSeconds = 0;
-    bool ok = true;
+    AgainstBaseline runs;
     for (auto _ : state) {
         const ProcessRun run = twgenHome.Run(twgen, twgenOutput);
-        const ProcessRun base = baselineHome.Run(baseline, baselineOutput);
-        ok = ok && run.ok && base.ok;
-        twgenSeconds += run.seconds;
-        baselineSeconds += base.seconds;
-        state.SetIterationTime(run.seconds);
+        runs.Add(state, run, baselineHome.Run(baseline, baselineOutput));
     }
-    if (!ok) {
-        state.SkipWithError("a run failed");
-        return;
+    if (runs.Report(state)) {
+        state.SetLabel("ratio target <= 1.3");
     }
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["baseline_ms"] = baselineSeconds * 1000 / runs;
-    state.counters["twgen_ms"] = twgenSeconds * 1000 / runs;
-    state.counters["ratio"] = twgenSeconds / baselineSeconds;
-    state.SetLabel("ratio target <= 1.3");
 }
 BENCHMARK(HeadlessControllerProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
 

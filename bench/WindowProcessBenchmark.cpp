@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AgainstBaseline.h"
 #include "BenchFolder.h"
 #include "BenchProcess.h"
 #include "VirtualScreen.h"
@@ -62,9 +63,8 @@ private:
                                           "TWGEN_EXIT_AFTER_FIRST_FRAME=1"};
 };
 
-// Runs alternate, so both programs meet the same machine; the reported time
-// is the window's. One run of each comes first, so that neither pays for
-// caches the other filled. The peak memory is each program's own (VmHWM, as
+// One run of each comes first, so that neither pays for caches the other
+// filled. The peak memory is each program's own (VmHWM, as
 // a child's rusage would also count the benchmark's memory it was started
 // from).
 void WindowFirstFrame(benchmark::State& state) {
@@ -87,29 +87,19 @@ void WindowFirstFrame(benchmark::State& state) {
         state.SkipWithError("the baseline window did not show");
         return;
     }
-    double twgenSeconds = 0;
-    double baselineSeconds = 0;
+    AgainstBaseline runs;
     long long twgenPeak = 0;
     long long baselinePeak = 0;
-    bool ok = true;
     for (auto _ : state) {
         const ProcessRun run = twgenHome.Run(twgen, frame);
         twgenPeak = std::max(twgenPeak, frame.peakKibibytes);
         const ProcessRun base = baselineHome.Run(baseline, frame);
         baselinePeak = std::max(baselinePeak, frame.peakKibibytes);
-        ok = ok && run.ok && base.ok;
-        twgenSeconds += run.seconds;
-        baselineSeconds += base.seconds;
-        state.SetIterationTime(run.seconds);
+        runs.Add(state, run, base);
     }
-    if (!ok) {
-        state.SkipWithError("a run failed");
+    if (!runs.Report(state)) {
         return;
     }
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["baseline_ms"] = baselineSeconds * 1000 / runs;
-    state.counters["twgen_ms"] = twgenSeconds * 1000 / runs;
-    state.counters["ratio"] = twgenSeconds / baselineSeconds;
     state.counters["baseline_MiB"] = static_cast<double>(baselinePeak) / 1024;
     state.counters["twgen_MiB"] = static_cast<double>(twgenPeak) / 1024;
     state.counters["peak_ratio"] =

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "cli/HeadlessPrompter.h"
 #include "cli/HeadlessRun.h"
 #include "cli/HeadlessSettings.h"
+#include "platform/DesktopKeyStore.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/PosixProcessLauncher.h"
 #include "platform/PosixSerialPorts.h"
@@ -95,7 +97,9 @@ int main(int argc, char** argv) {
     SystemClock clock;
     PosixProcessLauncher launcher;
     XdgSystemFolders folders;
-    SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
+    // Reads the key wherever it is; only sealing a secret moves it.
+    SodiumSecretProtector secrets(
+        std::make_unique<DesktopKeyStore>(SodiumSecretProtector::DefaultPath()));
 #ifdef TWGEN_GUI
     if (window) {
         return windowModule->RunWindow(argc, argv, line.params,

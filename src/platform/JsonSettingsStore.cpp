@@ -1,7 +1,6 @@
 #include "platform/JsonSettingsStore.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +10,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/AdvisoryLock.h"
 #include "platform/HomeFolder.h"
 #include "platform/PrivateFolder.h"
 #include "platform/RegularFile.h"
@@ -34,27 +34,10 @@ constexpr std::string_view kTemporarySuffix = ".XXXXXX";
 // A temporary file left this long by a writer that died is removed.
 constexpr auto kStaleAge = std::chrono::minutes(1);
 
-// Holds the store's advisory lock for as long as it lives.
-class StoreLock {
-public:
-    explicit StoreLock(const std::string& path)
-        : fd_(::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        if (fd_ >= 0) {
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
-        }
-    }
-    ~StoreLock() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    StoreLock(const StoreLock&) = delete;
-    StoreLock& operator=(const StoreLock&) = delete;
-
-private:
-    int fd_;
-};
+// The store's lock file, opened (and made when missing) to be locked.
+int OpenStoreLock(const std::string& path) {
+    return ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+}
 
 bool IsTemporaryName(const std::string& name, const std::string& storeName) {
     if (name.size() != storeName.size() + kTemporarySuffix.size() || !name.starts_with(storeName) ||
@@ -214,7 +197,7 @@ bool JsonSettingsStore::Flush() {
     if (!EnsurePrivateFolder(fs::path(path_).parent_path())) {
         return false;
     }
-    StoreLock lock(path_);
+    const AdvisoryLock lock(OpenStoreLock(path_));
     RemoveStaleTemporaries(path_);
     Load();
     for (const Pending& write : pending) {
@@ -239,7 +222,7 @@ bool JsonSettingsStore::ClearAll() {
         return false;
     }
     pending_.clear();
-    StoreLock lock(path_);
+    const AdvisoryLock lock(OpenStoreLock(path_));
     RemoveStaleTemporaries(path_);
     *document_ = SettingsDocument();
     std::error_code error;

@@ -1,18 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/KeyStore.h"
 #include "shell/SecretProtector.h"
 
-// Protects secrets with a random per-user key kept in a private file (0600):
-// a magic and a format version, then the key. It is created the first time a
-// secret is protected; a file there that is no such key (damaged, replaced)
-// opens nothing and is set aside when a secret is next protected, so the
-// secrets can be set again. The stored form is a marker followed by the
-// base64 of nonce and sealed secret.
+// Protects secrets with a random per-user key from a key store. The stored
+// form is a marker followed by the base64 of nonce and sealed secret.
 class SodiumSecretProtector : public SecretProtector {
 public:
+    explicit SodiumSecretProtector(std::unique_ptr<KeyStore> keys);
+    // The key in the private key file alone (KeyFileStore).
     explicit SodiumSecretProtector(std::string keyPath);
 
     // $XDG_CONFIG_HOME/Brackwater/TWGen.key, or under ~/.config when that is unset.
@@ -23,5 +23,5 @@ public:
     bool IsProtected(std::string_view stored) const override;
 
 private:
-    std::string keyPath_;
+    std::unique_ptr<KeyStore> keys_;
 };

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QTest>
 
-// Prepares a window test run: a home, configuration folder and program search
-// path of its own under a fresh temporary root (so no test touches the real
-// user's files), the offscreen platform unless one is set, and test-double
-// failures reported to Qt Test. Returns the root; RemoveUiTestRoot ends it.
+// Prepares a window test run: a home, configuration folder, runtime folder and
+// program search path of its own under a fresh temporary root and no session
+// bus (so no test touches the real user's files or session), the offscreen platform unless one is
+// set, and test-double failures reported to Qt Test. Returns the root; RemoveUiTestRoot ends it.
 std::string PrepareUiTestRun();
 void RemoveUiTestRoot(const std::string& root);
 

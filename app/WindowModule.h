@@ -12,9 +12,8 @@ int twgen_run_window(int& argc, char** argv, const CmdLineParams& params,
 }
 
 // The window, built as a module of its own and loaded only when the window is
-// to open, so that a headless run never loads the toolkit. The module is found
-// beside the program, or in its library folder once installed, and stays
-// loaded until the program ends.
+// to open, so that a headless run never loads the toolkit (found as
+// LoadProgramModule finds a module).
 class WindowModule {
 public:
     WindowModule();

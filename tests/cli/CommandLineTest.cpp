@@ -89,7 +89,9 @@ TEST_F(TwgenProgram, WindowWithoutADisplaySaysWhyInOneLine) {
     EXPECT_FALSE(std::filesystem::exists(home / ".config/Brackwater"));
 }
 
-TEST_F(TwgenProgram, HeadlessRunLoadsNoToolkitLibrary) {
+// Neither the window's toolkit nor the Secret Service's libraries are loaded
+// by a run that needs neither.
+TEST_F(TwgenProgram, HeadlessRunLoadsNoToolkitOrSecretServiceLibrary) {
     // The loader names every library it starts.
     const ProgramResult result = RunProgram(
         TWGEN_EXECUTABLE, {"--generate", "features"},
@@ -97,6 +99,8 @@ TEST_F(TwgenProgram, HeadlessRunLoadsNoToolkitLibrary) {
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.err.find("calling init: "), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find("libQt6"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("libsecret"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("libglib"), std::string::npos) << result.err;
 }
 
 TEST_F(TwgenProgram, WindowThatCannotBeLoadedSaysWhyInOneLine) {
@@ -107,8 +111,9 @@ TEST_F(TwgenProgram, WindowThatCannotBeLoadedSaysWhyInOneLine) {
     const std::string alone = home / "bin/twgen";
     std::filesystem::create_directories(home / "bin");
     std::filesystem::copy_file(TWGEN_EXECUTABLE, alone);
-    const ProgramResult result =
-        RunProgram(alone, {}, {{"HOME", home.path()}, {"XDG_CONFIG_HOME", home / ".config"}});
+    const ProgramResult result = RunProgram(
+        alone, {},
+        {{"HOME", home.path()}, {"XDG_CONFIG_HOME", home / ".config"}, {"LD_LIBRARY_PATH", ""}});
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.err.starts_with("twgen: cannot load the window (")) << result.err;
     EXPECT_NE(result.err.find("twgen-window.so"), std::string::npos) << result.err;

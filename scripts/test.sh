@@ -44,7 +44,11 @@ packing=$(cd build/ci && cpack -G DEB -B "$stage/package" 2>&1) || { echo "$pack
 package=$(echo "$stage"/package/twgen_*.deb)
 [[ $(dpkg-deb -f "$package" Depends) == *libsodium* ]] || { echo "no computed dependencies"; exit 1; }
 [[ $(dpkg-deb -c "$package") == *" ./usr/bin/twgen"* ]] || { echo "twgen not in $package"; exit 1; }
-[[ $(dpkg-deb -c "$package") == *" ./usr/lib/twgen/twgen-window.so"* ]] ||
-    { echo "the window module not in $package"; exit 1; }
-[[ $(dpkg-deb -f "$package" Depends) == *libqt6widgets6* ]] || { echo "no Qt dependency"; exit 1; }
+for module in twgen-window.so twgen-secret-service.so; do
+    [[ $(dpkg-deb -c "$package") == *" ./usr/lib/twgen/$module"* ]] ||
+        { echo "$module not in $package"; exit 1; }
+done
+for dependency in libqt6widgets6 libsecret-1-0; do
+    [[ $(dpkg-deb -f "$package" Depends) == *$dependency* ]] || { echo "no $dependency"; exit 1; }
+done
 rm -rf "$stage"

@@ -167,6 +167,9 @@ TEST_F(FindControllerProgram, CtrlCStopsAfterTheAttemptUnderWay) {
         err.append(buffer, static_cast<std::size_t>(count));
     }
     ASSERT_EQ(err, "Testing " + first.name() + " ...\n");
+    // The status line comes before the check for a stop, so a Ctrl-C now
+    // could still come before the attempt: wait until the port is opened.
+    EXPECT_TRUE(first.WaitUntilOpened()) << "the first attempt began";
     ::kill(child, SIGINT);
     for (ssize_t count; (count = ::read(errPipe[0], buffer, sizeof buffer)) > 0;) {
         err.append(buffer, static_cast<std::size_t>(count));

@@ -85,6 +85,11 @@ std::vector<int> BootloaderStandIn::requests() const {
     return requests_;
 }
 
+bool BootloaderStandIn::WaitUntilOpened(std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [this] { return opens_ > 0; });
+}
+
 bool BootloaderStandIn::WaitUntilClosed(std::chrono::milliseconds timeout) const {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, timeout, [this] { return opens_ > 0 && openNow_ == 0; });

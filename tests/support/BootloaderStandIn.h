@@ -40,6 +40,9 @@ public:
 
     // The baud of each request received, in order.
     std::vector<int> requests() const;
+    // Waits until the slave has been opened, that is until an attempt is under
+    // way; false when that did not happen in time.
+    bool WaitUntilOpened(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     // Waits until no one has the slave open; false when that did not happen in time.
     bool WaitUntilClosed(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 

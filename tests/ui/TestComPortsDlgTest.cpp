@@ -147,6 +147,9 @@ private Q_SLOTS:
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.show();
         QTRY_COMPARE(StatusOf(dialog), QString::fromStdString("Testing " + last.name() + " ..."));
+        // The status comes before the check for a stop: Cancel only once the
+        // last port's attempt is under way.
+        QVERIFY(last.WaitUntilOpened());
         QTest::mouseClick(CancelOf(dialog), Qt::LeftButton);
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));

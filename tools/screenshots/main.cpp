@@ -131,7 +131,9 @@ void RenderDevelopmentWindow(Services& services, Camera& camera) {
     ShowTab(window, 4);
     camera.Take(window, "custom-menu.png");
 
-    SettingsDlg settings(program.settings, program.arduino.ideProgram, services.store,
+    // The IDE as a user's home would show it, not the temporary home's path.
+    SettingsDlg settings(program.settings,
+                         "/home/aquarist/.local/opt/Tidewarden Controller/arduino", services.store,
                          services.prompter, &window);
     camera.Take(settings, "settings.png");
     TWInternalMemoryPage memory(program.settings, program.arduino, program.options,

@@ -1,5 +1,6 @@
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,15 +18,28 @@
 #include "platform/XdgSystemFolders.h"
 #include "shell/ProgramVersion.h"
 #ifdef TWGEN_GUI
-#include "shell/ui/RunWindow.h"
+#include "WindowModule.h"
 #endif
 
 namespace {
 
-// Whether the window can be tried; says why not in one line otherwise.
-bool WindowPossible() {
 #ifdef TWGEN_GUI
-    if (DisplayConfigured()) {
+using Window = std::optional<WindowModule>;
+#else
+struct Window {};
+#endif
+
+// Whether the window can be tried, its module loaded into window; says why
+// not in one line otherwise.
+bool WindowPossible([[maybe_unused]] Window& window) {
+#ifdef TWGEN_GUI
+    window.emplace();
+    if (!window->loaded()) {
+        std::cerr << "twgen: cannot load the window (" << window->error()
+                  << "); use --generate KIND (see 'twgen --help').\n";
+        return false;
+    }
+    if (window->DisplayConfigured()) {
         return true;
     }
     std::cerr << "twgen: no display to open the window on (DISPLAY, WAYLAND_DISPLAY and "
@@ -39,6 +53,7 @@ bool WindowPossible() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Window windowModule;
     const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
         case CommandLine::Action::Help:
@@ -51,7 +66,7 @@ int main(int argc, char** argv) {
             std::cerr << "twgen: " << line.error << "\nTry 'twgen --help'.\n";
             return 2;
         case CommandLine::Action::Window:
-            if (!WindowPossible()) {
+            if (!WindowPossible(windowModule)) {
                 return 1;
             }
             break;
@@ -87,8 +102,8 @@ int main(int argc, char** argv) {
         std::make_unique<DesktopKeyStore>(SodiumSecretProtector::DefaultPath()));
 #ifdef TWGEN_GUI
     if (window) {
-        return RunWindow(argc, argv, line.params,
-                         {store, clock, launcher, folders, secrets, serial});
+        return windowModule->RunWindow(argc, argv, line.params,
+                                       {store, clock, launcher, folders, secrets, serial});
     }
 #endif
     Services services{store, prompter, clock, launcher, folders, secrets, serial};

@@ -1,10 +1,5 @@
 // The whole headless run, twgen --generate controller as a process, against a
 // plain C++ program that writes the same bytes to the same files.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,7 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AgainstBaseline.h"
 #include "BenchFolder.h"
+#include "BenchProcess.h"
 
 namespace {
 
@@ -28,32 +25,9 @@ public:
         return folder_.path() + "/" + std::string(name);
     }
 
-    // Runs the program with its standard output in the file output; true when
-    // it exited with 0.
-    bool Run(const std::vector<std::string>& arguments, const std::string& output) const {
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (const std::string& variable : environment_) {
-            envp.push_back(const_cast<char*>(variable.c_str()));
-        }
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        pid_t child = 0;
-        const int failed =
-            posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed) {
-            return false;
-        }
-        int status = 0;
-        return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // Runs the program with its standard output in the file output.
+    ProcessRun Run(const std::vector<std::string>& arguments, const std::string& output) const {
+        return RunProcess(arguments, environment_, output);
     }
 
 private:
@@ -70,25 +44,16 @@ std::string ReadAll(const std::string& path) {
     return bytes.str();
 }
 
-// Seconds one run takes.
-double TimedRun(const BenchHome& home, const std::vector<std::string>& arguments,
-                const std::string& output, bool& ok) {
-    const auto start = std::chrono::steady_clock::now();
-    ok = home.Run(arguments, output) && ok;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The whole twgen --generate controller process against the baseline, a plain
 // program that writes the same bytes to the same files of a home of its own
-// (one home each, so that neither replaces the other's files). Runs
-// alternate, so both meet the same machine; the reported time is twgen's.
+// (one home each, so that neither replaces the other's files).
 void HeadlessControllerProcess(benchmark::State& state) {
     const BenchHome twgenHome;
     const BenchHome baselineHome;
     const std::string twgenOutput = twgenHome.Path("written.txt");
     const std::string baselineOutput = baselineHome.Path("written.txt");
     const std::vector<std::string> twgen{TWGEN_EXECUTABLE, "--generate", "controller"};
-    if (!twgenHome.Run(twgen, twgenOutput)) {
+    if (!twgenHome.Run(twgen, twgenOutput).ok) {
         state.SkipWithError("twgen --generate controller failed");
         return;
     }
@@ -103,28 +68,18 @@ void HeadlessControllerProcess(benchmark::State& state) {
         baseline.push_back(baselineHome.Path(fs::relative(path, twgenHome.Path("")).string()));
         baseline.push_back(copy);
     }
-    if (copies == 0 || !baselineHome.Run(baseline, baselineOutput)) {
+    if (copies == 0 || !baselineHome.Run(baseline, baselineOutput).ok) {
         state.SkipWithError("the baseline failed");
         return;
     }
-    double twgenSeconds = 0;
-    double baselineSeconds = 0;
-    bool ok = true;
+    AgainstBaseline runs;
     for (auto _ : state) {
-        const double seconds = TimedRun(twgenHome, twgen, twgenOutput, ok);
-        baselineSeconds += TimedRun(baselineHome, baseline, baselineOutput, ok);
-        twgenSeconds += seconds;
-        state.SetIterationTime(seconds);
+        const ProcessRun run = twgenHome.Run(twgen, twgenOutput);
+        runs.Add(state, run, baselineHome.Run(baseline, baselineOutput));
     }
-    if (!ok) {
-        state.SkipWithError("a run failed");
-        return;
+    if (runs.Report(state)) {
+        state.SetLabel("ratio target <= 1.3");
     }
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["baseline_ms"] = baselineSeconds * 1000 / runs;
-    state.counters["twgen_ms"] = twgenSeconds * 1000 / runs;
-    state.counters["ratio"] = twgenSeconds / baselineSeconds;
-    state.SetLabel("ratio target <= 1.3");
 }
 BENCHMARK(HeadlessControllerProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
 

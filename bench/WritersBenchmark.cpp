@@ -69,7 +69,7 @@ void FeaturesHeaderWrite(benchmark::State& state) {
     WriterBench bench;
     FeatureSet features;
     WriteEachIteration(state, bench, [&] {
-        return WriteFeaturesHeader(features, bench.libraries, bench.clock, bench.prompter);
+        return WriteFeaturesHeader(features, bench.libraries, bench.clock, bench.prompter).written;
     });
 }
 
@@ -98,7 +98,7 @@ void StandardSketchWrite(benchmark::State& state) {
 void FeaturesHeaderRead(benchmark::State& state) {
     WriterBench bench;
     FeatureSet written;
-    if (!WriteFeaturesHeader(written, bench.libraries, bench.clock, bench.prompter)) {
+    if (!WriteFeaturesHeader(written, bench.libraries, bench.clock, bench.prompter).written) {
         bench.Fail(state);
         return;
     }

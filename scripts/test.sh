@@ -30,6 +30,9 @@ echo "== installed files and Debian package"
 stage=$(mktemp -d)
 cmake --install build/ci --prefix "$stage/root" >/dev/null
 "$stage/root/bin/twgen" --version >/dev/null
+# The installed program finds its window module: without a display it says so.
+window=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$stage/root/bin/twgen" 2>&1 || true)
+[[ $window == *"no display to open the window on"* ]] || { echo "$window"; exit 1; }
 desktop-file-validate "$stage"/root/share/applications/*.desktop
 appstreamcli validate --no-net "$stage"/root/share/metainfo/*.metainfo.xml
 appstreamcli validate-tree --no-net "$stage/root"
@@ -41,4 +44,11 @@ packing=$(cd build/ci && cpack -G DEB -B "$stage/package" 2>&1) || { echo "$pack
 package=$(echo "$stage"/package/twgen_*.deb)
 [[ $(dpkg-deb -f "$package" Depends) == *libsodium* ]] || { echo "no computed dependencies"; exit 1; }
 [[ $(dpkg-deb -c "$package") == *" ./usr/bin/twgen"* ]] || { echo "twgen not in $package"; exit 1; }
+for module in twgen-window.so twgen-secret-service.so; do
+    [[ $(dpkg-deb -c "$package") == *" ./usr/lib/twgen/$module"* ]] ||
+        { echo "$module not in $package"; exit 1; }
+done
+for dependency in libqt6widgets6 libsecret-1-0; do
+    [[ $(dpkg-deb -f "$package" Depends) == *$dependency* ]] || { echo "no $dependency"; exit 1; }
+done
 rm -rf "$stage"

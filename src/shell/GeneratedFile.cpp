@@ -94,44 +94,20 @@ std::string GeneratedFile::Banner() const {
 }
 
 void GeneratedFile::Write(std::string_view text) {
-    if (destination_ == FileDestination::Memory) {
-        text_ += text;
-        return;
-    }
-    if (!file_) {
+    if (!open_) {
         Fail("The file " + path_ + " is not open.");
     }
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), file_.get()) != text.size()) {
-        Fail(SystemReason("Cannot write to", path_, errno ? errno : EIO));
-    }
+    text_ += text;
 }
 
 void GeneratedFile::Finish() {
-    if (!file_) {
+    if (!open_ || destination_ == FileDestination::Memory) {
         return;
     }
-    errno = 0;
-    if (std::fflush(file_.get()) != 0) {
-        Fail(SystemReason("Cannot finish writing", path_, errno ? errno : EIO));
+    if (private_ || !CreateBesideTarget()) {
+        CreateInStage();
     }
-    std::error_code error;
-    if (private_) {
-        fs::permissions(temporary_, fs::perms::owner_read | fs::perms::owner_write, error);
-    } else if (targetPermissions_) {
-        fs::permissions(temporary_, *targetPermissions_, error);
-    }
-    if (error) {
-        Fail(SystemReason("Cannot finish writing", path_, error.value()));
-    }
-    errno = 0;
-    if (std::fclose(file_.release()) != 0) {
-        Fail(SystemReason("Cannot finish writing", path_, errno ? errno : EIO));
-    }
-    fs::rename(temporary_, target_, error);
-    if (error) {
-        Fail(SystemReason("Cannot finish writing", path_, error.value()));
-    }
+    Store();
     temporary_.clear();
     Discard();
 }
@@ -175,22 +151,10 @@ void GeneratedFile::CreateFolder() {
 void GeneratedFile::Open() {
     if (destination_ == FileDestination::Disk) {
         CreateFolder();
-        CreateFile();
+        target_ = FollowLinks(path_);
+        CheckTarget();
     }
-}
-
-void GeneratedFile::CreateFile() {
-    target_ = FollowLinks(path_);
-    CheckTarget();
-    CreateStage();
-    temporary_ = (fs::path(stage_) / fs::path(target_).filename()).string();
-    errno = 0;
-    file_.reset(std::fopen(temporary_.c_str(), "wbx"));
-    if (!file_) {
-        const int error = errno ? errno : EIO;
-        temporary_.clear();  // not made, so not to be removed
-        Fail(SystemReason("Cannot create", path_, error));
-    }
+    open_ = true;
 }
 
 void GeneratedFile::CheckTarget() {
@@ -213,9 +177,40 @@ void GeneratedFile::CheckTarget() {
     targetPermissions_ = status.permissions();
 }
 
-void GeneratedFile::CreateStage() {
+bool GeneratedFile::CreateBesideTarget() {
     const fs::path folder = fs::path(target_).parent_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < 100 && !file_; ++attempt) {
+        temporary_ = (folder / (".twgen-" + RandomName())).string();
+        errno = 0;
+        file_.reset(std::fopen(temporary_.c_str(), "wbx"));
+        if (!file_ && errno != EEXIST) {
+            const int error = errno ? errno : EIO;
+            temporary_.clear();  // not made, so not to be removed
+            Fail(SystemReason("Cannot create", path_, error));
+        }
+    }
+    if (!file_) {
+        temporary_.clear();
+        Fail(SystemReason("Cannot create", path_, EEXIST));
+    }
+    if (!targetPermissions_) {
+        return true;  // a new file: it gets what a new file gets
+    }
+    // What the user's umask gives a new file, against what the replaced file allows.
+    std::error_code error;
+    const fs::perms fresh = fs::status(temporary_, error).permissions();
+    if (!error && (fresh & ~*targetPermissions_) == fs::perms::none) {
+        return true;
+    }
+    file_.reset();
+    fs::remove(temporary_, error);
+    temporary_.clear();
+    return false;
+}
+
+void GeneratedFile::CreateInStage() {
+    const fs::path folder = fs::path(target_).parent_path();
+    for (int attempt = 0; attempt < 100 && stage_.empty(); ++attempt) {
         const fs::path stage = folder / (".twgen-" + RandomName());
         std::error_code error;
         if (!fs::create_directory(stage, error)) {
@@ -231,9 +226,46 @@ void GeneratedFile::CreateStage() {
         if (error) {
             Fail(SystemReason("Cannot create", path_, error.value()));
         }
-        return;
     }
-    Fail(SystemReason("Cannot create", path_, EEXIST));
+    if (stage_.empty()) {
+        Fail(SystemReason("Cannot create", path_, EEXIST));
+    }
+    temporary_ = (fs::path(stage_) / fs::path(target_).filename()).string();
+    errno = 0;
+    file_.reset(std::fopen(temporary_.c_str(), "wbx"));
+    if (!file_) {
+        const int error = errno ? errno : EIO;
+        temporary_.clear();  // not made, so not to be removed
+        Fail(SystemReason("Cannot create", path_, error));
+    }
+}
+
+void GeneratedFile::Store() {
+    errno = 0;
+    if (std::fwrite(text_.data(), 1, text_.size(), file_.get()) != text_.size()) {
+        Fail(SystemReason("Cannot write to", path_, errno ? errno : EIO));
+    }
+    errno = 0;
+    if (std::fflush(file_.get()) != 0) {
+        Fail(SystemReason("Cannot finish writing", path_, errno ? errno : EIO));
+    }
+    std::error_code error;
+    if (private_) {
+        fs::permissions(temporary_, fs::perms::owner_read | fs::perms::owner_write, error);
+    } else if (targetPermissions_) {
+        fs::permissions(temporary_, *targetPermissions_, error);
+    }
+    if (error) {
+        Fail(SystemReason("Cannot finish writing", path_, error.value()));
+    }
+    errno = 0;
+    if (std::fclose(file_.release()) != 0) {
+        Fail(SystemReason("Cannot finish writing", path_, errno ? errno : EIO));
+    }
+    fs::rename(temporary_, target_, error);
+    if (error) {
+        Fail(SystemReason("Cannot finish writing", path_, error.value()));
+    }
 }
 
 void GeneratedFile::Fail(const std::string& reason) {
@@ -242,6 +274,10 @@ void GeneratedFile::Fail(const std::string& reason) {
 }
 
 void GeneratedFile::Discard() {
+    open_ = false;
+    if (destination_ == FileDestination::Disk) {
+        text_.clear();
+    }
     file_.reset();
     std::error_code error;
     if (!temporary_.empty()) {

@@ -32,15 +32,18 @@ struct SketchName {
 enum class FileDestination { Disk, Memory };
 
 // One write of a generated file: one time stamp for its name, folder and banner,
-// a sketch folder of its own name, and the bytes exactly as given. The bytes go
-// to a temporary file beside the target (in a folder only the user can enter)
+// a sketch folder of its own name, and the bytes exactly as given. The bytes are
+// kept until the write finishes, then go to a temporary file beside the target
 // that replaces the target only once it is complete, so a failed write leaves
-// the previous file as it was. Where the target is a symbolic link, the file it
-// points to is replaced and the link kept.
+// the previous file as it was. A temporary file that others could read or write
+// more than the finished file allows (one holding a secret, or one replacing a
+// file the user has narrowed) is made in a folder only the user can enter.
+// Where the target is a symbolic link, the file it points to is replaced and
+// the link kept.
 class GeneratedFile {
 public:
     explicit GeneratedFile(Clock& clock, FileDestination destination = FileDestination::Disk);
-    // Removes the temporary file of a write that did not finish.
+    // Removes what a write that did not finish left.
     ~GeneratedFile();
     GeneratedFile(const GeneratedFile&) = delete;
     GeneratedFile& operator=(const GeneratedFile&) = delete;
@@ -62,15 +65,15 @@ public:
     // The banner shared by the sketches: version, date, name and extension.
     std::string Banner() const;
 
-    // Appends the bytes. Throws FileError.
+    // Appends the bytes. Throws FileError when no file was started.
     void Write(std::string_view text);
 
     // The file holds a secret: it is written readable by the user alone.
     // Takes effect when the write finishes.
     void KeepPrivate() { private_ = true; }
 
-    // Closes the file and puts it in the target's place. Throws FileError
-    // when what was written cannot be kept.
+    // On disk, writes the bytes to a temporary file and puts it in the
+    // target's place. Throws FileError when what was written cannot be kept.
     void Finish();
 
     // The box of a failed write: the lead text, then the reason cut to 259 bytes.
@@ -90,24 +93,29 @@ private:
     void TakeStamp();
     void Open();
     void CreateFolder();
-    void CreateFile();
     void CheckTarget();
-    void CreateStage();
+    // Creates the temporary file beside the target; false when it would be
+    // more open than the finished file, and so was removed again.
+    bool CreateBesideTarget();
+    // Creates the temporary file in a private folder beside the target.
+    void CreateInStage();
+    void Store();
     // Removes what the write made and throws FileError with the reason.
     [[noreturn]] void Fail(const std::string& reason);
     void Discard();
 
     Clock& clock_;
     FileDestination destination_;
-    std::string text_;
+    std::string text_;  // what was written so far; kept after the write in memory
     std::tm stamp_{};
     std::string baseName_;
     std::string extension_;
     std::string folder_;
     std::string path_;
     std::string target_;     // path_ with its symbolic links followed
-    std::string stage_;      // the private folder beside the target that holds the temporary file
-    std::string temporary_;  // the file being written
+    bool open_ = false;      // started and not yet finished
+    std::string stage_;      // the private folder that holds the temporary file, if one was made
+    std::string temporary_;  // the file being stored
     std::optional<std::filesystem::perms> targetPermissions_;  // kept when a file is replaced
     bool private_ = false;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, &std::fclose};

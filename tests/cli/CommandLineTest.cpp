@@ -9,6 +9,12 @@
 
 namespace {
 
+#ifdef TWGEN_GUI
+constexpr bool kWindowBuilt = true;
+#else
+constexpr bool kWindowBuilt = false;
+#endif
+
 TEST(CommandLine, SeparatesHeadlessOptionsFromSwitches) {
     const CommandLine line =
         CommandLine::Parse({"/force09x", "--generate", "controller", "--celsius", "-never",
@@ -80,6 +86,40 @@ TEST_F(TwgenProgram, WindowWithoutADisplaySaysWhyInOneLine) {
             << result.err;
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     }
+    EXPECT_FALSE(std::filesystem::exists(home / ".config/Brackwater"));
+}
+
+// Neither the window's toolkit nor the Secret Service's libraries are loaded
+// by a run that needs neither.
+TEST_F(TwgenProgram, HeadlessRunLoadsNoToolkitOrSecretServiceLibrary) {
+    // The loader names every library it starts.
+    const ProgramResult result = RunProgram(
+        TWGEN_EXECUTABLE, {"--generate", "features"},
+        {{"HOME", home.path()}, {"XDG_CONFIG_HOME", home / ".config"}, {"LD_DEBUG", "libs"}});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("calling init: "), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("libQt6"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("libsecret"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("libglib"), std::string::npos) << result.err;
+}
+
+TEST_F(TwgenProgram, WindowThatCannotBeLoadedSaysWhyInOneLine) {
+    if (!kWindowBuilt) {
+        GTEST_SKIP() << "this build has no window";
+    }
+    // The program alone, without the window module beside it.
+    const std::string alone = home / "bin/twgen";
+    std::filesystem::create_directories(home / "bin");
+    std::filesystem::copy_file(TWGEN_EXECUTABLE, alone);
+    const ProgramResult result = RunProgram(
+        alone, {},
+        {{"HOME", home.path()}, {"XDG_CONFIG_HOME", home / ".config"}, {"LD_LIBRARY_PATH", ""}});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.err.starts_with("twgen: cannot load the window (")) << result.err;
+    EXPECT_NE(result.err.find("twgen-window.so"), std::string::npos) << result.err;
+    EXPECT_TRUE(result.err.ends_with("); use --generate KIND (see 'twgen --help').\n"))
+        << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     EXPECT_FALSE(std::filesystem::exists(home / ".config/Brackwater"));
 }
 

@@ -109,6 +109,35 @@ TEST_F(GenerateControllerTest, SecretThatCannotBeOpenedWritesNoSketch) {
     EXPECT_EQ(ReadFile(keyPath), key.substr(0, key.size() / 2)) << "the key file is left alone";
 }
 
+// Without the Secret Service's module the program cannot tell whether a
+// Secret Service holds the key, so it opens nothing rather than fall back to
+// the key file.
+TEST_F(GenerateControllerTest, SecretServiceModuleThatCannotBeLoadedOpensNoSecret) {
+    const std::string keyPath = config() + "/Brackwater/TWGen.key";
+    {
+        JsonSettingsStore store(storePath());
+        SodiumSecretProtector secrets(keyPath);
+        ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)));
+    }
+    WriteFile(headerPath(), Crlf("#define wifi\n"));
+    const std::string key = ReadFile(keyPath);
+    // The program alone, without its modules beside it.
+    const std::string alone = home / "program/twgen";
+    fs::create_directories(home / "program");
+    fs::copy_file(TWGEN_EXECUTABLE, alone);
+
+    const ProgramResult result = RunProgram(alone, {"--generate", "controller"},
+                                            {{"HOME", home.path()},
+                                             {"XDG_CONFIG_HOME", config()},
+                                             {"SOURCE_DATE_EPOCH", "1332984840"},
+                                             {"DBUS_SESSION_BUS_ADDRESS", ""},
+                                             {"LD_LIBRARY_PATH", ""}});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_FALSE(fs::exists(sketchPath(".pde")));
+    EXPECT_NE(result.err.find(kWifiPasswordUnreadable), std::string::npos) << result.err;
+    EXPECT_EQ(ReadFile(keyPath), key) << "the key file is left alone";
+}
+
 TEST_F(GenerateControllerTest, PortalNeedsTheWifiFeature) {
     {
         JsonSettingsStore store(storePath());

@@ -229,6 +229,45 @@ TEST_F(GeneratedFileTest, FileWithASecretIsTheUsersAloneAndOthersKeepTheirMode) 
     EXPECT_EQ(Names(secret.folder()), std::vector<std::string>{"TW_032912_0134.ino"});
 }
 
+TEST_F(GeneratedFileTest, ReplacedFileKeepsItsModeWhetherNarrowerOrWiderThanANewFile) {
+    for (const fs::perms mode :
+         {fs::perms(0600), fs::perms(0640), fs::perms(0644), fs::perms(0664), fs::perms(0666)}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const std::string sketchbook = root / std::to_string(static_cast<int>(mode));
+        const std::string path = sketchbook + "/TW_032912_0134/TW_032912_0134.ino";
+        WriteFile(path, "old");
+        fs::permissions(path, mode);
+        GeneratedFile file(clock);
+        ASSERT_TRUE(WriteSample(file, sketchbook, prompter));
+        EXPECT_EQ(fs::status(path).permissions(), mode);
+        EXPECT_TRUE(ReadFile(path).ends_with(Crlf("void setup()\n{\n}\n")));
+        EXPECT_EQ(Names(file.folder()), std::vector<std::string>{"TW_032912_0134.ino"});
+    }
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(GeneratedFileTest, TemporaryFileThatCannotBeMadeIsReportedWithThePath) {
+    for (const bool secret : {false, true}) {
+        SCOPED_TRACE(secret ? "secret" : "plain");
+        const std::string folder = root / "libraries/Tidewarden_Features";
+        GeneratedFile file(clock);
+        if (secret) {
+            file.KeepPrivate();
+        }
+        file.StartNamed(folder, "Tidewarden_Features.h");
+        file.Write("#define wifi\r\n");
+        fs::remove_all(folder);  // gone before the write finishes
+        try {
+            file.Finish();
+            ADD_FAILURE() << "there is no folder to write in";
+        } catch (const FileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Cannot create " + file.path() + ": No such file or directory.");
+        }
+        EXPECT_FALSE(fs::exists(folder));
+    }
+}
+
 TEST_F(GeneratedFileTest, ExistingFileThatMayNotBeWrittenIsRefusedAndKept) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "permissions do not bind root";

@@ -20,6 +20,7 @@
 #include "shell/ArduinoPaths.h"
 #include "shell/EditLineEnds.h"
 #include "shell/Services.h"
+#include "shell/ui/WrappedLabel.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TWFeaturesPage::TWFeaturesPage(FeatureSet& features, const ArduinoPaths& paths, 
       paths_(paths),
       services_(services),
       tree_(new QTreeWidget),
-      description_(new QLabel),
+      description_(new WrappedLabel),
       countLabel_(new QLabel(tr("Number of Expansion Relays Installed:"))),
       countList_(new QComboBox) {
     tree_->setObjectName(QString::number(FeaturesPageIds::kFeatureTree));
@@ -54,7 +55,6 @@ TWFeaturesPage::TWFeaturesPage(FeatureSet& features, const ArduinoPaths& paths, 
 
     description_->setObjectName(QString::number(FeaturesPageIds::kDescription));
     description_->setTextFormat(Qt::PlainText);
-    description_->setWordWrap(true);
     description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     description_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 

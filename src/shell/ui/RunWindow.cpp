@@ -8,6 +8,7 @@
 
 #include "program/ProgramState.h"
 #include "shell/Services.h"
+#include "shell/ui/FirstFrameExit.h"
 #include "shell/ui/QtPrompter.h"
 #include "shell/ui/TWGenDlg.h"
 
@@ -78,6 +79,7 @@ int RunWindow(int& argc, char** argv, const CmdLineParams& params, const WindowP
     ProgramState program = ProgramState::Start(params, services);
     TWGenDlg window(services, program);
     prompter.SetMainWindow(&window);
+    FirstFrameExit::WatchIfAsked(window);
     window.show();
     return QApplication::exec();
 }

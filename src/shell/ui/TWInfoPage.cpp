@@ -1,17 +1,16 @@
 #include "shell/ui/TWInfoPage.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "resources/ControlIds.h"
 #include "resources/StringTable.h"
 #include "shell/ui/QtText.h"
+#include "shell/ui/WrappedLabel.h"
 
 TWInfoPage::TWInfoPage(QWidget* parent) : QWidget(parent) {
-    auto* text = new QLabel(ToQString(LoadString(StringId::kInfoTips)), this);
+    auto* text = new WrappedLabel(ToQString(LoadString(StringId::kInfoTips)), this);
     text->setObjectName(QString::number(ControlId::kInfoText));
     text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);

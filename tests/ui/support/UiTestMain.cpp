@@ -3,37 +3,17 @@
 #include <stdlib.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "support/TestFailure.h"
-
-namespace fs = std::filesystem;
+#include "support/TestRoot.h"
 
 std::string PrepareUiTestRun() {
-    std::string root = (fs::temp_directory_path() / "twgen-ui-home-XXXXXX").string();
-    if (!mkdtemp(root.data())) {
+    const std::string root = MakeTestRoot();
+    if (root.empty()) {
         std::perror("mkdtemp");
         std::exit(1);
     }
-    const std::string home = root + "/home";
-    const std::string config = home + "/.config";
-    const std::string bin = root + "/bin";
-    const std::string runtime = root + "/run";
-    fs::create_directories(config);
-    fs::create_directories(bin);
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all);
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    setenv("PATH", bin.c_str(), 1);
-    setenv("TZ", "UTC", 1);
-    setenv("TMPDIR", root.c_str(), 1);
-    unsetenv("SOURCE_DATE_EPOCH");
-    unsetenv("TWGEN_SERIAL_PORTS");
-    // No session bus: the saved secrets' key stays in the home's key file.
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     SetTestFailureReporter(
         [](const std::string& message) { QTest::qFail(message.c_str(), __FILE__, __LINE__); });
@@ -41,6 +21,5 @@ std::string PrepareUiTestRun() {
 }
 
 void RemoveUiTestRoot(const std::string& root) {
-    std::error_code error;
-    fs::remove_all(root, error);
+    RemoveTestRoot(root);
 }

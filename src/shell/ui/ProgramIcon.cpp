@@ -8,5 +8,11 @@ static void LoadProgramResources() {
 QIcon ProgramIcon() {
     static const bool loaded = (LoadProgramResources(), true);
     static_cast<void>(loaded);
-    return QIcon(QStringLiteral(":/icons/twgen.svg"));
+    // Sizes rendered from the drawing, which is slow to read and draw at
+    // start; these are the sizes the window system is given.
+    QIcon icon;
+    for (const int size : {16, 32, 64, 128}) {
+        icon.addFile(QStringLiteral(":/icons/twgen-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
 }

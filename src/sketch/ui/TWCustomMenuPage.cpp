@@ -79,7 +79,6 @@ TWCustomMenuPage::TWCustomMenuPage(CustomMenu& menu, FeatureSet& features, Promp
     code_->setObjectName(IdName(CustomMenuPageIds::kCode));
     code_->setTabChangesFocus(true);
     code_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    code_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* codeLabel = new QLabel(tr("Enter menu code below:"));
     codeLabel->setBuddy(code_);
 
@@ -243,4 +242,14 @@ std::string TWCustomMenuPage::LabelText() const {
 
 std::string TWCustomMenuPage::CodeText() const {
     return FromEditLineEnds(code_->toPlainText().toStdString());
+}
+
+void TWCustomMenuPage::showEvent(QShowEvent* event) {
+    // Loading the fixed-pitch font is costly, so it waits until the page is
+    // first seen; the code box's size does not depend on it.
+    if (!codeFontSet_) {
+        code_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        codeFontSet_ = true;
+    }
+    QWidget::showEvent(event);
 }

@@ -14,6 +14,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QShowEvent;
 
 // The "Custom Menu" tab: turns the sketch's own menu on or off, picks how many
 // entries it has, and edits the label and code of one entry at a time, with
@@ -30,6 +31,9 @@ public:
     // and commands change), and the controls show them with the entry on
     // display.
     void Redraw();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildSnippetMenu();
@@ -54,6 +58,7 @@ private:
     QComboBox* entryList_;
     QLineEdit* label_;
     QPlainTextEdit* code_;
+    bool codeFontSet_ = false;
     QPushButton* predefined_;
     QPushButton* clearFunction_;
     QPushButton* resetMenu_;

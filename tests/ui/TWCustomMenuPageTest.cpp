@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -173,6 +174,14 @@ private Q_SLOTS:
         QTest::keyClick(f.code(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.button(809));
         QCOMPARE(f.menu.entry(0).code, Crlf("Tidewarden.DisplayMenuEntry(\"Item 1\");\n"));
+    }
+
+    // The code is shown in the fixed-pitch font once the page is seen.
+    void codeShowsInTheFixedPitchFont() {
+        MenuPageFixture f;
+        f.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.page));
+        QCOMPARE(f.code()->font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
     }
 
     // Lowering the count keeps the entries above it; raising it brings them back.

@@ -42,11 +42,11 @@ SodiumSecretProtector& Protector() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     SodiumSecretProtector& secrets = Protector();
-    if (secrets.Unprotect(bytes)) {
+    if (secrets.Unprotect(bytes).status == SecretStatus::Done) {
         Check(secrets.IsProtected(bytes));
     }
-    const auto stored = secrets.Protect(bytes);
-    Check(stored.has_value() && secrets.IsProtected(*stored));
-    Check(secrets.Unprotect(*stored) == std::string(bytes));
+    const SecretResult stored = secrets.Protect(bytes);
+    Check(stored.status == SecretStatus::Done && secrets.IsProtected(stored.text));
+    Check(secrets.Unprotect(stored.text) == SecretResult::Done(std::string(bytes)));
     return 0;
 }

@@ -11,14 +11,18 @@ constexpr std::string_view kSection = "Portal";
 
 PortalCredentials PortalCredentials::Read(SettingsStore& store, SecretProtector& secrets) {
     PortalCredentials credentials;
-    credentials.username = store.ReadString(kSection, "username", "");
+    credentials.username = StoredUsername(store);
     StoredSecret key = ReadStoredSecret(store, secrets, kSection, "key");
     credentials.key = std::move(key.value);
-    credentials.keyUnreadable = key.unreadable;
+    credentials.keyStatus = key.status;
     return credentials;
 }
 
-bool PortalCredentials::Store(SettingsStore& store, SecretProtector& secrets) const {
+std::string PortalCredentials::StoredUsername(SettingsStore& store) {
+    return store.ReadString(kSection, "username", "");
+}
+
+SecretStatus PortalCredentials::Store(SettingsStore& store, SecretProtector& secrets) const {
     return StoreUserAndSecret(store, secrets, kSection, username, "key", key);
 }
 

@@ -3,18 +3,38 @@
 #include <string>
 
 #include "credentials/PortalCredentials.h"
+#include "credentials/StoredSecret.h"
 #include "credentials/WifiCredentials.h"
 #include "shell/Prompter.h"
 
+namespace {
+
+void AddNote(std::string& notes, std::string_view note) {
+    notes += notes.empty() ? "" : "\n\n";
+    notes += note;
+}
+
+}  // namespace
+
 bool CheckSketchSecrets(const WifiCredentials& wifi, const PortalCredentials* portal,
                         std::string_view lead, Prompter& prompter) {
-    std::string notes;
-    if (wifi.passwordUnreadable) {
-        notes += kWifiPasswordUnreadable;
+    const SecretStatus portalKey = portal ? portal->keyStatus : SecretStatus::Done;
+    std::string locked;
+    if (wifi.passwordStatus == SecretStatus::KeyUnavailable) {
+        locked = "Wifi password";
     }
-    if (portal && portal->keyUnreadable) {
-        notes += notes.empty() ? "" : "\n\n";
-        notes += kPortalKeyUnreadable;
+    if (portalKey == SecretStatus::KeyUnavailable) {
+        locked += locked.empty() ? "portal key" : " and portal key";
+    }
+    std::string notes;
+    if (!locked.empty()) {
+        AddNote(notes, KeyUnavailableToRead(locked));
+    }
+    if (wifi.passwordStatus == SecretStatus::Failed) {
+        AddNote(notes, kWifiPasswordUnreadable);
+    }
+    if (portalKey == SecretStatus::Failed) {
+        AddNote(notes, kPortalKeyUnreadable);
     }
     if (notes.empty()) {
         return true;

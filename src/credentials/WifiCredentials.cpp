@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::string_view kSection = "WifiPassword";
+constexpr std::string_view kWhat = "Wifi password";
 
 }  // namespace
 
@@ -15,11 +16,11 @@ WifiCredentials WifiCredentials::Read(SettingsStore& store, SecretProtector& sec
     credentials.username = store.ReadString(kSection, "username", "");
     StoredSecret password = ReadStoredSecret(store, secrets, kSection, "password");
     credentials.password = std::move(password.value);
-    credentials.passwordUnreadable = password.unreadable;
+    credentials.passwordStatus = password.status;
     return credentials;
 }
 
-bool WifiCredentials::Store(SettingsStore& store, SecretProtector& secrets) const {
+SecretStatus WifiCredentials::Store(SettingsStore& store, SecretProtector& secrets) const {
     return StoreUserAndSecret(store, secrets, kSection, username, "password", password);
 }
 
@@ -33,11 +34,37 @@ std::string WifiCredentials::AuthenticationLine() const {
     return "WifiAuthentication(\"" + username + ":" + password + "\");\r\n";
 }
 
+std::string_view WifiPasswordNote(const WifiCredentials& opened) {
+    switch (opened.passwordStatus) {
+        case SecretStatus::Done:
+            break;
+        case SecretStatus::KeyUnavailable:
+            return kWifiPasswordKept;
+        case SecretStatus::Failed:
+            return kWifiPasswordUnreadable;
+    }
+    return {};
+}
+
+void ReportUnreadWifiPassword(const WifiCredentials& opened, Prompter& prompter) {
+    if (opened.passwordStatus == SecretStatus::KeyUnavailable) {
+        prompter.Inform(KeyUnavailableToRead(kWhat));
+    }
+}
+
 bool ConfirmWifiCredentials(std::string_view username, std::string_view password,
-                            SettingsStore& store, SecretProtector& secrets, Prompter& prompter) {
+                            const WifiCredentials& opened, SettingsStore& store,
+                            SecretProtector& secrets, Prompter& prompter) {
     WifiCredentials entered;
     if (!username.empty() && !password.empty()) {
         entered = {std::string(username), std::string(password)};
+    }
+    if (opened.passwordStatus == SecretStatus::KeyUnavailable && !entered.IsSet()) {
+        if (username == opened.username && password.empty()) {
+            return true;
+        }
+        prompter.Inform(KeptWhileKeyUnavailable(kWhat));
+        return false;
     }
     const std::size_t length = entered.CombinedLength();
     if (length > kMaxWifiCredentialsLength) {
@@ -45,9 +72,15 @@ bool ConfirmWifiCredentials(std::string_view username, std::string_view password
                         std::to_string(length));
         return false;
     }
-    if (!entered.Store(store, secrets)) {
-        prompter.Inform("Unable to save the Wifi password.");
-        return false;
+    switch (entered.Store(store, secrets)) {
+        case SecretStatus::Done:
+            return true;
+        case SecretStatus::KeyUnavailable:
+            prompter.Inform(KeyUnavailableToSave(kWhat));
+            return false;
+        case SecretStatus::Failed:
+            break;
     }
-    return true;
+    prompter.Inform("Unable to save the Wifi password.");
+    return false;
 }

@@ -19,22 +19,21 @@ using Lookup = SecretServiceKeyItem::Lookup;
 DesktopKeyStore::DesktopKeyStore(std::string keyPath, std::chrono::milliseconds timeout)
     : keyPath_(keyPath), timeout_(timeout), file_(std::move(keyPath)) {}
 
-std::vector<SecretKey> DesktopKeyStore::OpeningKeys() {
+KeyAccess DesktopKeyStore::OpeningKeys(std::vector<SecretKey>& keys) {
     const auto deadline = std::chrono::steady_clock::now() + timeout_;
     switch (service_.Probe(deadline)) {
         case Presence::Absent:
-            return file_.OpeningKeys();
+            return file_.OpeningKeys(keys);
         case Presence::Unanswered:
-            return {};
+            return KeyAccess::Unavailable;
         case Presence::Running:
             break;
     }
     SecretKey kept;
     const Lookup found = service_.Read(kept, deadline);
     if (found == Lookup::Refused) {
-        return {};
+        return KeyAccess::Unavailable;
     }
-    std::vector<SecretKey> keys;
     if (found == Lookup::Found) {
         keys.push_back(std::move(kept));
     }
@@ -44,28 +43,28 @@ std::vector<SecretKey> DesktopKeyStore::OpeningKeys() {
         (keys.empty() || !(keys.front() == inFile))) {
         keys.push_back(std::move(inFile));
     }
-    return keys;
+    return KeyAccess::Ready;
 }
 
-bool DesktopKeyStore::SealingKey(SecretKey& key) {
+KeyAccess DesktopKeyStore::SealingKey(SecretKey& key) {
     const auto deadline = std::chrono::steady_clock::now() + timeout_;
     switch (service_.Probe(deadline)) {
         case Presence::Absent:
             return file_.SealingKey(key);
         case Presence::Unanswered:
-            return false;
+            return KeyAccess::Unavailable;
         case Presence::Running:
             break;
     }
     const std::filesystem::path folder = std::filesystem::path(keyPath_).parent_path();
     if (!EnsurePrivateFolder(folder)) {
-        return false;
+        return KeyAccess::Failed;
     }
     // Instances sealing their first secret together settle on one key.
     const AdvisoryLock lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const Lookup found = service_.Read(key, deadline);
     if (found == Lookup::Refused) {
-        return false;
+        return KeyAccess::Unavailable;
     }
     SecretKey inFile;
     const bool fileHoldsKey = ReadKeyFile(keyPath_, inFile) == KeyFileState::Read;
@@ -74,16 +73,18 @@ bool DesktopKeyStore::SealingKey(SecretKey& key) {
         if (fileHoldsKey && inFile == key) {
             ::unlink(keyPath_.c_str());
         }
-        return true;
+        return KeyAccess::Ready;
     }
     key = fileHoldsKey ? std::move(inFile) : SecretKey::Random();
+    // A keyring that does not keep the key (locked, refused, no default
+    // collection) cannot give one now.
     SecretKey stored;
     if (!service_.Write(key, deadline) || service_.Read(stored, deadline) != Lookup::Found ||
         !(stored == key)) {
-        return false;
+        return KeyAccess::Unavailable;
     }
     if (fileHoldsKey) {
         ::unlink(keyPath_.c_str());
     }
-    return true;
+    return KeyAccess::Ready;
 }

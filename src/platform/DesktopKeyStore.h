@@ -8,8 +8,8 @@
 
 // The key in the Secret Service when one runs on the session bus, and in the
 // key file (KeyFileStore) only when none does. A Secret Service that is
-// locked, refuses or does not answer in time gives no key: the key file is
-// never used in its place. A key still in the key file opens values while the
+// locked, refuses or does not answer in time leaves the key Unavailable: the
+// key file is never used in its place. A key still in the key file opens values while the
 // Secret Service runs, and is moved into it (the file removed) when a secret
 // is next sealed; opening a value never moves it.
 class DesktopKeyStore : public KeyStore {
@@ -20,8 +20,8 @@ public:
     explicit DesktopKeyStore(std::string keyPath,
                              std::chrono::milliseconds timeout = kDefaultTimeout);
 
-    std::vector<SecretKey> OpeningKeys() override;
-    bool SealingKey(SecretKey& key) override;
+    KeyAccess OpeningKeys(std::vector<SecretKey>& keys) override;
+    KeyAccess SealingKey(SecretKey& key) override;
 
 private:
     std::string keyPath_;

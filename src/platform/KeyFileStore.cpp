@@ -5,16 +5,15 @@
 
 KeyFileStore::KeyFileStore(std::string path) : path_(std::move(path)) {}
 
-std::vector<SecretKey> KeyFileStore::OpeningKeys() {
-    std::vector<SecretKey> keys;
+KeyAccess KeyFileStore::OpeningKeys(std::vector<SecretKey>& keys) {
     SecretKey key;
     if (ReadKeyFile(path_, key) == KeyFileState::Read) {
         keys.push_back(std::move(key));
     }
-    return keys;
+    return KeyAccess::Ready;
 }
 
-bool KeyFileStore::SealingKey(SecretKey& key) {
+KeyAccess KeyFileStore::SealingKey(SecretKey& key) {
     KeyFileState found = ReadKeyFile(path_, key);
     if (found == KeyFileState::Foreign) {
         // Whatever took the key's place is kept for the user to look at, and a
@@ -22,5 +21,7 @@ bool KeyFileStore::SealingKey(SecretKey& key) {
         found = SetAsideFile(path_) ? KeyFileState::Missing : KeyFileState::Unreadable;
     }
     return found == KeyFileState::Read ||
-           (found == KeyFileState::Missing && CreateKeyFile(path_, key));
+                   (found == KeyFileState::Missing && CreateKeyFile(path_, key))
+               ? KeyAccess::Ready
+               : KeyAccess::Failed;
 }

@@ -12,8 +12,8 @@ class KeyFileStore : public KeyStore {
 public:
     explicit KeyFileStore(std::string path);
 
-    std::vector<SecretKey> OpeningKeys() override;
-    bool SealingKey(SecretKey& key) override;
+    KeyAccess OpeningKeys(std::vector<SecretKey>& keys) override;
+    KeyAccess SealingKey(SecretKey& key) override;
 
 private:
     std::string path_;

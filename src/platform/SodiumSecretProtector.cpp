@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/JsonSettingsStore.h"
 #include "platform/KeyFileStore.h"
@@ -26,13 +27,18 @@ std::string SodiumSecretProtector::DefaultPath() {
     return fs::path(JsonSettingsStore::DefaultPath()).parent_path() / "TWGen.key";
 }
 
-std::optional<std::string> SodiumSecretProtector::Protect(std::string_view secret) {
+SecretResult SodiumSecretProtector::Protect(std::string_view secret) {
     if (sodium_init() < 0) {
-        return std::nullopt;
+        return {};
     }
     SecretKey key;
-    if (!keys_->SealingKey(key)) {
-        return std::nullopt;
+    switch (keys_->SealingKey(key)) {
+        case KeyAccess::Ready:
+            break;
+        case KeyAccess::Unavailable:
+            return {SecretStatus::KeyUnavailable, {}};
+        case KeyAccess::Failed:
+            return {};
     }
     std::string sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + secret.size(),
                        '\0');
@@ -45,12 +51,12 @@ std::optional<std::string> SodiumSecretProtector::Protect(std::string_view secre
     std::string text(sodium_base64_encoded_len(sealed.size(), kBase64), '\0');
     sodium_bin2base64(text.data(), text.size(), bytes, sealed.size(), kBase64);
     text.resize(std::char_traits<char>::length(text.c_str()));
-    return std::string(kMarker) + text;
+    return SecretResult::Done(std::string(kMarker) + text);
 }
 
-std::optional<std::string> SodiumSecretProtector::Unprotect(std::string_view stored) {
+SecretResult SodiumSecretProtector::Unprotect(std::string_view stored) {
     if (!IsProtected(stored) || sodium_init() < 0) {
-        return std::nullopt;
+        return {};
     }
     stored.remove_prefix(kMarker.size());
     std::string sealed(stored.size(), '\0');
@@ -58,19 +64,25 @@ std::optional<std::string> SodiumSecretProtector::Unprotect(std::string_view sto
     if (sodium_base642bin(reinterpret_cast<unsigned char*>(sealed.data()), sealed.size(),
                           stored.data(), stored.size(), nullptr, &length, nullptr, kBase64) != 0 ||
         length < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) {
-        return std::nullopt;
+        return {};
+    }
+    // Only a value in the right form asks for the key: damaged text is told
+    // as such even while the key cannot be had.
+    std::vector<SecretKey> keys;
+    if (keys_->OpeningKeys(keys) == KeyAccess::Unavailable) {
+        return {SecretStatus::KeyUnavailable, {}};
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.data());
     std::string secret(length - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
-    for (const SecretKey& key : keys_->OpeningKeys()) {
+    for (const SecretKey& key : keys) {
         if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(secret.data()),
                                        bytes + crypto_secretbox_NONCEBYTES,
                                        length - crypto_secretbox_NONCEBYTES, bytes,
                                        key.data()) == 0) {
-            return secret;
+            return SecretResult::Done(std::move(secret));
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 bool SodiumSecretProtector::IsProtected(std::string_view stored) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/KeyStore.h"
@@ -18,8 +17,8 @@ public:
     // $XDG_CONFIG_HOME/Brackwater/TWGen.key, or under ~/.config when that is unset.
     static std::string DefaultPath();
 
-    std::optional<std::string> Protect(std::string_view secret) override;
-    std::optional<std::string> Unprotect(std::string_view stored) override;
+    SecretResult Protect(std::string_view secret) override;
+    SecretResult Unprotect(std::string_view stored) override;
     bool IsProtected(std::string_view stored) const override;
 
 private:

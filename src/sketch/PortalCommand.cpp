@@ -1,19 +1,57 @@
 #include "sketch/PortalCommand.h"
 
+#include "credentials/StoredSecret.h"
 #include "shell/Prompter.h"
 #include "sketch/ControllerOptions.h"
 
-bool ConfirmPortalCredentials(const PortalCredentials& entered, SettingsStore& store,
-                              SecretProtector& secrets, Prompter& prompter) {
-    if (!entered.Store(store, secrets)) {
-        prompter.Inform("Unable to save the portal key.");
-        return false;
+namespace {
+
+constexpr std::string_view kWhat = "portal key";
+
+}  // namespace
+
+std::string_view PortalKeyNote(const PortalCredentials& opened) {
+    switch (opened.keyStatus) {
+        case SecretStatus::Done:
+            break;
+        case SecretStatus::KeyUnavailable:
+            return kPortalKeyKept;
+        case SecretStatus::Failed:
+            return kPortalKeyUnreadable;
     }
-    return true;
+    return {};
 }
 
-void RecomputePortalOption(SettingsStore& store, SecretProtector& secrets,
-                           ControllerOptions& options, const FeatureSet& features) {
-    const bool userNameStored = !PortalCredentials::Read(store, secrets).username.empty();
+void ReportUnreadPortalKey(const PortalCredentials& opened, Prompter& prompter) {
+    if (opened.keyStatus == SecretStatus::KeyUnavailable) {
+        prompter.Inform(KeyUnavailableToRead(kWhat));
+    }
+}
+
+bool ConfirmPortalCredentials(const PortalCredentials& entered, const PortalCredentials& opened,
+                              SettingsStore& store, SecretProtector& secrets, Prompter& prompter) {
+    if (opened.keyStatus == SecretStatus::KeyUnavailable && entered.key.empty()) {
+        if (entered.username == opened.username) {
+            return true;
+        }
+        prompter.Inform(KeptWhileKeyUnavailable(kWhat));
+        return false;
+    }
+    switch (entered.Store(store, secrets)) {
+        case SecretStatus::Done:
+            return true;
+        case SecretStatus::KeyUnavailable:
+            prompter.Inform(KeyUnavailableToSave(kWhat));
+            return false;
+        case SecretStatus::Failed:
+            break;
+    }
+    prompter.Inform("Unable to save the portal key.");
+    return false;
+}
+
+void RecomputePortalOption(SettingsStore& store, ControllerOptions& options,
+                           const FeatureSet& features) {
+    const bool userNameStored = !PortalCredentials::StoredUsername(store).empty();
     options.AfterPortalConfiguration(features, userNameStored);
 }

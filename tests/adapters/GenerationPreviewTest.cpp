@@ -102,8 +102,8 @@ TEST_F(GenerationPreviewTest, ControllerShowsANewSketchAndLeavesThePageAsItWas) 
     readMasks = [](RelayConfig& masks) { masks.feedingMask = 0x01; };
     const FeatureSet featuresBefore = features;
     const std::uint8_t feedingBefore = relay.feedingMask;
-    ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)));
-    ASSERT_TRUE((PortalCredentials{"reefer", "k3y"}.Store(store, secrets)));
+    ASSERT_EQ((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)), SecretStatus::Done);
+    ASSERT_EQ((PortalCredentials{"reefer", "k3y"}.Store(store, secrets)), SecretStatus::Done);
     options.portal = true;
     store.writes.clear();
     const auto before = FolderTree(root.path());

@@ -57,8 +57,8 @@ TEST_F(GenerateControllerTest, UsesSavedRelaysCredentialsInstalledHeaderAndOptio
         store.WriteInt("Main Relay", "FeedingModePorts", 0x103);  // low 8 bits: ports 1 and 2
         store.WriteInt("", "RegistrySavePrompt", 0);
         store.WriteInt("", "LaunchArduino", 0);
-        ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)));
-        ASSERT_TRUE((PortalCredentials{"reefer", "k3y"}.Store(store, secrets)));
+        ASSERT_EQ((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)), SecretStatus::Done);
+        ASSERT_EQ((PortalCredentials{"reefer", "k3y"}.Store(store, secrets)), SecretStatus::Done);
     }
     WriteFile(headerPath(), Crlf("#define wifi\n#define DateTimeSetup\n"));
     UserFolders::WriteIdeStandIn(home / "bin", home / "launched");
@@ -93,8 +93,8 @@ TEST_F(GenerateControllerTest, SecretThatCannotBeOpenedWritesNoSketch) {
     {
         JsonSettingsStore store(storePath());
         SodiumSecretProtector secrets(keyPath);
-        ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)));
-        ASSERT_TRUE((PortalCredentials{"reefer", "k3y"}.Store(store, secrets)));
+        ASSERT_EQ((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)), SecretStatus::Done);
+        ASSERT_EQ((PortalCredentials{"reefer", "k3y"}.Store(store, secrets)), SecretStatus::Done);
     }
     WriteFile(headerPath(), Crlf("#define wifi\n"));
     const std::string key = ReadFile(keyPath);
@@ -111,13 +111,14 @@ TEST_F(GenerateControllerTest, SecretThatCannotBeOpenedWritesNoSketch) {
 
 // Without the Secret Service's module the program cannot tell whether a
 // Secret Service holds the key, so it opens nothing rather than fall back to
-// the key file.
+// the key file, and says the key cannot be had rather than that the value
+// must be set again.
 TEST_F(GenerateControllerTest, SecretServiceModuleThatCannotBeLoadedOpensNoSecret) {
     const std::string keyPath = config() + "/Brackwater/TWGen.key";
     {
         JsonSettingsStore store(storePath());
         SodiumSecretProtector secrets(keyPath);
-        ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)));
+        ASSERT_EQ((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)), SecretStatus::Done);
     }
     WriteFile(headerPath(), Crlf("#define wifi\n"));
     const std::string key = ReadFile(keyPath);
@@ -134,7 +135,11 @@ TEST_F(GenerateControllerTest, SecretServiceModuleThatCannotBeLoadedOpensNoSecre
                                              {"LD_LIBRARY_PATH", ""}});
     EXPECT_EQ(result.status, 1);
     EXPECT_FALSE(fs::exists(sketchPath(".pde")));
-    EXPECT_NE(result.err.find(kWifiPasswordUnreadable), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("The desktop keyring is locked or did not answer, so the saved Wifi "
+                              "password could not be read. Unlock the keyring and try again."),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.err.find(kWifiPasswordUnreadable), std::string::npos) << result.err;
     EXPECT_EQ(ReadFile(keyPath), key) << "the key file is left alone";
 }
 

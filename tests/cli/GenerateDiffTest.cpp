@@ -85,7 +85,7 @@ TEST_F(GenerateDiffTest, StoredSecretsNeverShow) {
     {
         JsonSettingsStore store(home.StorePath());
         SodiumSecretProtector secrets(home / ".config/Brackwater/TWGen.key");
-        ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)));
+        ASSERT_EQ((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)), SecretStatus::Done);
     }
     const ProgramResult result = Diff("controller");
     EXPECT_EQ(result.status, 0) << result.err;

@@ -52,8 +52,8 @@ protected:
         batch.WriteString("Later Version", "colour", "blue");
         ASSERT_TRUE(batch.End());
         SodiumSecretProtector secrets(from / ".config/Brackwater/TWGen.key");
-        ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)));
-        ASSERT_TRUE((PortalCredentials{"reefer", "k3y"}.Store(store, secrets)));
+        ASSERT_EQ((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)), SecretStatus::Done);
+        ASSERT_EQ((PortalCredentials{"reefer", "k3y"}.Store(store, secrets)), SecretStatus::Done);
     }
 
     TwgenHome from;

@@ -17,7 +17,10 @@ struct CredentialsKind {
     const char* section;
     const char* secretName;
     std::function<std::pair<std::string, std::string>(SettingsStore&, SecretProtector&)> read;
-    std::function<bool(SettingsStore&, SecretProtector&, const std::string&, const std::string&)>
+    // How the stored secret read.
+    std::function<SecretStatus(SettingsStore&, SecretProtector&)> status;
+    std::function<SecretStatus(SettingsStore&, SecretProtector&, const std::string&,
+                               const std::string&)>
         store;
 };
 
@@ -27,6 +30,9 @@ const CredentialsKind kKinds[] = {
          const auto read = WifiCredentials::Read(store, secrets);
          return std::pair(read.username, read.password);
      },
+     [](SettingsStore& store, SecretProtector& secrets) {
+         return WifiCredentials::Read(store, secrets).passwordStatus;
+     },
      [](SettingsStore& store, SecretProtector& secrets, const std::string& user,
         const std::string& secret) {
          return WifiCredentials{user, secret}.Store(store, secrets);
@@ -35,6 +41,9 @@ const CredentialsKind kKinds[] = {
      [](SettingsStore& store, SecretProtector& secrets) {
          const auto read = PortalCredentials::Read(store, secrets);
          return std::pair(read.username, read.key);
+     },
+     [](SettingsStore& store, SecretProtector& secrets) {
+         return PortalCredentials::Read(store, secrets).keyStatus;
      },
      [](SettingsStore& store, SecretProtector& secrets, const std::string& user,
         const std::string& secret) {
@@ -67,6 +76,9 @@ protected:
     std::string StoredSecretValue() {
         return store.ReadString(GetParam().section, GetParam().secretName, "<missing>");
     }
+    void Store(const std::string& user, const std::string& secret) {
+        ASSERT_EQ(GetParam().store(store, secrets, user, secret), SecretStatus::Done);
+    }
 };
 
 TEST_P(StoredCredentials, MissingValuesReadEmptyWithoutWriting) {
@@ -76,7 +88,7 @@ TEST_P(StoredCredentials, MissingValuesReadEmptyWithoutWriting) {
 
 TEST_P(StoredCredentials, SecretIsStoredProtectedAndReadsBack) {
     const std::string secret = "Reef \"Key\" %s:9";
-    ASSERT_TRUE(GetParam().store(store, secrets, "reefer", secret));
+    Store("reefer", secret);
     EXPECT_EQ(store.ReadString(GetParam().section, "username", ""), "reefer");
     EXPECT_TRUE(secrets.IsProtected(StoredSecretValue()));
     EXPECT_EQ(StoredSecretValue().find("Reef"), std::string::npos);
@@ -84,7 +96,7 @@ TEST_P(StoredCredentials, SecretIsStoredProtectedAndReadsBack) {
 }
 
 TEST_P(StoredCredentials, EmptySecretIsStoredEmpty) {
-    ASSERT_TRUE(GetParam().store(store, secrets, "reefer", ""));
+    Store("reefer", "");
     EXPECT_EQ(StoredSecretValue(), "");
     EXPECT_EQ(secrets.protectCalls, 0) << "no key is needed for nothing";
 }
@@ -94,13 +106,13 @@ TEST_P(StoredCredentials, PlainTextFromAnOlderStoreIsUsedAndStoredProtectedNextT
     store.WriteString(GetParam().section, GetParam().secretName, "plain-secret");
     const auto read = GetParam().read(store, secrets);
     EXPECT_EQ(read, std::pair(std::string("old"), std::string("plain-secret")));
-    ASSERT_TRUE(GetParam().store(store, secrets, read.first, read.second));
+    Store(read.first, read.second);
     EXPECT_TRUE(secrets.IsProtected(StoredSecretValue()));
     EXPECT_EQ(GetParam().read(store, secrets), read);
 }
 
 TEST_P(StoredCredentials, SecretThatCannotBeOpenedReadsEmptyAndKeepsTheUserName) {
-    ASSERT_TRUE(GetParam().store(store, secrets, "reefer", "secret"));
+    Store("reefer", "secret");
     const std::string stored = StoredSecretValue();
 
     FakeSecretProtector otherKey("another user's key");
@@ -115,42 +127,62 @@ TEST_P(StoredCredentials, SecretThatCannotBeOpenedReadsEmptyAndKeepsTheUserName)
 }
 
 TEST_P(StoredCredentials, ProtectedValueThatCannotBeOpenedReadsEmptyAndIsFlagged) {
-    const auto unreadable = [&](SecretProtector& protector) {
-        return GetParam().name == std::string("Wifi")
-                   ? WifiCredentials::Read(store, protector).passwordUnreadable
-                   : PortalCredentials::Read(store, protector).keyUnreadable;
+    const auto status = [&](SecretProtector& protector) {
+        return GetParam().status(store, protector);
     };
-    EXPECT_FALSE(unreadable(secrets)) << "nothing stored";
+    EXPECT_EQ(status(secrets), SecretStatus::Done) << "nothing stored";
     store.WriteString(GetParam().section, GetParam().secretName, "OldPlainSecret");
-    EXPECT_FALSE(unreadable(secrets)) << "plain text from an earlier release";
-    ASSERT_TRUE(GetParam().store(store, secrets, "reefer", "secret"));
-    EXPECT_FALSE(unreadable(secrets));
+    EXPECT_EQ(status(secrets), SecretStatus::Done) << "plain text from an earlier release";
+    Store("reefer", "secret");
+    EXPECT_EQ(status(secrets), SecretStatus::Done);
     const std::string stored = StoredSecretValue();
 
     FakeSecretProtector otherKey("another user's key");
-    EXPECT_TRUE(unreadable(otherKey));
+    EXPECT_EQ(status(otherKey), SecretStatus::Failed);
     store.WriteString(GetParam().section, GetParam().secretName, stored + "%%%");
-    EXPECT_TRUE(unreadable(secrets)) << "damaged text";
+    EXPECT_EQ(status(secrets), SecretStatus::Failed) << "damaged text";
 
-    ASSERT_TRUE(GetParam().store(store, otherKey, "reefer", "set again"));
-    EXPECT_FALSE(unreadable(otherKey));
+    ASSERT_EQ(GetParam().store(store, otherKey, "reefer", "set again"), SecretStatus::Done);
+    EXPECT_EQ(status(otherKey), SecretStatus::Done);
     EXPECT_EQ(GetParam().read(store, otherKey).second, "set again");
+}
+
+// A locked keyring: the stored value is good but reads as empty for now, is
+// told apart from one that cannot be opened, and nothing new is sealed.
+TEST_P(StoredCredentials, SecretWhoseKeyIsUnavailableIsFlaggedAndLeftAsStored) {
+    Store("reefer", "secret");
+    const std::string stored = StoredSecretValue();
+    secrets.keyUnavailable = true;
+    EXPECT_EQ(GetParam().read(store, secrets), std::pair(std::string("reefer"), std::string()));
+    EXPECT_EQ(GetParam().status(store, secrets), SecretStatus::KeyUnavailable);
+
+    EXPECT_EQ(GetParam().store(store, secrets, "reefer", "new secret"),
+              SecretStatus::KeyUnavailable);
+    EXPECT_EQ(StoredSecretValue(), stored);
+
+    secrets.keyUnavailable = false;
+    EXPECT_EQ(GetParam().read(store, secrets),
+              std::pair(std::string("reefer"), std::string("secret")));
+    EXPECT_EQ(GetParam().status(store, secrets), SecretStatus::Done);
 }
 
 TEST_P(StoredCredentials, NothingIsWrittenWhenTheSecretCannotBeProtected) {
     secrets.broken = true;
-    EXPECT_FALSE(GetParam().store(store, secrets, "reefer", "secret"));
+    EXPECT_EQ(GetParam().store(store, secrets, "reefer", "secret"), SecretStatus::Failed);
+    secrets.broken = false;
+    secrets.keyUnavailable = true;
+    EXPECT_EQ(GetParam().store(store, secrets, "reefer", "secret"), SecretStatus::KeyUnavailable);
     EXPECT_FALSE(store.written());
 }
 
 TEST_P(StoredCredentials, UserNameAndSecretReachTheStoreTogether) {
     BatchNotingStore batched;
-    ASSERT_TRUE(GetParam().store(batched, secrets, "reefer", "secret"));
+    ASSERT_EQ(GetParam().store(batched, secrets, "reefer", "secret"), SecretStatus::Done);
     EXPECT_FALSE(batched.writtenOutsideBatch);
     EXPECT_EQ(batched.depth, 0);
 
     batched.failBatchEnd = true;
-    EXPECT_FALSE(GetParam().store(batched, secrets, "", ""));
+    EXPECT_EQ(GetParam().store(batched, secrets, "", ""), SecretStatus::Failed);
     EXPECT_EQ(batched.depth, 0);
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/SecretResultPrint.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -40,15 +41,16 @@ protected:
 
 TEST_F(SodiumSecretProtectorTest, FirstProtectCreatesAPrivateKeyAndTheValueRoundTrips) {
     SodiumSecretProtector secrets(keyPath());
-    EXPECT_FALSE(secrets.Unprotect("twgen-secret:1:AAAA").has_value());
+    EXPECT_EQ(secrets.Unprotect("twgen-secret:1:AAAA").status, SecretStatus::Failed);
     EXPECT_FALSE(fs::exists(keyPath())) << "opening a value never creates a key";
 
     const std::string secret = "p4ss:w\xC3\xB6rd \"quoted\" %s";
-    const auto stored = secrets.Protect(secret);
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_TRUE(secrets.IsProtected(*stored));
-    EXPECT_EQ(stored->find("p4ss"), std::string::npos);
-    EXPECT_EQ(secrets.Unprotect(*stored), secret);
+    const SecretResult sealed = secrets.Protect(secret);
+    ASSERT_EQ(sealed.status, SecretStatus::Done);
+    const std::string& stored = sealed.text;
+    EXPECT_TRUE(secrets.IsProtected(stored));
+    EXPECT_EQ(stored.find("p4ss"), std::string::npos);
+    EXPECT_EQ(secrets.Unprotect(stored), SecretResult::Done(secret));
 
     struct stat info {};
     ASSERT_EQ(::stat(keyPath().c_str(), &info), 0);
@@ -61,52 +63,53 @@ TEST_F(SodiumSecretProtectorTest, FirstProtectCreatesAPrivateKeyAndTheValueRound
 
     // A second protector, as in a later run, reads the same key.
     SodiumSecretProtector later(keyPath());
-    EXPECT_EQ(later.Unprotect(*stored), secret);
-    EXPECT_EQ(later.Unprotect(*secrets.Protect("")), "");
+    EXPECT_EQ(later.Unprotect(stored), SecretResult::Done(secret));
+    EXPECT_EQ(later.Unprotect(secrets.Protect("").text), SecretResult::Done(""));
 }
 
 TEST_F(SodiumSecretProtectorTest, EachProtectUsesAFreshNonce) {
     SodiumSecretProtector secrets(keyPath());
-    const auto first = secrets.Protect("same");
-    const auto second = secrets.Protect("same");
-    ASSERT_TRUE(first && second);
-    EXPECT_NE(*first, *second);
-    EXPECT_EQ(secrets.Unprotect(*second), "same");
+    const SecretResult first = secrets.Protect("same");
+    const SecretResult second = secrets.Protect("same");
+    ASSERT_EQ(first.status, SecretStatus::Done);
+    ASSERT_EQ(second.status, SecretStatus::Done);
+    EXPECT_NE(first.text, second.text);
+    EXPECT_EQ(secrets.Unprotect(second.text), SecretResult::Done("same"));
 }
 
 TEST_F(SodiumSecretProtectorTest, PlainTextIsNotTheProtectedForm) {
     SodiumSecretProtector secrets(keyPath());
     for (const std::string_view plain : {"", "secret", "twgen-secret:", "TWGEN-SECRET:1:abc"}) {
         EXPECT_FALSE(secrets.IsProtected(plain)) << plain;
-        EXPECT_FALSE(secrets.Unprotect(plain).has_value()) << plain;
+        EXPECT_EQ(secrets.Unprotect(plain).status, SecretStatus::Failed) << plain;
     }
 }
 
 TEST_F(SodiumSecretProtectorTest, DamagedTextWrongKeyOrMissingKeyOpenNothing) {
     SodiumSecretProtector secrets(keyPath());
-    const std::string stored = *secrets.Protect("reef-secret");
+    const std::string stored = secrets.Protect("reef-secret").text;
 
     std::string flipped = stored;
     flipped[flipped.size() / 2 + 8] = flipped[flipped.size() / 2 + 8] == 'A' ? 'B' : 'A';
     for (const std::string& damaged :
          {flipped, stored.substr(0, stored.size() - 4), stored + "!!", stored + "AAAA",
           std::string("twgen-secret:1:"), std::string("twgen-secret:1:====")}) {
-        EXPECT_FALSE(secrets.Unprotect(damaged).has_value()) << damaged;
+        EXPECT_EQ(secrets.Unprotect(damaged).status, SecretStatus::Failed) << damaged;
     }
 
     // Another user's key: the value cannot be opened with this one.
     TempDir other;
     SodiumSecretProtector otherUser(other / "TWGen.key");
-    ASSERT_TRUE(otherUser.Protect("x").has_value());
-    EXPECT_FALSE(otherUser.Unprotect(stored).has_value());
+    ASSERT_EQ(otherUser.Protect("x").status, SecretStatus::Done);
+    EXPECT_EQ(otherUser.Unprotect(stored).status, SecretStatus::Failed);
 
     fs::remove(keyPath());
-    EXPECT_FALSE(secrets.Unprotect(stored).has_value());
+    EXPECT_EQ(secrets.Unprotect(stored).status, SecretStatus::Failed);
 }
 
 TEST_F(SodiumSecretProtectorTest, FileThatIsNoKeyOpensNothingAndIsSetAsideForANewKey) {
     SodiumSecretProtector secrets(keyPath());
-    const std::string stored = *secrets.Protect("reef-secret");
+    const std::string stored = secrets.Protect("reef-secret").text;
     const std::string key = ReadFile(keyPath());
     const std::string bare = key.substr(kKeyHeader.size());
     std::string otherVersion = key;
@@ -128,12 +131,12 @@ TEST_F(SodiumSecretProtectorTest, FileThatIsNoKeyOpensNothingAndIsSetAsideForANe
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         WriteFile(keyPath(), c.bytes);
-        EXPECT_FALSE(secrets.Unprotect(stored).has_value());
+        EXPECT_EQ(secrets.Unprotect(stored).status, SecretStatus::Failed);
         EXPECT_EQ(ReadFile(keyPath()), c.bytes) << "opening never moves the file";
 
-        const auto fresh = secrets.Protect("set again");
-        ASSERT_TRUE(fresh.has_value()) << "a new key lets the secret be set again";
-        EXPECT_EQ(secrets.Unprotect(*fresh), "set again");
+        const SecretResult fresh = secrets.Protect("set again");
+        ASSERT_EQ(fresh.status, SecretStatus::Done) << "a new key lets the secret be set again";
+        EXPECT_EQ(secrets.Unprotect(fresh.text), SecretResult::Done("set again"));
         EXPECT_EQ(ReadFile(keyPath()).size(), kKeyFileSize);
         EXPECT_EQ(KeptAside(fs::path(keyPath()).parent_path()), std::vector<std::string>{c.bytes})
             << "the file that stood there is kept";
@@ -144,29 +147,29 @@ TEST_F(SodiumSecretProtectorTest, FileThatIsNoKeyOpensNothingAndIsSetAsideForANe
         }
     }
     WriteFile(keyPath(), key);
-    EXPECT_EQ(secrets.Unprotect(stored), "reef-secret");
+    EXPECT_EQ(secrets.Unprotect(stored), SecretResult::Done("reef-secret"));
 }
 
 TEST_F(SodiumSecretProtectorTest, KeyPathThatIsNoFileFailsCleanly) {
-    const std::string stored = *SodiumSecretProtector(keyPath()).Protect("reef-secret");
+    const std::string stored = SodiumSecretProtector(keyPath()).Protect("reef-secret").text;
     fs::remove(keyPath());
     fs::create_directories(keyPath());
     SodiumSecretProtector folderInstead(keyPath());
-    EXPECT_FALSE(folderInstead.Unprotect(stored).has_value());
-    EXPECT_FALSE(folderInstead.Protect("new").has_value());
+    EXPECT_EQ(folderInstead.Unprotect(stored).status, SecretStatus::Failed);
+    EXPECT_EQ(folderInstead.Protect("new").status, SecretStatus::Failed);
     EXPECT_TRUE(fs::is_directory(keyPath()));
 
     // A FIFO is refused at once rather than waited on.
     fs::remove(keyPath());
     ASSERT_EQ(::mkfifo(keyPath().c_str(), 0600), 0);
     SodiumSecretProtector fifo(keyPath());
-    EXPECT_FALSE(fifo.Unprotect(stored).has_value());
-    EXPECT_FALSE(fifo.Protect("new").has_value());
+    EXPECT_EQ(fifo.Unprotect(stored).status, SecretStatus::Failed);
+    EXPECT_EQ(fifo.Protect("new").status, SecretStatus::Failed);
     EXPECT_TRUE(fs::is_fifo(keyPath()));
 
     WriteFile(config / "plain", "not a folder");
     SodiumSecretProtector underAFile(config / "plain/TWGen.key");
-    EXPECT_FALSE(underAFile.Protect("new").has_value());
+    EXPECT_EQ(underAFile.Protect("new").status, SecretStatus::Failed);
     EXPECT_EQ(ReadFile(config / "plain"), "not a folder");
 }
 
@@ -175,20 +178,20 @@ TEST_F(SodiumSecretProtectorTest, UnreadableKeyFileOrFolderFailsCleanly) {
         GTEST_SKIP() << "permissions do not bind root";
     }
     SodiumSecretProtector secrets(keyPath());
-    const std::string stored = *secrets.Protect("reef-secret");
+    const std::string stored = secrets.Protect("reef-secret").text;
     fs::permissions(keyPath(), fs::perms::none);
-    EXPECT_FALSE(secrets.Unprotect(stored).has_value());
-    EXPECT_FALSE(secrets.Protect("new").has_value());
+    EXPECT_EQ(secrets.Unprotect(stored).status, SecretStatus::Failed);
+    EXPECT_EQ(secrets.Protect("new").status, SecretStatus::Failed);
     fs::permissions(keyPath(), fs::perms::owner_read | fs::perms::owner_write);
 
     TempDir locked;
     fs::permissions(locked.path(), fs::perms::owner_read | fs::perms::owner_exec);
     SodiumSecretProtector nowhere(locked / "Brackwater/TWGen.key");
-    EXPECT_FALSE(nowhere.Protect("new").has_value());
+    EXPECT_EQ(nowhere.Protect("new").status, SecretStatus::Failed);
 }
 
 TEST_F(SodiumSecretProtectorTest, InstancesStartingTogetherShareOneKey) {
-    std::vector<std::optional<std::string>> stored(8);
+    std::vector<SecretResult> stored(8);
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < stored.size(); ++i) {
         threads.emplace_back([&, i] {
@@ -200,15 +203,15 @@ TEST_F(SodiumSecretProtectorTest, InstancesStartingTogetherShareOneKey) {
         thread.join();
     }
     SodiumSecretProtector secrets(keyPath());
-    for (const auto& value : stored) {
-        ASSERT_TRUE(value.has_value());
-        EXPECT_EQ(secrets.Unprotect(*value), "shared");
+    for (const SecretResult& value : stored) {
+        ASSERT_EQ(value.status, SecretStatus::Done);
+        EXPECT_EQ(secrets.Unprotect(value.text), SecretResult::Done("shared"));
     }
 }
 
 TEST_F(SodiumSecretProtectorTest, ArbitraryStoredTextNeverCrashes) {
     SodiumSecretProtector secrets(keyPath());
-    const std::string stored = *secrets.Protect("reef-secret");
+    const std::string stored = secrets.Protect("reef-secret").text;
     std::mt19937 random(1234);
     for (int round = 0; round < 2000; ++round) {
         std::string text = round % 2 ? stored : std::string("twgen-secret:1:");
@@ -230,9 +233,9 @@ TEST_F(SodiumSecretProtectorTest, ArbitraryStoredTextNeverCrashes) {
                     }
             }
         }
-        const auto opened = secrets.Unprotect(text);
-        if (opened) {
-            EXPECT_EQ(*opened, "reef-secret");
+        const SecretResult opened = secrets.Unprotect(text);
+        if (opened.status == SecretStatus::Done) {
+            EXPECT_EQ(opened.text, "reef-secret");
         }
     }
 }

@@ -20,8 +20,10 @@ TEST(StoredSecretFile, NeverHoldsTheSecretInClear) {
         file.WriteString("Portal", "key", "OldPlainKey");
         const WifiCredentials wifi = WifiCredentials::Read(file, secrets);
         EXPECT_EQ(wifi.password, "OldPlainWifi");
-        ASSERT_TRUE((WifiCredentials{"reef", "NewWifiSecret"}.Store(file, secrets)));
-        ASSERT_TRUE((PortalCredentials{"reefer", "NewPortalKey"}.Store(file, secrets)));
+        ASSERT_EQ((WifiCredentials{"reef", "NewWifiSecret"}.Store(file, secrets)),
+                  SecretStatus::Done);
+        ASSERT_EQ((PortalCredentials{"reefer", "NewPortalKey"}.Store(file, secrets)),
+                  SecretStatus::Done);
     }
     const std::string text = ReadFile(path);
     for (const char* clear : {"OldPlainWifi", "OldPlainKey", "NewWifiSecret", "NewPortalKey"}) {

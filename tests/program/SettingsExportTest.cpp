@@ -24,8 +24,8 @@ void SaveEveryPage(MemorySettingsStore& store) {
     ASSERT_TRUE(RelayConfig().Save(store));
     ASSERT_TRUE(MemoryTable(LibraryGeneration::V09x, TemperatureUnit::Celsius).Save(store));
     ASSERT_TRUE(StdConfig().Save(store));
-    ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)));
-    ASSERT_TRUE((PortalCredentials{"reefer", "k3y"}.Store(store, secrets)));
+    ASSERT_EQ((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)), SecretStatus::Done);
+    ASSERT_EQ((PortalCredentials{"reefer", "k3y"}.Store(store, secrets)), SecretStatus::Done);
     store.WriteInt("", "RegistrySavePrompt", 2);
     store.WriteString("WebBanner", "id", "reef");
 }

@@ -78,34 +78,46 @@ TEST_F(ControllerSketchGenerationTest, WritesHeaderThenSketchAndShowsTheStatus) 
 }
 
 TEST_F(ControllerSketchGenerationTest, StoredCredentialsAreReadWhenWriting) {
-    ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)));
+    ASSERT_EQ((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)), SecretStatus::Done);
     ASSERT_TRUE(Generate().written);
     EXPECT_NE(ReadFile(sketchPath()).find(Crlf("    WifiAuthentication(\"admin:s3cret\");\n")),
               std::string::npos);
     EXPECT_EQ(fs::status(sketchPath()).permissions(), fs::perms(0600)) << "it holds the password";
 }
 
-// A stored secret that cannot be opened never lets a sketch out without it:
-// the sketch is not written and one box names the value to set again.
-TEST_F(ControllerSketchGenerationTest, SecretThatCannotBeOpenedStopsTheSketch) {
+// A stored secret that cannot be read never lets a sketch out without it: the
+// sketch is not written and one box says why, naming the value to set again
+// or, when the keyring would not give the key, asking to unlock it.
+TEST_F(ControllerSketchGenerationTest, SecretThatCannotBeReadStopsTheSketch) {
+    const std::string locked = "The desktop keyring is locked or did not answer, so the saved ";
+    const std::string tryAgain = " could not be read. Unlock the keyring and try again.";
     const struct {
         const char* name;
+        bool keyUnavailable;  // else stored under a key this user no longer has
         bool portalOption;
         std::string message;
     } kCases[] = {
-        {"wifi and portal", true,
+        {"wifi and portal", false, true,
          "Unable to generate file:\n\n" + std::string(kWifiPasswordUnreadable) + "\n\n" +
              std::string(kPortalKeyUnreadable)},
-        {"portal call not written", false,
+        {"portal call not written", false, false,
          "Unable to generate file:\n\n" + std::string(kWifiPasswordUnreadable)},
+        {"keyring locked, wifi and portal", true, true,
+         "Unable to generate file:\n\n" + locked + "Wifi password and portal key" + tryAgain},
+        {"keyring locked, portal call not written", true, false,
+         "Unable to generate file:\n\n" + locked + "Wifi password" + tryAgain},
     };
-    // Stored under a key this user no longer has.
-    FakeSecretProtector lostKey("a key that is gone");
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         TestServices fresh;
-        ASSERT_TRUE((WifiCredentials{"admin", "s3cret"}.Store(fresh.store, lostKey)));
-        ASSERT_TRUE((PortalCredentials{"reefer", "k3y"}.Store(fresh.store, lostKey)));
+        FakeSecretProtector lostKey("a key that is gone");
+        SecretProtector& sealedWith = c.keyUnavailable ? fresh.secrets : lostKey;
+        ASSERT_EQ((WifiCredentials{"admin", "s3cret"}.Store(fresh.store, sealedWith)),
+                  SecretStatus::Done);
+        ASSERT_EQ((PortalCredentials{"reefer", "k3y"}.Store(fresh.store, sealedWith)),
+                  SecretStatus::Done);
+        const std::string storeBefore = fresh.store.ReadString("WifiPassword", "password", "");
+        fresh.secrets.keyUnavailable = c.keyUnavailable;
         features.Set(Feature::wifi, true);
         options.portal = c.portalOption;
         settings.RegistrySavePrompt = SavePolicy::Always;
@@ -117,14 +129,32 @@ TEST_F(ControllerSketchGenerationTest, SecretThatCannotBeOpenedStopsTheSketch) {
         EXPECT_FALSE(fs::exists(sketchPath()));
         EXPECT_EQ(fresh.prompter.messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(fresh.store.ReadInt("Features", "wifi", -1), -1) << "nothing saved";
+        EXPECT_EQ(fresh.store.ReadString("WifiPassword", "password", ""), storeBefore);
         EXPECT_TRUE(fresh.launcher.starts.empty()) << "no sketch of this run to launch";
         EXPECT_TRUE(statusTexts.empty());
     }
 }
 
+// The keyring's note comes first, then each value that cannot be opened.
+TEST_F(ControllerSketchGenerationTest, LockedAndDamagedSecretsAreToldApartInOneBox) {
+    ASSERT_EQ((WifiCredentials{"admin", "s3cret"}.Store(store, secrets)), SecretStatus::Done);
+    store.WriteString("Portal", "username", "reefer");
+    store.WriteString("Portal", "key", "fake-protected:damaged");
+    secrets.keyUnavailable = true;
+    features.Set(Feature::wifi, true);
+    options.portal = true;
+    EXPECT_FALSE(Generate().written);
+    EXPECT_EQ(prompter.messages(),
+              std::vector<std::string>{
+                  "Unable to generate file:\n\nThe desktop keyring is locked or did not answer, "
+                  "so the saved Wifi password could not be read. Unlock the keyring and try "
+                  "again.\n\n" +
+                  std::string(kPortalKeyUnreadable)});
+}
+
 TEST_F(ControllerSketchGenerationTest, PortalKeyThatCannotBeOpenedMattersOnlyWhenWritten) {
     FakeSecretProtector lostKey("a key that is gone");
-    ASSERT_TRUE((PortalCredentials{"reefer", "k3y"}.Store(store, lostKey)));
+    ASSERT_EQ((PortalCredentials{"reefer", "k3y"}.Store(store, lostKey)), SecretStatus::Done);
     options.portal = false;
     EXPECT_TRUE(Generate().written) << "no portal call, so no key is needed";
     EXPECT_TRUE(prompter.shown().empty());

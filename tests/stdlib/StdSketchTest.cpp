@@ -198,7 +198,7 @@ TEST_F(StdSketchTest, EveryPortDisabledKeepsTheFixedPieces) {
 }
 
 TEST_F(StdSketchTest, WifiLineAndChangedTimers) {
-    ASSERT_TRUE((WifiCredentials{"reef", "s3cret%s"}.Store(store, secrets)));
+    ASSERT_EQ((WifiCredentials{"reef", "s3cret%s"}.Store(store, secrets)), SecretStatus::Done);
     StdConfig changed;
     changed.numbers = {12, 201, 0, 0, 3600, 255};
     changed.times = {{{6, 5}, {23, 59}, {0, 0}, {12, 30}}};
@@ -234,14 +234,23 @@ TEST_F(StdSketchTest, WifiLineAndChangedTimers) {
     EXPECT_EQ(fs::status(SketchPath()).permissions(), fs::perms(0600)) << "it holds the password";
 }
 
-TEST_F(StdSketchTest, PasswordThatCannotBeOpenedStopsTheSketch) {
-    FakeSecretProtector lostKey("a key that is gone");
-    ASSERT_TRUE((WifiCredentials{"reef", "s3cret"}.Store(store, lostKey)));
+TEST_F(StdSketchTest, PasswordThatCannotBeReadStopsTheSketch) {
     settings.RegistrySavePrompt = SavePolicy::Always;
+    FakeSecretProtector lostKey("a key that is gone");
+    ASSERT_EQ((WifiCredentials{"reef", "s3cret"}.Store(store, lostKey)), SecretStatus::Done);
     EXPECT_FALSE(Generate(PageFieldsOf(config)).written);
+
+    ASSERT_EQ((WifiCredentials{"reef", "s3cret"}.Store(store, secrets)), SecretStatus::Done);
+    secrets.keyUnavailable = true;
+    EXPECT_FALSE(Generate(PageFieldsOf(config)).written);
+
     EXPECT_FALSE(fs::exists(SketchPath()));
-    EXPECT_EQ(prompter.messages(), std::vector<std::string>{"Unable to generate PDE file:\n\n" +
-                                                            std::string(kWifiPasswordUnreadable)});
+    EXPECT_EQ(prompter.messages(),
+              (std::vector<std::string>{
+                  "Unable to generate PDE file:\n\n" + std::string(kWifiPasswordUnreadable),
+                  "Unable to generate PDE file:\n\nThe desktop keyring is locked or did not "
+                  "answer, so the saved Wifi password could not be read. Unlock the keyring and "
+                  "try again."}));
 }
 
 TEST_F(StdSketchTest, ListsWithoutSelectionCountAsPositionMinusOne) {

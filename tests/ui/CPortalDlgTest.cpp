@@ -32,16 +32,17 @@ class CPortalDlgTest : public QObject {
 
     void StoreCredentials(const char* username, const char* key) {
         const PortalCredentials credentials{username, key};
-        QVERIFY(credentials.Store(env->store, env->secrets));
+        QCOMPARE(credentials.Store(env->store, env->secrets), SecretStatus::Done);
     }
     PortalCredentials Stored() const { return PortalCredentials::Read(env->store, env->secrets); }
 
-    // Runs the portal command; the user acts on the dialog once it is up and
-    // must close it (a dialog left open fails the test and is closed here).
+    // Runs the portal command; the user acts on the dialog once it is up (and
+    // what it queued on showing has run) and must close it (a dialog left
+    // open fails the test and is closed here).
     void RunCommand(ControllerOptions& options, const FeatureSet& features,
                     const std::function<void(QWidget*)>& user) {
         bool closedByUser = false;
-        QTimer::singleShot(0, this, [&] {
+        const auto act = [&] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 auto* dialog = qobject_cast<CPortalDlg*>(window);
                 if (dialog && dialog->isVisible()) {
@@ -50,7 +51,9 @@ class CPortalDlgTest : public QObject {
                     dialog->reject();
                 }
             }
-        });
+        };
+        QTimer::singleShot(0, this,
+                           [&] { QMetaObject::invokeMethod(this, act, Qt::QueuedConnection); });
         CPortalDlg::RunPortalCommand(env->services, options, features, nullptr);
         QVERIFY(closedByUser);
     }
@@ -86,7 +89,7 @@ private Q_SLOTS:
     void keyThatCannotBeOpenedShowsEmptyWithTheNote() {
         env->store.WriteString("Portal", "username", "reefer");
         env->store.WriteString("Portal", "key",
-                               *FakeSecretProtector("another user's").Protect("TopSecretKey"));
+                               FakeSecretProtector("another user's").Protect("TopSecretKey").text);
         CPortalDlg dialog(env->services);
         dialog.show();
         QCOMPARE(Username(&dialog)->text(), QStringLiteral("reefer"));
@@ -95,6 +98,92 @@ private Q_SLOTS:
         QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
             return label->isVisible() && label->text().toStdString() == kPortalKeyUnreadable;
         }));
+    }
+
+    // A locked keyring: the dialog says so once it is up, shows the user name
+    // with no key and no "set it again", and OK never replaces or clears the
+    // stored key unless a new one is typed and sealed. The portal option
+    // still follows the stored user name.
+    void keyWhoseKeyIsUnavailableIsKept_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("keyBackAtOk");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("message");  // empty: none
+        QTest::addColumn<QString>("storedKey");
+        const QString kept = QStringLiteral(
+            "The desktop keyring is locked or did not answer, so the saved portal key is kept as "
+            "it is. To change or clear it, unlock the keyring and open this dialog again.");
+        QTest::newRow("OK as it opened") << "OK" << false << true << ""
+                                         << "TopSecretKey";
+        QTest::newRow("Clear All, OK") << "clear" << false << false << kept << "TopSecretKey";
+        QTest::newRow("user name changed, OK")
+            << "rename" << false << false << kept << "TopSecretKey";
+        QTest::newRow("new key, keyring still locked")
+            << "type" << false << false
+            << "The desktop keyring is locked or did not answer, so the portal key could not be "
+               "saved. Unlock the keyring and try again."
+            << "TopSecretKey";
+        QTest::newRow("new key, keyring back") << "type" << true << true << ""
+                                               << "NewKey";
+    }
+    void keyWhoseKeyIsUnavailableIsKept() {
+        QFETCH(QString, action);
+        QFETCH(bool, keyBackAtOk);
+        QFETCH(bool, closed);
+        QFETCH(QString, message);
+        QFETCH(QString, storedKey);
+        StoreCredentials("reefer", "TopSecretKey");
+        const std::string sealed = env->store.ReadString("Portal", "key", "");
+        env->store.writes.clear();
+        env->secrets.keyUnavailable = true;
+        FeatureSet features;
+        features.Set(Feature::wifi, true);
+        ControllerOptions options;
+        bool stillOpen = false;
+        RunCommand(options, features, [&](QWidget* dialog) {
+            QCOMPARE(env->prompter.messages(),
+                     std::vector<std::string>{
+                         "The desktop keyring is locked or did not answer, so the saved portal "
+                         "key could not be read. Unlock the keyring and try again."});
+            QCOMPARE(Username(dialog)->text(), QStringLiteral("reefer"));
+            QCOMPARE(Key(dialog)->text(), QString());
+            const auto labels = dialog->findChildren<QLabel*>();
+            QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+                return label->isVisible() && label->text().toStdString() == kPortalKeyKept;
+            }));
+            QVERIFY(std::none_of(labels.begin(), labels.end(), [](const QLabel* label) {
+                return label->text().toStdString() == kPortalKeyUnreadable;
+            }));
+
+            if (action == "clear") {
+                Press(dialog, 1042);
+            } else if (action == "rename") {
+                RetypeText(Username(dialog), QStringLiteral("someone"));
+            } else if (action == "type") {
+                RetypeText(Key(dialog), QStringLiteral("NewKey"));
+            }
+            env->secrets.keyUnavailable = !keyBackAtOk;
+            Press(dialog, 1);
+            stillOpen = dialog->isVisible();
+            if (stillOpen) {
+                QCOMPARE(Key(dialog)->text(),
+                         action == "type" ? QStringLiteral("NewKey") : QString());
+                Press(dialog, 2);
+            }
+        });
+        QCOMPARE(!stillOpen, closed);
+        std::vector<std::string> messages = env->prompter.messages();
+        messages.erase(messages.begin());
+        QCOMPARE(messages, message.isEmpty() ? std::vector<std::string>{}
+                                             : std::vector<std::string>{message.toStdString()});
+        QVERIFY(options.portal);
+        env->secrets.keyUnavailable = false;
+        QCOMPARE(Stored().username, std::string("reefer"));
+        QCOMPARE(QString::fromStdString(Stored().key), storedKey);
+        if (storedKey == "TopSecretKey") {
+            QVERIFY(env->store.writes.empty());
+            QCOMPARE(env->store.ReadString("Portal", "key", ""), sealed);
+        }
     }
 
     void clearButtonsEmptyTheEditsAndStoreNothing() {

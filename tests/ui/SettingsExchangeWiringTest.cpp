@@ -103,7 +103,8 @@ private Q_SLOTS:
 
     void exportHoldsTheValuesAndNoSecret() {
         FileRig rig(R"({"Main Relay": {"Port8": 347}})");
-        QVERIFY((WifiCredentials{"admin", "s3cret"}.Store(rig.store, rig.s.secrets)));
+        QCOMPARE((WifiCredentials{"admin", "s3cret"}.Store(rig.store, rig.s.secrets)),
+                 SecretStatus::Done);
         const std::string stored = ReadFile(rig.path);
         const std::string exported = rig.s.root / "out/settings.json";
         std::filesystem::create_directory(rig.s.root / "out");
@@ -119,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(text.find("\"Port8\": 347") != std::string::npos);
         QVERIFY(text.find("\"admin\"") != std::string::npos);
         QVERIFY(text.find("\"password\"") == std::string::npos);
-        QVERIFY(text.find(rig.s.secrets.Protect("s3cret").value()) == std::string::npos);
+        QVERIFY(text.find(rig.s.secrets.Protect("s3cret").text) == std::string::npos);
         QVERIFY(rig.s.prompter.shown().empty());
         QCOMPARE(ReadFile(rig.path), stored);
 

@@ -150,7 +150,7 @@ private Q_SLOTS:
     void passwordThatCannotBeOpenedShowsEmptyWithTheNote() {
         env->store.WriteString("WifiPassword", "username", "reef");
         env->store.WriteString("WifiPassword", "password",
-                               *FakeSecretProtector("another user's").Protect("secret"));
+                               FakeSecretProtector("another user's").Protect("secret").text);
         Open();
         QCOMPARE(Username()->text(), QStringLiteral("reef"));
         QCOMPARE(Password()->text(), QString());
@@ -159,6 +159,77 @@ private Q_SLOTS:
         env->store.WriteString("WifiPassword", "password", "");
         Open();
         QVERIFY(!NoteShown(kWifiPasswordUnreadable));
+    }
+
+    // A locked keyring: the dialog says so once it is up, shows the user name
+    // with no password and no "set it again", and OK never replaces or
+    // clears the stored password unless a new pair is typed and sealed.
+    void passwordWhoseKeyIsUnavailableIsKept_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("keyBackAtOk");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("message");  // empty: none
+        QTest::addColumn<QString>("storedPassword");
+        const QString kept = QStringLiteral(
+            "The desktop keyring is locked or did not answer, so the saved Wifi password is kept "
+            "as it is. To change or clear it, unlock the keyring and open this dialog again.");
+        QTest::newRow("OK as it opened") << "OK" << false << true << ""
+                                         << "secret";
+        QTest::newRow("Clear Password, OK") << "clear" << false << false << kept << "secret";
+        QTest::newRow("user name changed, OK") << "rename" << false << false << kept << "secret";
+        QTest::newRow("new password, keyring still locked")
+            << "type" << false << false
+            << "The desktop keyring is locked or did not answer, so the Wifi password could not "
+               "be saved. Unlock the keyring and try again."
+            << "secret";
+        QTest::newRow("new password, keyring back") << "type" << true << true << ""
+                                                    << "fresh";
+    }
+    void passwordWhoseKeyIsUnavailableIsKept() {
+        QFETCH(QString, action);
+        QFETCH(bool, keyBackAtOk);
+        QFETCH(bool, closed);
+        QFETCH(QString, message);
+        QFETCH(QString, storedPassword);
+        QCOMPARE((WifiCredentials{"reef", "secret"}.Store(env->store, env->secrets)),
+                 SecretStatus::Done);
+        const std::string sealed = env->store.ReadString("WifiPassword", "password", "");
+        env->store.writes.clear();
+        env->secrets.keyUnavailable = true;
+        Open();
+        QCoreApplication::processEvents();
+        QCOMPARE(env->prompter.messages(),
+                 std::vector<std::string>{
+                     "The desktop keyring is locked or did not answer, so the saved Wifi password "
+                     "could not be read. Unlock the keyring and try again."});
+        QCOMPARE(Username()->text(), QStringLiteral("reef"));
+        QCOMPARE(Password()->text(), QString());
+        QVERIFY(NoteShown(kWifiPasswordKept));
+        QVERIFY(!NoteShown(kWifiPasswordUnreadable));
+
+        if (action == "clear") {
+            ClickButton(Button(1024));
+        } else if (action == "rename") {
+            RetypeText(Username(), QStringLiteral("reefer"));
+        } else if (action == "type") {
+            RetypeText(Password(), QStringLiteral("fresh"));
+        }
+        env->secrets.keyUnavailable = !keyBackAtOk;
+        ClickButton(Button(1));
+        QCOMPARE(!dialog->isVisible(), closed);
+        std::vector<std::string> messages = env->prompter.messages();
+        messages.erase(messages.begin());
+        QCOMPARE(messages, message.isEmpty() ? std::vector<std::string>{}
+                                             : std::vector<std::string>{message.toStdString()});
+        env->secrets.keyUnavailable = false;
+        QCOMPARE(QString::fromStdString(Stored().password), storedPassword);
+        if (storedPassword == "secret") {
+            QVERIFY(env->store.writes.empty());
+            QCOMPARE(env->store.ReadString("WifiPassword", "password", ""), sealed);
+        }
+        if (!closed) {
+            QCOMPARE(Password()->text(), action == "type" ? QStringLiteral("fresh") : QString());
+        }
     }
 
     void showAndHideThePassword() {

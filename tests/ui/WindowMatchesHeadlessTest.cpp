@@ -58,7 +58,7 @@ void WriteInputs(const TwgenHome& home) {
         store.WriteInt("Main Relay", "Port2", 336);
         store.WriteInt("Main Relay", "Port4", 346);
         store.WriteInt("Main Relay", "Delay4", 12);
-        if (!WifiCredentials{"admin", "s3cret"}.Store(store, secrets)) {
+        if (WifiCredentials{"admin", "s3cret"}.Store(store, secrets) != SecretStatus::Done) {
             QFAIL("the credentials could not be stored");
         }
     }

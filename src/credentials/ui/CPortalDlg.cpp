@@ -5,17 +5,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "credentials/ui/CredentialsDlgParts.h"
 #include "credentials/ui/SecretEdit.h"
 #include "resources/CredentialsDlgIds.h"
 #include "shell/Services.h"
+#include "shell/ui/QtText.h"
 #include "sketch/PortalCommand.h"
 
-CPortalDlg::CPortalDlg(Services& services, QWidget* parent) : QDialog(parent), services_(services) {
+CPortalDlg::CPortalDlg(Services& services, QWidget* parent)
+    : QDialog(parent),
+      services_(services),
+      opened_(PortalCredentials::Read(services_.store, services_.secrets)) {
     using namespace CredentialsDlgIds;
-    const PortalCredentials stored = PortalCredentials::Read(services_.store, services_.secrets);
     setWindowTitle(QStringLiteral("Portal Configuration"));
 
     username_ = new QLineEdit(this);
@@ -56,11 +60,9 @@ CPortalDlg::CPortalDlg(Services& services, QWidget* parent) : QDialog(parent), s
                        "The key is not required to use the portal."),
         this));
     layout->addLayout(fields);
-    // A stored value that could not be opened shows as empty, with the reason.
-    if (stored.keyUnreadable) {
-        layout->addWidget(ExplanationLabel(
-            QString::fromUtf8(kPortalKeyUnreadable.data(), qsizetype(kPortalKeyUnreadable.size())),
-            this));
+    // A stored value that could not be read shows as empty, with the reason.
+    if (const std::string_view note = PortalKeyNote(opened_); !note.empty()) {
+        layout->addWidget(ExplanationLabel(ToQString(note), this));
     }
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -74,14 +76,26 @@ CPortalDlg::CPortalDlg(Services& services, QWidget* parent) : QDialog(parent), s
     connect(ok, &QPushButton::clicked, this, &CPortalDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CPortalDlg::reject);
 
-    username_->setText(QString::fromStdString(stored.username));
-    key_->setText(QString::fromStdString(stored.key));
+    username_->setText(QString::fromStdString(opened_.username));
+    key_->setText(QString::fromStdString(opened_.key));
 }
 
 void CPortalDlg::accept() {
     const PortalCredentials entered{username_->text().toStdString(), key_->text().toStdString()};
-    if (ConfirmPortalCredentials(entered, services_.store, services_.secrets, services_.prompter)) {
+    if (ConfirmPortalCredentials(entered, opened_, services_.store, services_.secrets,
+                                 services_.prompter)) {
         QDialog::accept();
+    }
+}
+
+void CPortalDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous() && !reported_) {
+        reported_ = true;
+        // Once the dialog is up, so that the box stands over it.
+        QMetaObject::invokeMethod(
+            this, [this] { ReportUnreadPortalKey(opened_, services_.prompter); },
+            Qt::QueuedConnection);
     }
 }
 
@@ -89,7 +103,7 @@ void CPortalDlg::RunPortalCommand(Services& services, ControllerOptions& options
                                   const FeatureSet& features, QWidget* parent) {
     CPortalDlg dialog(services, parent);
     dialog.exec();
-    RecomputePortalOption(services.store, services.secrets, options, features);
+    RecomputePortalOption(services.store, options, features);
 }
 
 void CPortalDlg::ToggleShown() {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "credentials/WifiCredentials.h"
@@ -12,11 +13,13 @@
 #include "credentials/ui/SecretEdit.h"
 #include "resources/CredentialsDlgIds.h"
 #include "shell/Services.h"
+#include "shell/ui/QtText.h"
 
 WifiPasswordDlg::WifiPasswordDlg(Services& services, QWidget* parent)
-    : QDialog(parent), services_(services) {
+    : QDialog(parent),
+      services_(services),
+      opened_(WifiCredentials::Read(services_.store, services_.secrets)) {
     using namespace CredentialsDlgIds;
-    const WifiCredentials stored = WifiCredentials::Read(services_.store, services_.secrets);
     setWindowTitle(QStringLiteral("Password Protect Controller"));
 
     username_ = new QLineEdit(this);
@@ -55,12 +58,9 @@ WifiPasswordDlg::WifiPasswordDlg(Services& services, QWidget* parent)
                        "password protection will be disabled."),
         this));
     layout->addLayout(fields);
-    // A stored value that could not be opened shows as empty, with the reason.
-    if (stored.passwordUnreadable) {
-        layout->addWidget(
-            ExplanationLabel(QString::fromUtf8(kWifiPasswordUnreadable.data(),
-                                               qsizetype(kWifiPasswordUnreadable.size())),
-                             this));
+    // A stored value that could not be read shows as empty, with the reason.
+    if (const std::string_view note = WifiPasswordNote(opened_); !note.empty()) {
+        layout->addWidget(ExplanationLabel(ToQString(note), this));
     }
     layout->addWidget(
         new QLabel(QStringLiteral("NOTE: This does not work with the Portal or wifi apps."), this));
@@ -72,14 +72,25 @@ WifiPasswordDlg::WifiPasswordDlg(Services& services, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &WifiPasswordDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &WifiPasswordDlg::reject);
 
-    username_->setText(QString::fromStdString(stored.username));
-    password_->setText(QString::fromStdString(stored.password));
+    username_->setText(QString::fromStdString(opened_.username));
+    password_->setText(QString::fromStdString(opened_.password));
 }
 
 void WifiPasswordDlg::accept() {
     if (ConfirmWifiCredentials(username_->text().toStdString(), password_->text().toStdString(),
-                               services_.store, services_.secrets, services_.prompter)) {
+                               opened_, services_.store, services_.secrets, services_.prompter)) {
         QDialog::accept();
+    }
+}
+
+void WifiPasswordDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous() && !reported_) {
+        reported_ = true;
+        // Once the dialog is up, so that the box stands over it.
+        QMetaObject::invokeMethod(
+            this, [this] { ReportUnreadWifiPassword(opened_, services_.prompter); },
+            Qt::QueuedConnection);
     }
 }
 

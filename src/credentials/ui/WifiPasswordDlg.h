@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "credentials/WifiCredentials.h"
+
 class QLineEdit;
 class QPushButton;
 class SecretEdit;
@@ -14,6 +16,9 @@ class WifiPasswordDlg : public QDialog {
 
 public:
     // Opens with the stored user name and password, the password masked.
+    // A stored password that cannot be read now (its key is unavailable) is
+    // said so in a box once the dialog is up, and is kept unless a new one is
+    // typed (see ConfirmWifiCredentials).
     explicit WifiPasswordDlg(Services& services, QWidget* parent = nullptr);
 
     // OK: stores the pair and closes; a pair too long for the controller (or
@@ -21,11 +26,16 @@ public:
     // stays open with what was typed.
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ToggleShown();
     void ClearBoth();
 
     Services& services_;
+    const WifiCredentials opened_;
+    bool reported_ = false;
     QLineEdit* username_ = nullptr;
     SecretEdit* password_ = nullptr;
     QPushButton* show_ = nullptr;

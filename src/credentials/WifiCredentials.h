@@ -62,10 +62,11 @@ inline constexpr std::size_t kMaxWifiCredentialsLength = 20;
 
 // OK in the password dialog, which opened on what was stored: a pair with an
 // empty field clears both; a pair too long for the controller is refused with
-// a message; otherwise it is stored. While the stored password's key cannot
-// be had, only a new pair replaces it: OK on the user name it opened with and
-// no password changes nothing, anything else without a new pair is refused
-// with a message. True when the dialog may close.
+// a message; otherwise it is stored. While the stored password cannot be
+// read for want of the user's key, only a new pair replaces it: OK on the
+// user name it opened with and no password changes nothing, anything else
+// without a new pair is refused with a message. True when the dialog may
+// close.
 bool ConfirmWifiCredentials(std::string_view username, std::string_view password,
                             const WifiCredentials& opened, SettingsStore& store,
                             SecretProtector& secrets, Prompter& prompter);

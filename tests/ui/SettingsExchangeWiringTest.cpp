@@ -45,7 +45,9 @@ struct FileRig {
     }
 
     // The main relay's device on port 8, as its boxes show it.
+    // Brings up the Main Relay page, made then if it was not yet.
     bool Port8Shows(int device) const {
+        ShowTab(*window, 3);
         ClickPort8();
         return window->findChild<QCheckBox*>(QString::number(device))->isChecked();
     }
@@ -137,8 +139,9 @@ private Q_SLOTS:
                                    R"({"Main Relay": {"Port8": 347}, "Features": {"WDT": 1}})");
         FileRig rig(kBefore);
         TWGenDlg& window = rig.Open(LibraryMode::Development);
+        // The Main Relay page is made before the import, the Features page after it.
         QVERIFY(rig.Port8Shows(kAlwaysOn));
-        QCOMPARE(FeatureItem(&window, Feature::WDT)->checkState(0), Qt::Unchecked);
+        QVERIFY(!window.program().features.IsOn(Feature::WDT));
 
         rig.s.prompter.ExpectFileChoice(exported);
         rig.s.prompter.ExpectQuestion(
@@ -147,8 +150,9 @@ private Q_SLOTS:
             true);
         Command(window, CommandId::kImportSettings)->trigger();
         QVERIFY(rig.Port8Shows(kNotUsed));
-        QCOMPARE(FeatureItem(&window, Feature::WDT)->checkState(0), Qt::Checked);
         QVERIFY(window.program().features.IsOn(Feature::WDT));
+        ShowTab(window, 2);
+        QCOMPARE(FeatureItem(&window, Feature::WDT)->checkState(0), Qt::Checked);
         QCOMPARE(rig.store.ReadInt("Later", "kept", 0), 1);
         QCOMPARE(rig.s.prompter.fileRequests().at(0).pattern, "*.json");
     }
@@ -176,6 +180,7 @@ private Q_SLOTS:
                                                             R"({"Main Relay": {"Port8": 347}})");
         FileRig rig(kBefore);
         TWGenDlg& window = rig.Open(LibraryMode::Development);
+        ShowTab(window, 2);
         QVERIFY(TickFeature(&window, Feature::WDT, true));
 
         rig.s.prompter.ExpectFileChoice(exported);

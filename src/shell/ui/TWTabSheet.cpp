@@ -38,10 +38,6 @@ void TWTabSheet::CreatePages(LibraryMode mode, PageMaker makePage) {
     connect(this, &QTabWidget::currentChanged, this, &TWTabSheet::OnCurrentChanged);
 }
 
-QWidget* TWTabSheet::page(TabPage page) const {
-    return pages_[Slot(page)];
-}
-
 void TWTabSheet::MakePage(TabPage page) {
     QWidget* holder = holders_[Slot(page)];
     if (!holder || pages_[Slot(page)]) {

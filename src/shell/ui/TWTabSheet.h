@@ -25,8 +25,6 @@ public:
 
     LibraryMode mode() const { return mode_; }
     TabPage activePage() const { return activePage_; }
-    // The page's widget; none for a page of the other mode or one not yet made.
-    QWidget* page(TabPage page) const;
 
 Q_SIGNALS:
     // The user brought another page up (never sent for the page on display).

@@ -12,6 +12,7 @@
 #include "platform/JsonSettingsStore.h"
 #include "resources/CommandIds.h"
 #include "resources/StdPageIds.h"
+#include "shell/SettingsChoice.h"
 #include "shell/ui/NumberEdit.h"
 
 namespace {
@@ -31,8 +32,10 @@ struct FileRig {
         return file;
     }
 
-    TWGenDlg& Open(LibraryMode mode) {
-        program = std::make_unique<ProgramState>(ProgramState::Start(Params(mode), services));
+    TWGenDlg& Open(LibraryMode mode) { return Open(Params(mode)); }
+
+    TWGenDlg& Open(const CmdLineParams& params) {
+        program = std::make_unique<ProgramState>(ProgramState::Start(params, services));
         window = std::make_unique<TWGenDlg>(services, *program);
         return *window;
     }
@@ -196,6 +199,31 @@ private Q_SLOTS:
         Command(window, CommandId::kImportSettings)->trigger();
         QCOMPARE(ReadFile(rig.path), kBefore);
         QVERIFY(rig.s.prompter.shown().size() == 1u);
+    }
+
+    void importedModeAsksToRestartAndMarksTheCaption() {
+        TempDir folder;
+        const std::string exported =
+            ExportFromChangedStore(folder, LibraryMode::Development,
+                                   R"({"": {"DevelopmentLibraries": 0, "RegistrySavePrompt": 2}})");
+        FileRig rig(R"({"": {"DevelopmentLibraries": 1}})");
+        TWGenDlg& window = rig.Open(CmdLineParams());
+
+        rig.s.prompter.ExpectFileChoice(exported);
+        rig.s.prompter.ExpectQuestion("Import these settings from " + exported +
+                                          "?\n\n(root) / DevelopmentLibraries: 1 → 0\n"
+                                          "(root) / RegistrySavePrompt: (none) → 2",
+                                      true);
+        rig.s.prompter.ExpectQuestion(std::string(kRestartQuestion), false);
+        Command(window, CommandId::kImportSettings)->trigger();
+        QCOMPARE(rig.s.prompter.messages(),
+                 std::vector<std::string>{std::string(kRestartLaterNote)});
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("Tidewarden Zivodariz - Restart Required to Switch Modes"));
+        QVERIFY(Command(window, CommandId::kRestart));
+        QVERIFY(!window.restartFlag());
+        QCOMPARE(window.program().settings.RegistrySavePrompt, SavePolicy::Never);
+        QCOMPARE(Tabs(window)->count(), 5);
     }
 
     void aRefusedFileIsNamedAndWritesNothing_data() {

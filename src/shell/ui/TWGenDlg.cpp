@@ -523,13 +523,26 @@ void TWGenDlg::OnSettings() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    SettingsConfirmation confirmation{
-        p.settings,        restartFlag_,       p.arduino, services_.store,
-        services_.folders, services_.prompter, {}};
+    SettingsConfirmation confirmation = ProgramSettingsChange();
+    FollowRestartChoice(ConfirmSettings(dialog.values(), confirmation));
+}
+
+SettingsConfirmation TWGenDlg::ProgramSettingsChange() {
+    SettingsConfirmation confirmation{program_.settings,
+                                      restartFlag_,
+                                      program_.arduino,
+                                      services_.store,
+                                      services_.folders,
+                                      services_.prompter,
+                                      {}};
     if (tabs_->mode() == LibraryMode::Development) {
         confirmation.reloadFeatures = [this] { ReadInstalledHeader(); };
     }
-    switch (ConfirmSettings(dialog.values(), confirmation)) {
+    return confirmation;
+}
+
+void TWGenDlg::FollowRestartChoice(RestartChoice choice) {
+    switch (choice) {
         case RestartChoice::Now:
             PostClose();
             break;
@@ -561,10 +574,16 @@ void TWGenDlg::OnExportSettings() {
 
 void TWGenDlg::OnImportSettings() {
     JsonSettingsExportCodec codec;
-    if (ImportSettingsFromChosenFile(services_.store, codec, services_.prompter) ==
+    if (ImportSettingsFromChosenFile(services_.store, codec, services_.prompter) !=
         SettingsImportOutcome::Imported) {
-        ShowSavedValues();
+        return;
     }
+    // The installed header is read again before the pages load the imported
+    // features over it.
+    SettingsConfirmation confirmation = ProgramSettingsChange();
+    const RestartChoice restart = ApplyImportedSettings(program_.commandLine, confirmation);
+    ShowSavedValues();
+    FollowRestartChoice(restart);
 }
 
 void TWGenDlg::ShowSavedValues() {

@@ -16,6 +16,7 @@
 #include "platform/RegularFile.h"
 #include "platform/SetAsideFile.h"
 #include "platform/SettingsDocument.h"
+#include "shell/FollowLinks.h"
 
 namespace fs = std::filesystem;
 using Json = SettingsDocument::Json;
@@ -28,23 +29,27 @@ struct JsonSettingsStore::Pending {
 
 namespace {
 
-// The suffix mkstemp gives the store's temporary files: a dot and six letters or digits.
-constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+// What the store's temporary files add to the file's name: a mark of the
+// program's own, then the six letters or digits mkstemp chooses.
+constexpr std::string_view kTemporaryMark = ".twgen-";
+constexpr std::string_view kTemporarySuffix = ".twgen-XXXXXX";
 
 // A temporary file left this long by a writer that died is removed.
 constexpr auto kStaleAge = std::chrono::minutes(1);
 
-// The store's lock file, opened (and made when missing) to be locked.
-int OpenStoreLock(const std::string& path) {
-    return ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+// The lock file beside the file the store's links lead to, opened (and made
+// when missing) to be locked: an instance given the link and one given the
+// file it leads to take the same lock.
+int OpenStoreLock(const std::string& target) {
+    return ::open((target + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
 }
 
 bool IsTemporaryName(const std::string& name, const std::string& storeName) {
     if (name.size() != storeName.size() + kTemporarySuffix.size() || !name.starts_with(storeName) ||
-        name[storeName.size()] != '.') {
+        name.compare(storeName.size(), kTemporaryMark.size(), kTemporaryMark) != 0) {
         return false;
     }
-    for (std::size_t i = storeName.size() + 1; i < name.size(); ++i) {
+    for (std::size_t i = storeName.size() + kTemporaryMark.size(); i < name.size(); ++i) {
         const char c = name[i];
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
             return false;
@@ -53,11 +58,11 @@ bool IsTemporaryName(const std::string& name, const std::string& storeName) {
     return true;
 }
 
-// Removes the temporary files of writers that died before their rename. Only
-// called under the lock, so no live writer's file is among them; the age
-// spares a writer that could not take the lock.
-void RemoveStaleTemporaries(const std::string& path) {
-    const fs::path store(path);
+// Removes the temporary files that writers who died before their rename left
+// beside the file. Only called under the lock, so no live writer's file is
+// among them; the age spares a writer that could not take the lock.
+void RemoveStaleTemporaries(const std::string& target) {
+    const fs::path store(target);
     const std::string storeName = store.filename().string();
     const auto now = fs::file_time_type::clock::now();
     std::error_code error;
@@ -65,7 +70,8 @@ void RemoveStaleTemporaries(const std::string& path) {
          entry.increment(error)) {
         std::error_code fileError;
         const std::string name = entry->path().filename().string();
-        if (IsTemporaryName(name, storeName) && entry->is_regular_file(fileError) &&
+        if (IsTemporaryName(name, storeName) &&
+            fs::is_regular_file(entry->symlink_status(fileError)) &&
             now - entry->last_write_time(fileError) > kStaleAge && !fileError) {
             fs::remove(entry->path(), fileError);
         }
@@ -75,8 +81,8 @@ void RemoveStaleTemporaries(const std::string& path) {
 // Replaces the file with the text: a private temporary file in the same
 // folder, flushed to disk, then renamed over the old one. The temporary file
 // is removed on every failure.
-bool ReplaceFile(const std::string& path, const std::string& text) {
-    std::string temporary = path + std::string(kTemporarySuffix);
+bool ReplaceFile(const std::string& target, const std::string& text) {
+    std::string temporary = target + std::string(kTemporarySuffix);
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         return false;
@@ -93,12 +99,12 @@ bool ReplaceFile(const std::string& path, const std::string& text) {
     }
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
         return false;
     }
-    const int folder = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    const int folder = ::open(fs::path(target).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
@@ -110,7 +116,13 @@ bool ReplaceFile(const std::string& path, const std::string& text) {
 
 JsonSettingsStore::JsonSettingsStore(std::string path, Access access)
     : path_(std::move(path)), access_(access), document_(std::make_unique<SettingsDocument>()) {
-    Load();
+    std::error_code error;
+    const std::string target = FollowLinks(path_, error);
+    if (!error) {
+        Load(target);
+    } else if (access_ == Access::ReadOnly) {
+        ignoredUnreadable_ = true;
+    }
 }
 
 JsonSettingsStore::~JsonSettingsStore() {
@@ -129,8 +141,8 @@ std::string JsonSettingsStore::DefaultPath() {
     return config + "/Brackwater/TWGen.json";
 }
 
-void JsonSettingsStore::Load() {
-    RegularFile file = ReadRegularFile(path_, SettingsDocument::kMaxFileBytes);
+void JsonSettingsStore::Load(const std::string& target) {
+    RegularFile file = ReadRegularFile(target, SettingsDocument::kMaxFileBytes);
     *document_ = SettingsDocument();
     if (file.result == RegularFile::Result::Missing) {
         return;
@@ -143,7 +155,7 @@ void JsonSettingsStore::Load() {
     }
     if (access_ == Access::ReadOnly) {
         ignoredUnreadable_ = true;
-    } else if (auto kept = SetAsideFile(path_)) {
+    } else if (auto kept = SetAsideFile(target)) {
         setAside_ = std::move(kept);
     }
 }
@@ -197,13 +209,18 @@ bool JsonSettingsStore::Flush() {
     if (!EnsurePrivateFolder(fs::path(path_).parent_path())) {
         return false;
     }
-    const AdvisoryLock lock(OpenStoreLock(path_));
-    RemoveStaleTemporaries(path_);
-    Load();
+    std::error_code error;
+    const std::string target = FollowLinks(path_, error);
+    if (error) {
+        return false;
+    }
+    const AdvisoryLock lock(OpenStoreLock(target));
+    RemoveStaleTemporaries(target);
+    Load(target);
     for (const Pending& write : pending) {
         document_->Set(write.section, write.name, write.value);
     }
-    return ReplaceFile(path_, document_->Text());
+    return ReplaceFile(target, document_->Text());
 }
 
 void JsonSettingsStore::BeginBatch() {
@@ -222,11 +239,15 @@ bool JsonSettingsStore::ClearAll() {
         return false;
     }
     pending_.clear();
-    const AdvisoryLock lock(OpenStoreLock(path_));
-    RemoveStaleTemporaries(path_);
-    *document_ = SettingsDocument();
     std::error_code error;
-    fs::remove(path_, error);
+    const std::string target = FollowLinks(path_, error);
+    if (error) {
+        return false;
+    }
+    const AdvisoryLock lock(OpenStoreLock(target));
+    RemoveStaleTemporaries(target);
+    *document_ = SettingsDocument();
+    fs::remove(target, error);
     return !error;
 }
 

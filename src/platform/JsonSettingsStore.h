@@ -16,6 +16,9 @@ class SettingsDocument;
 // other's values. A file that cannot be read (not a regular file, larger or
 // nested deeper than any real one, not a JSON object) is moved aside, never
 // deleted; opened read-only, the store leaves it as it is and ignores it.
+// Where the path is a symbolic link, all of this happens to the file the
+// links lead to (made there when missing), and the links are kept; links
+// that cannot be followed make the store unwritable.
 class JsonSettingsStore : public SettingsStore {
 public:
     enum class Access {
@@ -49,7 +52,9 @@ private:
 
     bool Write(Pending write);
     bool Flush();
-    void Load();
+    // Reads the file the store's links lead to; one that cannot be read is
+    // moved aside there, so the links are kept.
+    void Load(const std::string& target);
 
     std::string path_;
     Access access_;

@@ -6,6 +6,7 @@
 ProgramState ProgramState::Start(const CmdLineParams& params, Services& services) {
     ReportSetAsideStore(services.store, services.prompter);
     ProgramState program;
+    program.commandLine = params;
     program.settings = AppSettings::Settle(params, services.store);
     program.arduino.Initialise(program.settings, services.folders, services.prompter);
     ReadInstalledFeatures(program.features, program.arduino.paths.LibrariesFolder);

@@ -3,11 +3,11 @@
 #include "features/FeatureSet.h"
 #include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
+#include "shell/CmdLineParams.h"
 #include "sketch/ControllerOptions.h"
 #include "sketch/CustomMenu.h"
 #include "sketch/RelayConfig.h"
 
-class CmdLineParams;
 struct Services;
 
 // The program-wide records of one run, built in one place at start-up for the
@@ -15,6 +15,7 @@ struct Services;
 // copied here: every Generate and each credentials dialog reads them from the
 // store, so a change made since start-up is never missed.
 struct ProgramState {
+    CmdLineParams commandLine;   // the switches, which still win when the store is read again
     AppSettings settings;        // the command line, then the store
     ArduinoEnvironment arduino;  // the folders, the library generation, the IDE
     FeatureSet features;         // the installed header, or the defaults when it cannot be read

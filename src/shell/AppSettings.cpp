@@ -41,6 +41,20 @@ AppSettings AppSettings::Settle(const CmdLineParams& params, SettingsStore& stor
     return settings;
 }
 
+AppSettings AppSettings::Reread(const CmdLineParams& params, SettingsStore& store) const {
+    CmdLineParams kept;
+    if (params.savePolicyOverride) {
+        kept.savePolicyOverride = RegistrySavePrompt;
+    }
+    if (params.modeOverride) {
+        kept.modeOverride = DevelopmentLibraries;
+    }
+    if (params.libraryVersionOverride) {
+        kept.libraryVersionOverride = DevLibraryVersion;
+    }
+    return Settle(kept, store);
+}
+
 StoredSectionRules AppSettings::StoredRules() {
     const auto last = [](auto code) { return static_cast<int>(code); };
     return {"",

@@ -18,6 +18,11 @@ struct AppSettings {
     // then reads as the standard libraries. Nothing is written back.
     static AppSettings Settle(const CmdLineParams& params, SettingsStore& store);
 
+    // The settings read from the store again as Settle reads them, except that
+    // a value the command line set keeps the one in effect here: the switch's,
+    // or what the Settings dialog made of it since.
+    AppSettings Reread(const CmdLineParams& params, SettingsStore& store) const;
+
     // The root section's four codes.
     static StoredSectionRules StoredRules();
 };

@@ -8,6 +8,7 @@
 
 #include "shell/ArduinoPaths.h"
 #include "shell/Clock.h"
+#include "shell/FollowLinks.h"
 #include "shell/ProgramVersion.h"
 #include "shell/Prompter.h"
 
@@ -17,29 +18,8 @@ namespace {
 
 constexpr std::size_t kMaxReasonLength = 259;
 
-// As many links as the system follows in one path.
-constexpr int kMaxLinks = 40;
-
 std::string SystemReason(const std::string& action, const std::string& path, int error) {
     return action + " " + path + ": " + std::strerror(error) + ".";
-}
-
-// The file the path names once symbolic links are followed, so that replacing
-// it keeps the links. Throws FileError for a loop.
-std::string FollowLinks(const std::string& path) {
-    fs::path current(path);
-    for (int hops = 0; hops < kMaxLinks; ++hops) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(current, error))) {
-            return current.string();
-        }
-        const fs::path target = fs::read_symlink(current, error);
-        if (error) {
-            throw FileError(SystemReason("Cannot create", path, error.value()));
-        }
-        current = target.is_absolute() ? target : current.parent_path() / target;
-    }
-    throw FileError(SystemReason("Cannot create", path, ELOOP));
 }
 
 // A name no one else picks: eight random hexadecimal digits.
@@ -151,7 +131,11 @@ void GeneratedFile::CreateFolder() {
 void GeneratedFile::Open() {
     if (destination_ == FileDestination::Disk) {
         CreateFolder();
-        target_ = FollowLinks(path_);
+        std::error_code error;
+        target_ = FollowLinks(path_, error);
+        if (error) {
+            throw FileError(SystemReason("Cannot create", path_, error.value()));
+        }
         CheckTarget();
     }
     open_ = true;

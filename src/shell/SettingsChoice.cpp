@@ -16,6 +16,25 @@ bool TakeChanged(Code chosen, Code& current, SettingsStore& store, std::string_v
     return true;
 }
 
+// What follows once the values are current: the IDE is looked for again, the
+// library generation resolved anew and the Features page read again; then,
+// with the restart flag set, the user is asked whether to restart now.
+RestartChoice TakeEffect(SettingsConfirmation& confirmation) {
+    confirmation.arduino.Refresh(confirmation.current.DevLibraryVersion, confirmation.folders);
+    if (confirmation.reloadFeatures) {
+        confirmation.reloadFeatures();
+    }
+    if (!confirmation.restartFlag) {
+        return RestartChoice::None;
+    }
+    if (confirmation.prompter.Ask(kRestartQuestion, MessageIcon::None)) {
+        return RestartChoice::Now;
+    }
+    confirmation.prompter.Show(kRestartLaterNote, MessageIcon::None);
+    confirmation.restartFlag = false;
+    return RestartChoice::Later;
+}
+
 }  // namespace
 
 bool ClearSettings(SettingsStore& store, Prompter& prompter) {
@@ -37,20 +56,21 @@ RestartChoice ConfirmSettings(const AppSettings& chosen, SettingsConfirmation& c
         confirmation.restartFlag = true;
     }
     TakeChanged(chosen.DevLibraryVersion, current.DevLibraryVersion, store, "DevLibraryVersion");
+    return TakeEffect(confirmation);
+}
 
-    confirmation.arduino.Refresh(current.DevLibraryVersion, confirmation.folders);
-    if (confirmation.reloadFeatures) {
-        confirmation.reloadFeatures();
+RestartChoice ApplyImportedSettings(const CmdLineParams& params,
+                                    SettingsConfirmation& confirmation) {
+    AppSettings& current = confirmation.current;
+    const AppSettings stored = current.Reread(params, confirmation.store);
+    const LibraryMode running =
+        confirmation.arduino.standardMode ? LibraryMode::Standard : LibraryMode::Development;
+    if (stored.DevelopmentLibraries != current.DevelopmentLibraries &&
+        stored.DevelopmentLibraries != running) {
+        confirmation.restartFlag = true;
     }
-    if (!confirmation.restartFlag) {
-        return RestartChoice::None;
-    }
-    if (confirmation.prompter.Ask(kRestartQuestion, MessageIcon::None)) {
-        return RestartChoice::Now;
-    }
-    confirmation.prompter.Show(kRestartLaterNote, MessageIcon::None);
-    confirmation.restartFlag = false;
-    return RestartChoice::Later;
+    current = stored;
+    return TakeEffect(confirmation);
 }
 
 std::string IdeProgramText(std::string_view ideProgram) {

@@ -59,3 +59,11 @@ enum class RestartChoice { None, Now, Later };
 // read again; then, with the restart flag set, the user is asked whether to
 // restart now. Declining tells when the mode switches and clears the flag.
 RestartChoice ConfirmSettings(const AppSettings& chosen, SettingsConfirmation& confirmation);
+
+// After an import was written: the settings are read from the store again as
+// at the start, each value the command line set keeping the one in effect,
+// and become current without being written again. Then as after OK: the IDE,
+// the library generation and the Features page, and the restart question when
+// the import changed the mode to one the window does not run in.
+RestartChoice ApplyImportedSettings(const CmdLineParams& params,
+                                    SettingsConfirmation& confirmation);

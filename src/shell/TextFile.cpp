@@ -8,6 +8,8 @@
 #include <random>
 #include <system_error>
 
+#include "shell/FollowLinks.h"
+
 std::string ReadTextFile(std::string_view path) {
     const std::filesystem::path name(path);
     std::error_code error;
@@ -82,11 +84,16 @@ DiskFile ReadDiskFile(std::string_view path) {
 
 std::string ReplaceTextFile(std::string_view path, std::string_view text) {
     namespace fs = std::filesystem;
-    const std::string target(path);
-    const auto failure = [&target](int error) {
-        return "Cannot write " + target + ": " + std::strerror(error) + ".";
+    const std::string named(path);
+    const auto failure = [&named](int error) {
+        return "Cannot write " + named + ": " + std::strerror(error) + ".";
     };
     std::error_code error;
+    // The file a symbolic link leads to is replaced, and the link kept.
+    const std::string target = FollowLinks(named, error);
+    if (error) {
+        return failure(error.value());
+    }
     if (fs::is_directory(target, error)) {
         return failure(EISDIR);
     }

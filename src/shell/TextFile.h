@@ -25,6 +25,7 @@ struct DiskFile {
 DiskFile ReadDiskFile(std::string_view path);
 
 // Writes the text to a temporary file beside path and renames it over path
-// once complete, so a failure leaves what was there. The reason of a failure,
-// naming the file; empty when written.
+// once complete, so a failure leaves what was there. Through a symbolic link
+// the file it leads to is replaced and the link kept. The reason of a
+// failure, naming the file; empty when written.
 std::string ReplaceTextFile(std::string_view path, std::string_view text);

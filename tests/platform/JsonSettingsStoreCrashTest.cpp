@@ -38,13 +38,13 @@ std::string ValueName(int round, int number) {
     }
 }
 
-// The store's temporary files in the folder: its name, a dot and six characters.
+// The store's temporary files in the folder: its name, ".twgen-" and six characters.
 std::vector<fs::path> TemporaryFiles(const fs::path& folder) {
+    const std::string start = "TWGen.json.twgen-";
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with("TWGen.json.") &&
-            name.size() == std::string("TWGen.json.").size() + 6 && name != "TWGen.json.lock") {
+        if (name.starts_with(start) && name.size() == start.size() + 6) {
             found.push_back(entry.path());
         }
     }

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -22,9 +24,66 @@ class JsonSettingsStoreTest : public ::testing::Test {
 protected:
     std::string path() const { return config / "Brackwater/TWGen.json"; }
     std::string folder() const { return config / "Brackwater"; }
+    // A folder of the user's own that the store's file may be linked into.
+    std::string dotfiles() const { return config / "dotfiles"; }
 
     TempDir config;
 };
+
+// The names of every entry of a folder tree.
+std::set<std::string> Names(const std::map<std::string, std::string>& tree) {
+    std::set<std::string> names;
+    for (const auto& entry : tree) {
+        names.insert(entry.first);
+    }
+    return names;
+}
+
+// The symbolic links of a folder tree, with where they point.
+std::map<std::string, std::string> Links(const std::map<std::string, std::string>& tree) {
+    std::map<std::string, std::string> links;
+    for (const auto& [name, entry] : tree) {
+        if (entry.starts_with("link to ")) {
+            links[name] = entry;
+        }
+    }
+    return links;
+}
+
+// Two processes writing values at once, one through each path; all of them
+// are there afterwards.
+void ExpectNoWriteLost(const std::string& first, const std::string& second) {
+    constexpr int kValuesEach = 500;
+    pid_t children[2];
+    for (int writer = 0; writer < 2; ++writer) {
+        children[writer] = ::fork();
+        ASSERT_GE(children[writer], 0);
+        if (children[writer] == 0) {
+            JsonSettingsStore store(writer == 0 ? first : second);
+            for (int i = 0; i < kValuesEach; ++i) {
+                const std::string name = "v" + std::to_string(writer) + "_" + std::to_string(i);
+                if (!store.WriteInt("Stress", name, writer * kValuesEach + i)) {
+                    ::_exit(1);
+                }
+            }
+            ::_exit(0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    JsonSettingsStore store(first);
+    int found = 0;
+    for (int writer = 0; writer < 2; ++writer) {
+        for (int i = 0; i < kValuesEach; ++i) {
+            const std::string name = "v" + std::to_string(writer) + "_" + std::to_string(i);
+            found += store.ReadInt("Stress", name, -1) == writer * kValuesEach + i;
+        }
+    }
+    EXPECT_EQ(found, 2 * kValuesEach);
+}
 
 // A settings file whose unknown member nests arrays that deep.
 std::string NestedFile(int depth) {
@@ -131,13 +190,14 @@ TEST_F(JsonSettingsStoreTest, ReadOnlyStoreNeverCreatesMovesOrChangesTheFile) {
         {"link to a bad file", [&] { fs::create_symlink(config / "elsewhere.json", path()); },
          false},
         {"link to a device", [&] { fs::create_symlink("/dev/zero", path()); }, false},
+        {"link loop", [&] { fs::create_symlink("TWGen.json", path()); }, false},
         {"fifo", [&] { ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0); }, false},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         fs::create_directories(folder());
         c.make();
-        const auto before = FolderContents(folder());
+        const auto before = FolderTree(config.path());
         {
             JsonSettingsStore store(path(), JsonSettingsStore::Access::ReadOnly);
             EXPECT_EQ(store.ReadInt("", "LaunchArduino", 1), c.readable ? 0 : 1);
@@ -147,7 +207,7 @@ TEST_F(JsonSettingsStoreTest, ReadOnlyStoreNeverCreatesMovesOrChangesTheFile) {
             EXPECT_FALSE(store.WriteInt("", "LaunchArduino", 2));
             EXPECT_FALSE(store.ClearAll());
         }
-        EXPECT_EQ(FolderContents(folder()), before);
+        EXPECT_EQ(FolderTree(config.path()), before);
         fs::remove_all(folder());
     }
 }
@@ -206,26 +266,47 @@ TEST_F(JsonSettingsStoreTest, ManyMembersInOneSectionAreReadAndKept) {
 
 TEST_F(JsonSettingsStoreTest, StaleTemporaryFilesOfTheStoreAreRemovedAtTheNextWrite) {
     const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(2);
-    const char* kStale[] = {"TWGen.json.AbC123", "TWGen.json.000000"};
-    const char* kKept[] = {"TWGen.json.Fresh1", "TWGen.json.corrupt-20120329-013400",
-                           "TWGen.json.notes", "TWGen.json.AbC1234", "Other.json.AbC123"};
-    for (const char* name : kStale) {
-        WriteFile(folder() + "/" + name, "{");
-        fs::last_write_time(folder() + "/" + name, old);
-    }
-    for (const char* name : kKept) {
-        WriteFile(folder() + "/" + name, "{");
-        if (std::string_view(name) != "TWGen.json.Fresh1") {
-            fs::last_write_time(folder() + "/" + name, old);
+    // The store's own file, and a link to a file of another name in another folder.
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "linked" : "plain");
+        const fs::path target = linked ? fs::path(dotfiles()) / "twgen.json" : fs::path(path());
+        const fs::path beside = target.parent_path();
+        const std::string name = target.filename();
+        fs::create_directories(folder());
+        fs::create_directories(beside);
+        if (linked) {
+            fs::create_symlink(target, path());
         }
-    }
-    JsonSettingsStore store(path());
-    ASSERT_TRUE(store.WriteInt("", "LaunchArduino", 0));
-    for (const char* name : kStale) {
-        EXPECT_FALSE(fs::exists(folder() + "/" + name)) << name;
-    }
-    for (const char* name : kKept) {
-        EXPECT_TRUE(fs::exists(folder() + "/" + name)) << name << ": not a stale temporary file";
+        const std::string kStale[] = {name + ".twgen-AbC123", name + ".twgen-000000"};
+        const std::string kKept[] = {name + ".twgen-Fresh1",    name + ".corrupt-20120329-013400",
+                                     name + ".notes",           name + ".backup",
+                                     name + ".AbC123",          name + ".twgen-AbC1234",
+                                     "Other.json.twgen-AbC123", name + ".twgen-Link01"};
+        for (const std::string& file : kStale) {
+            WriteFile(beside / file, "{");
+            fs::last_write_time(beside / file, old);
+        }
+        for (const std::string& file : kKept) {
+            if (file == name + ".twgen-Link01") {
+                fs::create_symlink(name + ".notes", beside / file);
+                continue;
+            }
+            WriteFile(beside / file, "{");
+            if (file != name + ".twgen-Fresh1") {
+                fs::last_write_time(beside / file, old);
+            }
+        }
+        JsonSettingsStore store(path());
+        ASSERT_TRUE(store.WriteInt("", "LaunchArduino", 0));
+        for (const std::string& file : kStale) {
+            EXPECT_FALSE(fs::exists(beside / file)) << file;
+        }
+        for (const std::string& file : kKept) {
+            EXPECT_TRUE(fs::exists(fs::symlink_status(beside / file)))
+                << file << ": not a stale temporary file";
+        }
+        fs::remove_all(folder());
+        fs::remove_all(beside);
     }
 }
 
@@ -294,36 +375,104 @@ TEST_F(JsonSettingsStoreTest, BatchReachesTheFileOnceAtItsEnd) {
 }
 
 TEST_F(JsonSettingsStoreTest, TwoProcessesWritingAtOnceLoseNothing) {
-    constexpr int kValuesEach = 500;
-    pid_t children[2];
-    for (int writer = 0; writer < 2; ++writer) {
-        children[writer] = ::fork();
-        ASSERT_GE(children[writer], 0);
-        if (children[writer] == 0) {
-            JsonSettingsStore store(path());
-            for (int i = 0; i < kValuesEach; ++i) {
-                const std::string name = "v" + std::to_string(writer) + "_" + std::to_string(i);
-                if (!store.WriteInt("Stress", name, writer * kValuesEach + i)) {
-                    ::_exit(1);
-                }
-            }
-            ::_exit(0);
+    ExpectNoWriteLost(path(), path());
+}
+
+TEST_F(JsonSettingsStoreTest, WritersThroughTheLinkAndToTheLinkedFileExcludeEachOther) {
+    const std::string linked = dotfiles() + "/twgen.json";
+    fs::create_directories(folder());
+    fs::create_directories(dotfiles());
+    fs::create_symlink(linked, path());
+    ExpectNoWriteLost(path(), linked);
+    EXPECT_EQ(fs::read_symlink(path()), linked);
+}
+
+TEST_F(JsonSettingsStoreTest, WritesReachTheFileTheLinksLeadToAndKeepTheLinks) {
+    const std::string held = R"({"Main Relay": {"Port1": 4}})";
+    const std::string linked = dotfiles() + "/twgen.json";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::string target;  // empty when the links cannot be followed
+        bool held;           // the target held values before
+    } kCases[] = {
+        {"plain file", [&] { WriteFile(path(), held); }, path(), true},
+        {"link to a file in another folder",
+         [&] {
+             WriteFile(linked, held);
+             fs::create_symlink(linked, path());
+         },
+         linked, true},
+        {"chain of relative links",
+         [&] {
+             WriteFile(linked, held);
+             fs::create_symlink("twgen.json", dotfiles() + "/current.json");
+             fs::create_symlink("../dotfiles/current.json", path());
+         },
+         linked, true},
+        {"dangling link", [&] { fs::create_symlink(linked, path()); }, linked, false},
+        {"link loop",
+         [&] {
+             fs::create_symlink(path(), dotfiles() + "/loop.json");
+             fs::create_symlink(dotfiles() + "/loop.json", path());
+         },
+         "", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(folder());
+        fs::create_directories(dotfiles());
+        fs::permissions(folder(), fs::perms(0755));
+        fs::permissions(dotfiles(), fs::perms(0755));
+        c.make();
+        const auto before = FolderTree(config.path());
+        JsonSettingsStore store(path());
+        EXPECT_FALSE(store.TakeSetAsidePath().has_value());
+        EXPECT_EQ(store.WriteInt("", "LaunchArduino", 0), !c.target.empty());
+        EXPECT_EQ(fs::status(folder()).permissions(), fs::perms(0700)) << "the program's folder";
+        EXPECT_EQ(fs::status(dotfiles()).permissions(), fs::perms(0755)) << "the user's folder";
+        if (c.target.empty()) {
+            EXPECT_FALSE(store.ClearAll());
+            EXPECT_EQ(FolderTree(config.path()), before) << "nothing made, moved or changed";
+        } else {
+            const auto after = FolderTree(config.path());
+            EXPECT_EQ(Links(after), Links(before));
+            const std::string name = fs::path(c.target).lexically_relative(config.path());
+            auto expected = Names(before);
+            expected.insert({name, name + ".lock"});
+            EXPECT_EQ(Names(after), expected) << "nothing left behind";
+            struct stat info {};
+            ASSERT_EQ(::lstat(c.target.c_str(), &info), 0);
+            EXPECT_TRUE(S_ISREG(info.st_mode));
+            EXPECT_EQ(info.st_mode & 0777, 0600u);
+            JsonSettingsStore direct(c.target);
+            EXPECT_EQ(direct.ReadInt("", "LaunchArduino", 1), 0);
+            EXPECT_EQ(direct.ReadInt("Main Relay", "Port1", 0), c.held ? 4 : 0);
+
+            EXPECT_TRUE(store.ClearAll());
+            EXPECT_FALSE(fs::exists(c.target));
+            EXPECT_EQ(Links(FolderTree(config.path())), Links(before)) << "cleared, links kept";
+            EXPECT_TRUE(store.WriteInt("", "LaunchArduino", 2));
+            EXPECT_EQ(JsonSettingsStore(c.target).ReadInt("", "LaunchArduino", 1), 2);
         }
+        fs::remove_all(folder());
+        fs::remove_all(dotfiles());
     }
-    for (pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+}
+
+TEST_F(JsonSettingsStoreTest, UnreadableLinkedFileIsSetAsideBesideItAndTheLinkKept) {
+    const std::string linked = dotfiles() + "/twgen.json";
+    WriteFile(linked, "not json");
+    fs::create_directories(folder());
+    fs::create_symlink(linked, path());
     JsonSettingsStore store(path());
-    int found = 0;
-    for (int writer = 0; writer < 2; ++writer) {
-        for (int i = 0; i < kValuesEach; ++i) {
-            const std::string name = "v" + std::to_string(writer) + "_" + std::to_string(i);
-            found += store.ReadInt("Stress", name, -1) == writer * kValuesEach + i;
-        }
-    }
-    EXPECT_EQ(found, 2 * kValuesEach);
+    const auto kept = store.TakeSetAsidePath();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_TRUE(kept->starts_with(linked + ".corrupt-")) << *kept;
+    EXPECT_EQ(ReadFile(*kept), "not json");
+    ASSERT_TRUE(store.WriteInt("", "LaunchArduino", 0));
+    EXPECT_EQ(fs::read_symlink(path()), linked);
+    EXPECT_EQ(JsonSettingsStore(linked).ReadInt("", "LaunchArduino", 1), 0);
 }
 
 TEST(JsonSettingsStorePath, FollowsXdgConfigHome) {

@@ -32,6 +32,8 @@ TEST_F(ProgramStateTest, BuildsEveryRecordFromTheStoreAndTheInstalledLibrary) {
 
     const ProgramState program = ProgramState::Start(CmdLineParams::Parse({"-never"}), services);
     EXPECT_EQ(program.settings.RegistrySavePrompt, SavePolicy::Never);
+    EXPECT_EQ(program.commandLine.savePolicyOverride, SavePolicy::Never)
+        << "kept for reading the store again";
     EXPECT_EQ(program.settings.DevLibraryVersion, LibraryChoice::Force09x);
     EXPECT_EQ(program.arduino.libraryVersion.generation, LibraryGeneration::V09x);
     EXPECT_EQ(program.arduino.paths.LibrariesFolder, LibrariesFolder());

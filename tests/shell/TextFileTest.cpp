@@ -66,4 +66,28 @@ TEST(TextFile, DiskFileTellsMissingFromUnreadable) {
               "Cannot read " + (folder / "over.h") + ": it is larger than 4194304 bytes.");
 }
 
+TEST(TextFile, ReplacingKeepsSymbolicLinks) {
+    namespace fs = std::filesystem;
+    TempDir folder;
+    fs::create_directory(folder / "kept");
+    WriteFile(folder / "kept/settings.json", "old");
+    fs::create_symlink("kept/settings.json", folder / "link.json");
+    fs::create_symlink("link.json", folder / "chain.json");
+    for (const char* name : {"link.json", "chain.json"}) {
+        ASSERT_EQ(ReplaceTextFile(folder / name, name), "");
+        EXPECT_TRUE(fs::is_symlink(folder / name));
+        EXPECT_EQ(ReadTextFile(folder / "kept/settings.json"), name);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "kept"), {}), 1)
+        << "no temporary file left beside the target";
+
+    fs::create_symlink("missing/none.json", folder / "dangling.json");
+    EXPECT_EQ(ReplaceTextFile(folder / "dangling.json", "x"),
+              "Cannot write " + (folder / "dangling.json") + ": No such file or directory.");
+    fs::create_symlink("loop.json", folder / "loop.json");
+    EXPECT_EQ(ReplaceTextFile(folder / "loop.json", "x"),
+              "Cannot write " + (folder / "loop.json") + ": Too many levels of symbolic links.");
+    EXPECT_TRUE(fs::is_symlink(folder / "loop.json"));
+}
+
 }  // namespace

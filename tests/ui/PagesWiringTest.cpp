@@ -43,6 +43,7 @@ private Q_SLOTS:
         WindowServices s;
         ProgramState program = s.Start(Quiet());
         TWGenDlg window(s.services, program);
+        ShowTab(window, 4);
         auto* enable = Control<QCheckBox>(&window, CustomMenuPageIds::kEnable);
         QVERIFY(!enable->isChecked());
 
@@ -137,12 +138,29 @@ private Q_SLOTS:
         QCOMPARE(Ticked(window, Feature::wifi), Qt::Unchecked);
     }
 
+    // Whichever page comes up first: the saved ports, but the default masks.
+    void startUpTakesTheSavedPortsButTheDefaultMasks() {
+        WindowServices s;
+        RelayConfig saved;
+        saved.SetDevice(2, RelayDevice::DelayOn);
+        saved.feedingMask = 0x03;
+        QVERIFY(saved.Save(s.store));
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
+        QCOMPARE(window.program().relay.device(2), RelayDevice::DelayOn);
+        QCOMPARE(window.program().relay.feedingMask, RelayConfig::DefaultMask(RelayMode::Feeding));
+        ShowTab(window, 3);
+        QVERIFY(!Control<QCheckBox>(&window, RelayPageIds::kFeedingModeRow + 1)->isChecked());
+    }
+
     void startUpShowsTheHeaderOnEveryPage() {
         WindowServices s;
         WriteFile(s.headerPath(), "#define CUSTOM_MENU\r\n#define DateTimeSetup\r\n");
         ProgramState program = s.Start(Quiet());
         TWGenDlg window(s.services, program);
+        ShowTab(window, 4);
         QVERIFY(Control<QCheckBox>(&window, CustomMenuPageIds::kEnable)->isChecked());
+        ShowTab(window, 1);
         QCOMPARE(Control<QComboBox>(&window, ControllerPageIds::kWifiList)->currentIndex(), 0);
         ShowTab(window, 2);
         QCOMPARE(Ticked(window, Feature::wifi), Qt::Unchecked);
@@ -153,6 +171,8 @@ private Q_SLOTS:
         WindowServices s;
         ProgramState program = s.Start(Quiet());
         TWGenDlg window(s.services, program);
+        // The Custom Menu page is made before the Settings dialog's OK.
+        ShowTab(window, 4);
         ShowTab(window, 2);
         QVERIFY(TickFeature(&window, Feature::WDT, true));
         WriteFile(s.headerPath(), "#define CUSTOM_MENU\r\n");

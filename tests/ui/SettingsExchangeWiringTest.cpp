@@ -12,6 +12,7 @@
 #include "platform/JsonSettingsStore.h"
 #include "resources/CommandIds.h"
 #include "resources/StdPageIds.h"
+#include "shell/SettingsChoice.h"
 #include "shell/ui/NumberEdit.h"
 
 namespace {
@@ -31,8 +32,10 @@ struct FileRig {
         return file;
     }
 
-    TWGenDlg& Open(LibraryMode mode) {
-        program = std::make_unique<ProgramState>(ProgramState::Start(Params(mode), services));
+    TWGenDlg& Open(LibraryMode mode) { return Open(Params(mode)); }
+
+    TWGenDlg& Open(const CmdLineParams& params) {
+        program = std::make_unique<ProgramState>(ProgramState::Start(params, services));
         window = std::make_unique<TWGenDlg>(services, *program);
         return *window;
     }
@@ -45,7 +48,9 @@ struct FileRig {
     }
 
     // The main relay's device on port 8, as its boxes show it.
+    // Brings up the Main Relay page, made then if it was not yet.
     bool Port8Shows(int device) const {
+        ShowTab(*window, 3);
         ClickPort8();
         return window->findChild<QCheckBox*>(QString::number(device))->isChecked();
     }
@@ -138,8 +143,9 @@ private Q_SLOTS:
                                    R"({"Main Relay": {"Port8": 347}, "Features": {"WDT": 1}})");
         FileRig rig(kBefore);
         TWGenDlg& window = rig.Open(LibraryMode::Development);
+        // The Main Relay page is made before the import, the Features page after it.
         QVERIFY(rig.Port8Shows(kAlwaysOn));
-        QCOMPARE(FeatureItem(&window, Feature::WDT)->checkState(0), Qt::Unchecked);
+        QVERIFY(!window.program().features.IsOn(Feature::WDT));
 
         rig.s.prompter.ExpectFileChoice(exported);
         rig.s.prompter.ExpectQuestion(
@@ -148,8 +154,9 @@ private Q_SLOTS:
             true);
         Command(window, CommandId::kImportSettings)->trigger();
         QVERIFY(rig.Port8Shows(kNotUsed));
-        QCOMPARE(FeatureItem(&window, Feature::WDT)->checkState(0), Qt::Checked);
         QVERIFY(window.program().features.IsOn(Feature::WDT));
+        ShowTab(window, 2);
+        QCOMPARE(FeatureItem(&window, Feature::WDT)->checkState(0), Qt::Checked);
         QCOMPARE(rig.store.ReadInt("Later", "kept", 0), 1);
         QCOMPARE(rig.s.prompter.fileRequests().at(0).pattern, "*.json");
     }
@@ -177,6 +184,7 @@ private Q_SLOTS:
                                                             R"({"Main Relay": {"Port8": 347}})");
         FileRig rig(kBefore);
         TWGenDlg& window = rig.Open(LibraryMode::Development);
+        ShowTab(window, 2);
         QVERIFY(TickFeature(&window, Feature::WDT, true));
 
         rig.s.prompter.ExpectFileChoice(exported);
@@ -192,6 +200,31 @@ private Q_SLOTS:
         Command(window, CommandId::kImportSettings)->trigger();
         QCOMPARE(ReadFile(rig.path), kBefore);
         QVERIFY(rig.s.prompter.shown().size() == 1u);
+    }
+
+    void importedModeAsksToRestartAndMarksTheCaption() {
+        TempDir folder;
+        const std::string exported =
+            ExportFromChangedStore(folder, LibraryMode::Development,
+                                   R"({"": {"DevelopmentLibraries": 0, "RegistrySavePrompt": 2}})");
+        FileRig rig(R"({"": {"DevelopmentLibraries": 1}})");
+        TWGenDlg& window = rig.Open(CmdLineParams());
+
+        rig.s.prompter.ExpectFileChoice(exported);
+        rig.s.prompter.ExpectQuestion("Import these settings from " + exported +
+                                          "?\n\n(root) / DevelopmentLibraries: 1 → 0\n"
+                                          "(root) / RegistrySavePrompt: (none) → 2",
+                                      true);
+        rig.s.prompter.ExpectQuestion(std::string(kRestartQuestion), false);
+        Command(window, CommandId::kImportSettings)->trigger();
+        QCOMPARE(rig.s.prompter.messages(),
+                 std::vector<std::string>{std::string(kRestartLaterNote)});
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("Tidewarden Zivodariz - Restart Required to Switch Modes"));
+        QVERIFY(Command(window, CommandId::kRestart));
+        QVERIFY(!window.restartFlag());
+        QCOMPARE(window.program().settings.RegistrySavePrompt, SavePolicy::Never);
+        QCOMPARE(Tabs(window)->count(), 5);
     }
 
     void aRefusedFileIsNamedAndWritesNothing_data() {

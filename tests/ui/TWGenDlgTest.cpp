@@ -14,6 +14,7 @@
 #include "UiTestMain.h"
 #include "WindowServices.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
@@ -75,6 +76,24 @@ private Q_SLOTS:
                               "Show &Library Version...", "Internal &Memory..."}));
         QCOMPARE(Texts(TopMenu(window, 3)->actions()), QStringList{"&About..."});
         QVERIFY(!window.menuBar()->isNativeMenuBar());
+    }
+
+    // The pages not on display at the start are made when they first come up;
+    // the window is already large enough for each of them.
+    void noPageMadeLaterMakesTheWindowGrow() {
+        WindowServices s;
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QSize atStart = window.size();
+        for (int tab = 1; tab < Tabs(window)->count(); ++tab) {
+            ShowTab(window, tab);
+            QCoreApplication::processEvents();
+            QCOMPARE(window.size(), atStart);
+            QWidget* page = Tabs(window)->currentWidget();
+            QVERIFY(page->minimumSizeHint().height() <= page->height());
+        }
     }
 
     void startsOnTheStandardPageInStandardMode() {
@@ -238,7 +257,8 @@ private Q_SLOTS:
         QTRY_VERIFY(std::filesystem::exists(s.headerPath()));
     }
 
-    // Tab goes from the tabs through the page shown to the buttons below it.
+    // Tab goes from the tabs through the page shown to the buttons below it,
+    // also on a page made after the start.
     void tabOrderRunsThroughThePageBeforeTheButtons_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("tab");
@@ -248,6 +268,12 @@ private Q_SLOTS:
                                                    "1037", "1033", "1004", "1017", "1019"};
         QTest::newRow("features") << int(LibraryMode::Development) << 2
                                   << QStringList{"1003", "2002", "1004", "1017", "1019"};
+        QTest::newRow("relay") << int(LibraryMode::Development) << 3
+                               << QStringList{"1003", "348", "349", "350", "351", "352", "353",
+                                              "354",  "355", "334", "335", "336", "337", "338",
+                                              "343",  "346", "359", "347", "307", "306"};
+        QTest::newRow("menu") << int(LibraryMode::Development) << 4
+                              << QStringList{"1003", "800", "1019"};
         QTest::newRow("standard") << int(LibraryMode::Standard) << 0
                                   << QStringList{"1003", "609", "610", "606", "611", "612"};
     }
@@ -273,7 +299,13 @@ private Q_SLOTS:
         reached.replaceInStrings(QStringLiteral("qt_tabwidget_tabbar"), QStringLiteral("1003"));
         reached.removeAll(QStringLiteral("qt_spinbox_lineedit"));
         QCOMPARE(reached.mid(0, order.size()), order);
-        QCOMPARE(reached.mid(reached.size() - 3), (QStringList{"1004", "1017", "1019"}));
+        QStringList buttons;
+        for (int id : {ControlId::kGenerate, ControlId::kPreview, ControlId::kClose}) {
+            if (Button(window, id)->isVisible()) {
+                buttons << QString::number(id);
+            }
+        }
+        QCOMPARE(reached.mid(reached.size() - buttons.size()), buttons);
     }
 
     void findControllerPutsThePortInThePortPane() {

@@ -30,7 +30,10 @@ class TWRelayPageTest : public QObject {
     std::unique_ptr<RelayConfig> config;
     std::unique_ptr<TWRelayPage> page;
 
+    // The page as the window makes it: on the relay configuration of the
+    // window's start.
     void Open() {
+        config->LoadAtStart(env->store);
         page = std::make_unique<TWRelayPage>(*config, env->services);
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));

@@ -72,6 +72,8 @@ int RunWindow(int& argc, char** argv, const CmdLineParams& params, const WindowP
     std::optional<StartupMessages> startup(std::in_place);
     QApplication application(argc, argv);
     startup.reset();
+    // The desktop finds the program's entry, and so its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TWGEN_APP_ID));
 
     QtPrompter prompter;
     Services services{platform.store,   prompter,         platform.clock, platform.launcher,

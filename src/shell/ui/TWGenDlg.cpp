@@ -40,6 +40,12 @@ namespace {
 
 const QString kCaption = QStringLiteral("Tidewarden Zivodariz");
 
+// The window's size at the start, in dialog units: tall enough for the Main
+// Relay page, the tallest, so that the window does not grow when a page made
+// after the start first comes up.
+constexpr int kWidthUnits = 385;
+constexpr int kHeightUnits = 290;
+
 // A size given in the dialog units of the window's font.
 QSize DialogUnits(const QFontMetrics& metrics, int width, int height) {
     return {width * metrics.averageCharWidth() / 4, height * metrics.height() / 8};
@@ -74,6 +80,13 @@ TWGenDlg::TWGenDlg(Services& services, ProgramState& program, QWidget* parent)
     // The pages come before the buttons, so Tab reaches the page's controls
     // first, as they stand above the buttons.
     const LibraryMode mode = program_.settings.DevelopmentLibraries;
+    if (mode == LibraryMode::Development) {
+        // A run in the window starts from the saved ports but the default
+        // masks, and the controller options follow the features, whichever
+        // page comes up first.
+        program_.relay.LoadAtStart(services_.store);
+        program_.options.Refresh(program_.features);
+    }
     tabs_->CreatePages(mode, [this](TabPage page) { return CreatePage(page); });
     layout->addWidget(CreateButtons());
     setCentralWidget(central);
@@ -83,7 +96,7 @@ TWGenDlg::TWGenDlg(Services& services, ProgramState& program, QWidget* parent)
     ApplyView(ViewAtStart(mode));
     connect(tabs_, &TWTabSheet::pageChanged, this, &TWGenDlg::OnPageChanged);
     resize(sizeHint().expandedTo(
-        DialogUnits(fontMetrics(), 385, 243) +
+        DialogUnits(fontMetrics(), kWidthUnits, kHeightUnits) +
         QSize(0, menuBar()->sizeHint().height() + statusBar_->sizeHint().height())));
 }
 
@@ -486,8 +499,9 @@ void TWGenDlg::ShowFeatureSet() {
 }
 
 void TWGenDlg::RefreshFromFeatures() {
+    program_.options.Refresh(program_.features);
     if (controllerPage_) {
-        controllerPage_->Refresh();
+        controllerPage_->Redraw();
     }
     if (customMenuPage_) {
         customMenuPage_->Redraw();
@@ -509,13 +523,26 @@ void TWGenDlg::OnSettings() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    SettingsConfirmation confirmation{
-        p.settings,        restartFlag_,       p.arduino, services_.store,
-        services_.folders, services_.prompter, {}};
+    SettingsConfirmation confirmation = ProgramSettingsChange();
+    FollowRestartChoice(ConfirmSettings(dialog.values(), confirmation));
+}
+
+SettingsConfirmation TWGenDlg::ProgramSettingsChange() {
+    SettingsConfirmation confirmation{program_.settings,
+                                      restartFlag_,
+                                      program_.arduino,
+                                      services_.store,
+                                      services_.folders,
+                                      services_.prompter,
+                                      {}};
     if (tabs_->mode() == LibraryMode::Development) {
         confirmation.reloadFeatures = [this] { ReadInstalledHeader(); };
     }
-    switch (ConfirmSettings(dialog.values(), confirmation)) {
+    return confirmation;
+}
+
+void TWGenDlg::FollowRestartChoice(RestartChoice choice) {
+    switch (choice) {
         case RestartChoice::Now:
             PostClose();
             break;
@@ -547,24 +574,33 @@ void TWGenDlg::OnExportSettings() {
 
 void TWGenDlg::OnImportSettings() {
     JsonSettingsExportCodec codec;
-    if (ImportSettingsFromChosenFile(services_.store, codec, services_.prompter) ==
+    if (ImportSettingsFromChosenFile(services_.store, codec, services_.prompter) !=
         SettingsImportOutcome::Imported) {
-        ShowSavedValues();
+        return;
     }
+    // The installed header is read again before the pages load the imported
+    // features over it.
+    SettingsConfirmation confirmation = ProgramSettingsChange();
+    const RestartChoice restart = ApplyImportedSettings(program_.commandLine, confirmation);
+    ShowSavedValues();
+    FollowRestartChoice(restart);
 }
 
 void TWGenDlg::ShowSavedValues() {
     // The credentials are read from the store at use, and the Internal Memory
-    // dialog reads its values each time it opens.
-    if (featuresPage_) {
-        featuresPage_->LoadSavedValues();
-        RefreshFromFeatures();
+    // dialog reads its values each time it opens. A page not made yet shows
+    // the values when it is.
+    if (tabs_->mode() == LibraryMode::Standard) {
+        stdPage_->LoadSavedValues();
+        return;
     }
+    program_.features.LoadFromSettings(services_.store);
+    ShowFeatureSet();
+    RefreshFromFeatures();
     if (relayPage_) {
         relayPage_->ReloadSaved();
-    }
-    if (stdPage_) {
-        stdPage_->LoadSavedValues();
+    } else {
+        program_.relay.Load(services_.store);
     }
 }
 

@@ -21,6 +21,8 @@ class TWFeaturesPage;
 class TWRelayPage;
 class TWStdPage;
 class TWTabSheet;
+enum class RestartChoice;
+struct SettingsConfirmation;
 
 // The program's main window: the tab sheet with the pages of the mode, the
 // Generate, Launch and Close buttons, the status bar and the main menu. It
@@ -64,10 +66,17 @@ private:
     void ResetControllerPage(int command);
     void ResetRelayPage(int command);
     void OnSettings();
+    // What the Settings dialog's OK and an import change: the window's
+    // settings and restart flag, the Arduino environment and, in the
+    // development mode, the Features page read from the installed header.
+    SettingsConfirmation ProgramSettingsChange();
+    // Closes to restart now, or marks the restart still due.
+    void FollowRestartChoice(RestartChoice choice);
     // The caption suffix and the File menu's "Res&tart" after a declined restart.
     void ShowRestartDue();
     void OnExportSettings();
-    // I&mport Settings...: asked first; then every page shows the imported values.
+    // I&mport Settings...: asked first; then the program settings take effect
+    // as after the Settings dialog and every page shows the imported values.
     void OnImportSettings();
     // Each page shows the values saved in the store, as its "Saved Values" does.
     void ShowSavedValues();

@@ -1,5 +1,9 @@
 #include "shell/ui/TWTabSheet.h"
 
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
 #include "resources/ControlIds.h"
 #include "resources/StringTable.h"
 #include "shell/ui/QtText.h"
@@ -16,22 +20,58 @@ TWTabSheet::TWTabSheet(QWidget* parent) : QTabWidget(parent) {
     setObjectName(QString::number(ControlId::kTabSheet));
 }
 
-void TWTabSheet::CreatePages(LibraryMode mode, const std::function<QWidget*(TabPage)>& makePage) {
+void TWTabSheet::CreatePages(LibraryMode mode, PageMaker makePage) {
     mode_ = mode;
+    makePage_ = std::move(makePage);
     const std::vector<TabPage> pages = PagesOfMode(mode);
     for (TabPage page : pages) {
-        QWidget* widget = makePage(page);
-        pages_[Slot(page)] = widget;
-        addTab(widget, ToQString(LoadString(CaptionId(page))));
+        auto* holder = new QWidget;
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        holders_[Slot(page)] = holder;
+        addTab(holder, ToQString(LoadString(CaptionId(page))));
     }
     activePage_ = pages.front();
+    MakePage(activePage_);
     setCurrentIndex(0);
     // Only now: adding the first tab already reports a change.
     connect(this, &QTabWidget::currentChanged, this, &TWTabSheet::OnCurrentChanged);
 }
 
-QWidget* TWTabSheet::page(TabPage page) const {
-    return pages_[Slot(page)];
+void TWTabSheet::MakePage(TabPage page) {
+    QWidget* holder = holders_[Slot(page)];
+    if (!holder || pages_[Slot(page)]) {
+        return;
+    }
+    QWidget* widget = makePage_(page);
+    pages_[Slot(page)] = widget;
+    holder->layout()->addWidget(widget);
+    ChainAfterTabs(widget);
+    // Shown with its holder now, not an event later.
+    widget->show();
+}
+
+void TWTabSheet::ChainAfterTabs(QWidget* page) {
+    // The page's controls in their own order. A control inside a compound one
+    // (a spin box's line edit) moves with it.
+    QWidgetList controls;
+    for (QWidget* widget = page->nextInFocusChain(); widget != page;
+         widget = widget->nextInFocusChain()) {
+        if (!page->isAncestorOf(widget) || widget->focusPolicy() == Qt::NoFocus) {
+            continue;
+        }
+        const bool inCompound = std::any_of(controls.begin(), controls.end(), [widget](QWidget* c) {
+            return c->focusProxy() && c->isAncestorOf(widget);
+        });
+        if (!inCompound) {
+            controls.append(widget);
+        }
+    }
+    QWidget* previous = tabBar();
+    for (QWidget* control : controls) {
+        QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 void TWTabSheet::OnCurrentChanged(int tab) {
@@ -44,6 +84,7 @@ void TWTabSheet::OnCurrentChanged(int tab) {
     if (newPage == oldPage) {
         return;
     }
+    MakePage(newPage);
     activePage_ = newPage;
     Q_EMIT pageChanged(oldPage, newPage);
 }

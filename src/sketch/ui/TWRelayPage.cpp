@@ -58,8 +58,6 @@ TWRelayPage::TWRelayPage(RelayConfig& config, Services& services, QWidget* paren
     layout->addWidget(BuildModes());
     layout->addStretch(1);
     SetTabOrder();
-
-    config_.LoadAtStart(services_.store);
     SelectPort(1);
 }
 

@@ -35,21 +35,11 @@ std::string WifiCredentials::AuthenticationLine() const {
 }
 
 std::string_view WifiPasswordNote(const WifiCredentials& opened) {
-    switch (opened.passwordStatus) {
-        case SecretStatus::Done:
-            break;
-        case SecretStatus::KeyUnavailable:
-            return kWifiPasswordKept;
-        case SecretStatus::Failed:
-            return kWifiPasswordUnreadable;
-    }
-    return {};
+    return UnopenedSecretNote(opened.passwordStatus, kWifiPasswordKept, kWifiPasswordUnreadable);
 }
 
 void ReportUnreadWifiPassword(const WifiCredentials& opened, Prompter& prompter) {
-    if (opened.passwordStatus == SecretStatus::KeyUnavailable) {
-        prompter.Inform(KeyUnavailableToRead(kWhat));
-    }
+    ReportKeyUnavailableToRead(opened.passwordStatus, kWhat, prompter);
 }
 
 bool ConfirmWifiCredentials(std::string_view username, std::string_view password,

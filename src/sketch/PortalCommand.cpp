@@ -11,21 +11,11 @@ constexpr std::string_view kWhat = "portal key";
 }  // namespace
 
 std::string_view PortalKeyNote(const PortalCredentials& opened) {
-    switch (opened.keyStatus) {
-        case SecretStatus::Done:
-            break;
-        case SecretStatus::KeyUnavailable:
-            return kPortalKeyKept;
-        case SecretStatus::Failed:
-            return kPortalKeyUnreadable;
-    }
-    return {};
+    return UnopenedSecretNote(opened.keyStatus, kPortalKeyKept, kPortalKeyUnreadable);
 }
 
 void ReportUnreadPortalKey(const PortalCredentials& opened, Prompter& prompter) {
-    if (opened.keyStatus == SecretStatus::KeyUnavailable) {
-        prompter.Inform(KeyUnavailableToRead(kWhat));
-    }
+    ReportKeyUnavailableToRead(opened.keyStatus, kWhat, prompter);
 }
 
 bool ConfirmPortalCredentials(const PortalCredentials& entered, const PortalCredentials& opened,

@@ -70,3 +70,18 @@ void ReportKeyUnavailableToRead(SecretStatus status, std::string_view what, Prom
         prompter.Inform(KeyUnavailableToRead(what));
     }
 }
+
+bool ReportSecretStored(SecretStatus status, std::string_view what, std::string_view failedText,
+                        Prompter& prompter) {
+    switch (status) {
+        case SecretStatus::Done:
+            return true;
+        case SecretStatus::KeyUnavailable:
+            prompter.Inform(KeyUnavailableToSave(what));
+            return false;
+        case SecretStatus::Failed:
+            break;
+    }
+    prompter.Inform(failedText);
+    return false;
+}

@@ -44,5 +44,9 @@ std::string KeptWhileKeyUnavailable(std::string_view what);
 // none when it was opened.
 std::string_view UnopenedSecretNote(SecretStatus status, std::string_view kept,
                                     std::string_view unreadable);
+// Whether a secret was stored; when not, says why: the keyring's note, or
+// failedText.
+bool ReportSecretStored(SecretStatus status, std::string_view what, std::string_view failedText,
+                        Prompter& prompter);
 // The box a dialog shows once on screen when the key of its secret cannot be had.
 void ReportKeyUnavailableToRead(SecretStatus status, std::string_view what, Prompter& prompter);

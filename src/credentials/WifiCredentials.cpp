@@ -62,15 +62,6 @@ bool ConfirmWifiCredentials(std::string_view username, std::string_view password
                         std::to_string(length));
         return false;
     }
-    switch (entered.Store(store, secrets)) {
-        case SecretStatus::Done:
-            return true;
-        case SecretStatus::KeyUnavailable:
-            prompter.Inform(KeyUnavailableToSave(kWhat));
-            return false;
-        case SecretStatus::Failed:
-            break;
-    }
-    prompter.Inform("Unable to save the Wifi password.");
-    return false;
+    return ReportSecretStored(entered.Store(store, secrets), kWhat,
+                              "Unable to save the Wifi password.", prompter);
 }

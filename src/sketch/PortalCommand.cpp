@@ -27,17 +27,8 @@ bool ConfirmPortalCredentials(const PortalCredentials& entered, const PortalCred
         prompter.Inform(KeptWhileKeyUnavailable(kWhat));
         return false;
     }
-    switch (entered.Store(store, secrets)) {
-        case SecretStatus::Done:
-            return true;
-        case SecretStatus::KeyUnavailable:
-            prompter.Inform(KeyUnavailableToSave(kWhat));
-            return false;
-        case SecretStatus::Failed:
-            break;
-    }
-    prompter.Inform("Unable to save the portal key.");
-    return false;
+    return ReportSecretStored(entered.Store(store, secrets), kWhat,
+                              "Unable to save the portal key.", prompter);
 }
 
 void RecomputePortalOption(SettingsStore& store, ControllerOptions& options,

@@ -20,8 +20,7 @@ KeyAccess KeyFileStore::SealingKey(SecretKey& key) {
         // new key lets the secrets be set again.
         found = SetAsideFile(path_) ? KeyFileState::Missing : KeyFileState::Unreadable;
     }
-    return found == KeyFileState::Read ||
-                   (found == KeyFileState::Missing && CreateKeyFile(path_, key))
-               ? KeyAccess::Ready
-               : KeyAccess::Failed;
+    const bool ready = found == KeyFileState::Read ||
+                       (found == KeyFileState::Missing && CreateKeyFile(path_, key));
+    return ready ? KeyAccess::Ready : KeyAccess::Failed;
 }

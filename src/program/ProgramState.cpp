@@ -13,3 +13,7 @@ ProgramState ProgramState::Start(const CmdLineParams& params, Services& services
     program.relay.Load(services.store);
     return program;
 }
+
+void ProgramState::StartWindowRun() {
+    relay.ResetMasks();
+}

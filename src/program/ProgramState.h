@@ -27,4 +27,9 @@ struct ProgramState {
     // the folders and resolves the library generation, then reads the
     // features and the relay. Reads the store and never writes it.
     static ProgramState Start(const CmdLineParams& params, Services& services);
+
+    // The window's run in the development mode starts from the saved ports
+    // but the library's default masks; the saved masks come back through
+    // "Saved Values". A headless run writes the saved masks.
+    void StartWindowRun();
 };

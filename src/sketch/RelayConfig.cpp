@@ -116,11 +116,6 @@ bool RelayConfig::Save(SettingsStore& store) const {
     return batch.End();
 }
 
-void RelayConfig::LoadAtStart(SettingsStore& store) {
-    Load(store);
-    ResetMasks();
-}
-
 StoredSectionRules RelayConfig::StoredRules() {
     StoredSectionRules rules{std::string(kSection), {}};
     for (const MaskInfo& info : kMasks) {

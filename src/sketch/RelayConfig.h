@@ -51,10 +51,6 @@ public:
     // The "Main Relay" section as Load reads it.
     static StoredSectionRules StoredRules();
 
-    // The start of a run in the window: the saved devices and delays, but the
-    // default masks (the saved masks come back through Load).
-    void LoadAtStart(SettingsStore& store);
-
     // Whether some port holds the device.
     bool IsPlaced(RelayDevice code) const;
 

@@ -46,6 +46,23 @@ TEST_F(ProgramStateTest, BuildsEveryRecordFromTheStoreAndTheInstalledLibrary) {
     EXPECT_TRUE(prompter.shown().empty());
 }
 
+TEST_F(ProgramStateTest, WindowRunKeepsTheSavedPortsButNotTheSavedMasks) {
+    RelayConfig saved;
+    saved.SetDevice(2, RelayDevice::DelayOn);
+    saved.SetDelay(2, 30);
+    saved.feedingMask = 0x03;
+    saved.overheatMask = 0x80;
+    ASSERT_TRUE(saved.Save(store));
+
+    ProgramState program = ProgramState::Start({}, services);
+    EXPECT_EQ(program.relay.feedingMask, 0x03) << "a headless run writes the saved masks";
+    program.StartWindowRun();
+    EXPECT_EQ(program.relay.device(2), RelayDevice::DelayOn);
+    EXPECT_EQ(program.relay.delay(2), 30);
+    EXPECT_EQ(program.relay.feedingMask, 0xB0);
+    EXPECT_EQ(program.relay.overheatMask, 0x04);
+}
+
 TEST_F(ProgramStateTest, WithoutAHeaderTheFeaturesAreTheDefaults) {
     const ProgramState program = ProgramState::Start({}, services);
     EXPECT_EQ(program.features.BuildDefineList(), Crlf(kDefaultFeatureDefines));

@@ -84,26 +84,6 @@ TEST(RelayConfig, LoadTakesStoredValuesAsTheyAre) {
     EXPECT_EQ(config.device(6), D::Wavemaker2);
 }
 
-TEST(RelayConfig, StartOfARunKeepsTheSavedPortsButNotTheSavedMasks) {
-    RelayConfig saved;
-    saved.SetDevice(2, D::DelayOn);
-    saved.SetDelay(2, 30);
-    saved.feedingMask = 0x03;
-    saved.overheatMask = 0x80;
-    MemorySettingsStore store;
-    ASSERT_TRUE(saved.Save(store));
-
-    RelayConfig config;
-    config.LoadAtStart(store);
-    EXPECT_EQ(config.device(2), D::DelayOn);
-    EXPECT_EQ(config.delay(2), 30);
-    EXPECT_EQ(config.feedingMask, 0xB0);
-    EXPECT_EQ(config.overheatMask, 0x04);
-    config.Load(store);
-    EXPECT_EQ(config.feedingMask, 0x03);
-    EXPECT_EQ(config.overheatMask, 0x80);
-}
-
 TEST(RelayConfig, ResetsAndPlacement) {
     RelayConfig config;
     for (int port = 1; port <= 8; ++port) {

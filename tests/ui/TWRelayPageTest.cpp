@@ -30,10 +30,11 @@ class TWRelayPageTest : public QObject {
     std::unique_ptr<RelayConfig> config;
     std::unique_ptr<TWRelayPage> page;
 
-    // The page as the window makes it: on the relay configuration of the
-    // window's start.
+    // The page as the window makes it: on the saved ports with the default
+    // masks, as the window's start leaves them.
     void Open() {
-        config->LoadAtStart(env->store);
+        config->Load(env->store);
+        config->ResetMasks();
         page = std::make_unique<TWRelayPage>(*config, env->services);
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));

@@ -81,11 +81,7 @@ TWGenDlg::TWGenDlg(Services& services, ProgramState& program, QWidget* parent)
     // first, as they stand above the buttons.
     const LibraryMode mode = program_.settings.DevelopmentLibraries;
     if (mode == LibraryMode::Development) {
-        // A run in the window starts from the saved ports but the default
-        // masks, and the controller options follow the features, whichever
-        // page comes up first.
-        program_.relay.LoadAtStart(services_.store);
-        program_.options.Refresh(program_.features);
+        program_.StartWindowRun();
     }
     tabs_->CreatePages(mode, [this](TabPage page) { return CreatePage(page); });
     layout->addWidget(CreateButtons());

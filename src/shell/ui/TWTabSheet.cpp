@@ -40,11 +40,10 @@ void TWTabSheet::CreatePages(LibraryMode mode, PageMaker makePage) {
 
 void TWTabSheet::MakePage(TabPage page) {
     QWidget* holder = holders_[Slot(page)];
-    if (!holder || pages_[Slot(page)]) {
+    if (!holder || !holder->layout()->isEmpty()) {
         return;
     }
     QWidget* widget = makePage_(page);
-    pages_[Slot(page)] = widget;
     holder->layout()->addWidget(widget);
     ChainAfterTabs(widget);
     // Shown with its holder now, not an event later.

@@ -42,7 +42,6 @@ private:
     LibraryMode mode_ = LibraryMode::Development;
     TabPage activePage_ = TabPage::Info;
     PageMaker makePage_;
-    // Per page: the tab's widget, and the page made into it.
+    // Per page: the tab's widget, which holds the page once it is made.
     std::array<QWidget*, 6> holders_{};
-    std::array<QWidget*, 6> pages_{};
 };

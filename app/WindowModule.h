@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/ui/RunWindow.h"
+#include "window/RunWindow.h"
 
 // The entry points of the window module, twgen-window.so.
 extern "C" {

@@ -4,7 +4,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, the serial tests (the port
 # test's worker thread, the pseudo-terminal stand-ins) under ThreadSanitizer,
 # then each fuzzer briefly (scripts/fuzz.sh --long runs them for an hour).
-# The layers check (core includes nothing above the standard library) runs
+# The folder-order check (cmake/Folders.cmake: includes follow the floors) runs
 # with the tests of each build.
 set -euo pipefail
 cd "$(dirname "$0")/.."

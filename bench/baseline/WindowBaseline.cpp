@@ -10,7 +10,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
-#include "shell/ui/FirstFrameExit.h"
+#include "window/FirstFrameExit.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

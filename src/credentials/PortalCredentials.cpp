@@ -1,11 +1,13 @@
 #include "credentials/PortalCredentials.h"
 
 #include "credentials/StoredSecret.h"
+#include "shell/Prompter.h"
 #include "shell/SettingsStore.h"
 
 namespace {
 
 constexpr std::string_view kSection = "Portal";
+constexpr std::string_view kWhat = "portal key";
 
 }  // namespace
 
@@ -47,4 +49,25 @@ std::string PortalCredentials::PortalLines() const {
     }
     lines += "\");\r\n";
     return lines;
+}
+
+std::string_view PortalKeyNote(const PortalCredentials& opened) {
+    return UnopenedSecretNote(opened.keyStatus, kPortalKeyKept, kPortalKeyUnreadable);
+}
+
+void ReportUnreadPortalKey(const PortalCredentials& opened, Prompter& prompter) {
+    ReportKeyUnavailableToRead(opened.keyStatus, kWhat, prompter);
+}
+
+bool ConfirmPortalCredentials(const PortalCredentials& entered, const PortalCredentials& opened,
+                              SettingsStore& store, SecretProtector& secrets, Prompter& prompter) {
+    if (opened.keyStatus == SecretStatus::KeyUnavailable && entered.key.empty()) {
+        if (entered.username == opened.username) {
+            return true;
+        }
+        prompter.Inform(KeptWhileKeyUnavailable(kWhat));
+        return false;
+    }
+    return ReportSecretStored(entered.Store(store, secrets), kWhat,
+                              "Unable to save the portal key.", prompter);
 }

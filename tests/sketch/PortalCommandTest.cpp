@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "credentials/PortalCredentials.h"
 #include "features/FeatureSet.h"
 #include "sketch/ControllerOptions.h"
 #include "support/TestServices.h"

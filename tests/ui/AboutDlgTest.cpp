@@ -3,8 +3,8 @@
 
 #include "UiTestMain.h"
 #include "shell/ProgramVersion.h"
-#include "shell/ui/AboutDlg.h"
-#include "shell/ui/TWInfoPage.h"
+#include "window/AboutDlg.h"
+#include "window/TWInfoPage.h"
 
 // The About dialog and the Info page: the texts they show.
 class AboutDlgTest : public QObject {

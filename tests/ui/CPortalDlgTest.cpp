@@ -13,6 +13,7 @@
 #include "credentials/ui/CPortalDlg.h"
 #include "features/FeatureSet.h"
 #include "sketch/ControllerOptions.h"
+#include "sketch/PortalCommand.h"
 #include "support/TestServices.h"
 
 // The portal dialog through its widgets, and the portal command that
@@ -36,7 +37,7 @@ class CPortalDlgTest : public QObject {
     }
     PortalCredentials Stored() const { return PortalCredentials::Read(env->store, env->secrets); }
 
-    // Runs the portal command; the user acts on the dialog once it is up (and
+    // Runs the portal command as the window does; the user acts on the dialog once it is up (and
     // what it queued on showing has run) and must close it (a dialog left
     // open fails the test and is closed here).
     void RunCommand(ControllerOptions& options, const FeatureSet& features,
@@ -54,7 +55,11 @@ class CPortalDlgTest : public QObject {
         };
         QTimer::singleShot(0, this,
                            [&] { QMetaObject::invokeMethod(this, act, Qt::QueuedConnection); });
-        CPortalDlg::RunPortalCommand(env->services, options, features, nullptr);
+        {
+            CPortalDlg dialog(env->services);
+            dialog.exec();
+        }
+        RecomputePortalOption(env->store, options, features);
         QVERIFY(closedByUser);
     }
 

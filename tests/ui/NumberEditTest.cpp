@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 
 #include "UiTestMain.h"
-#include "shell/ui/NumberEdit.h"
+#include "widgets/NumberEdit.h"
 
 // The shared number field keeps what is typed and steps through the range.
 class NumberEditTest : public QObject {

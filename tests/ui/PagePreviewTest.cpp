@@ -7,9 +7,9 @@
 #include "features/FeatureSet.h"
 #include "features/FeaturesHeader.h"
 #include "features/ui/TWFeaturesPage.h"
-#include "shell/ui/NumberEdit.h"
 #include "stdlib/ui/TWStdPage.h"
 #include "support/TestServices.h"
+#include "widgets/NumberEdit.h"
 
 namespace {
 

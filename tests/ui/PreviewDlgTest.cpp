@@ -9,7 +9,7 @@
 #include "UiTestMain.h"
 #include "resources/PreviewDlgIds.h"
 #include "shell/GenerationPreview.h"
-#include "shell/ui/PreviewDlg.h"
+#include "widgets/PreviewDlg.h"
 
 using namespace PreviewDlgIds;
 

@@ -11,7 +11,7 @@
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
 #include "resources/PreviewDlgIds.h"
-#include "shell/ui/PreviewDlg.h"
+#include "widgets/PreviewDlg.h"
 
 namespace fs = std::filesystem;
 

@@ -8,8 +8,8 @@
 
 #include "UiTestMain.h"
 #include "WindowServices.h"
-#include "shell/ui/QtPrompter.h"
 #include "support/TempDir.h"
+#include "widgets/QtPrompter.h"
 
 namespace {
 

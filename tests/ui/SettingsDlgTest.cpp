@@ -10,8 +10,8 @@
 #include "WindowServices.h"
 #include "resources/CommandIds.h"
 #include "shell/SettingsChoice.h"
-#include "shell/ui/SettingsDlg.h"
-#include "shell/ui/TWGenDlg.h"
+#include "window/SettingsDlg.h"
+#include "window/TWGenDlg.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "resources/CommandIds.h"
 #include "resources/StdPageIds.h"
 #include "shell/SettingsChoice.h"
-#include "shell/ui/NumberEdit.h"
+#include "widgets/NumberEdit.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Services.h"
-#include "shell/ui/NumberEdit.h"
 #include "sketch/ControllerOptions.h"
 #include "support/CrlfText.h"
 #include "support/TestServices.h"
+#include "widgets/NumberEdit.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "UiActions.h"
 #include "UiTestMain.h"
-#include "shell/ui/NumberEdit.h"
 #include "sketch/RelayConfig.h"
 #include "sketch/ui/TWRelayPage.h"
 #include "support/TestServices.h"
+#include "widgets/NumberEdit.h"
 
 namespace {
 

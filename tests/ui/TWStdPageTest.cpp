@@ -17,10 +17,10 @@
 #include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Services.h"
-#include "shell/ui/NumberEdit.h"
 #include "stdlib/ui/TWStdPage.h"
 #include "support/TestServices.h"
 #include "support/UserFolders.h"
+#include "widgets/NumberEdit.h"
 
 namespace fs = std::filesystem;
 

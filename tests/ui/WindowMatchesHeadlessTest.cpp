@@ -13,10 +13,10 @@
 #include "platform/SystemClock.h"
 #include "platform/XdgSystemFolders.h"
 #include "program/ProgramState.h"
-#include "shell/ui/TWGenDlg.h"
 #include "support/FakeSerialPorts.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TwgenHome.h"
+#include "window/TWGenDlg.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 #include <QLabel>
 
 #include "UiTestMain.h"
-#include "shell/ui/WrappedLabel.h"
+#include "widgets/WrappedLabel.h"
 
 // The wrapped label needs the height a plain wrapped label needs, for each
 // width and after each change of what decides it.

@@ -31,9 +31,9 @@
 #include "serial/FindController.h"
 #include "serial/ui/ComPortListDlg.h"
 #include "shell/Services.h"
-#include "shell/ui/DlgStatusBar.h"
-#include "shell/ui/SettingsDlg.h"
-#include "shell/ui/TWGenDlg.h"
+#include "window/DlgStatusBar.h"
+#include "window/SettingsDlg.h"
+#include "window/TWGenDlg.h"
 
 namespace fs = std::filesystem;
 

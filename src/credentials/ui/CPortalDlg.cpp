@@ -12,8 +12,7 @@
 #include "credentials/ui/SecretEdit.h"
 #include "resources/CredentialsDlgIds.h"
 #include "shell/Services.h"
-#include "shell/ui/QtText.h"
-#include "sketch/PortalCommand.h"
+#include "widgets/QtText.h"
 
 CPortalDlg::CPortalDlg(Services& services, QWidget* parent)
     : QDialog(parent),
@@ -97,13 +96,6 @@ void CPortalDlg::showEvent(QShowEvent* event) {
             this, [this] { ReportUnreadPortalKey(opened_, services_.prompter); },
             Qt::QueuedConnection);
     }
-}
-
-void CPortalDlg::RunPortalCommand(Services& services, ControllerOptions& options,
-                                  const FeatureSet& features, QWidget* parent) {
-    CPortalDlg dialog(services, parent);
-    dialog.exec();
-    RecomputePortalOption(services.store, options, features);
 }
 
 void CPortalDlg::ToggleShown() {

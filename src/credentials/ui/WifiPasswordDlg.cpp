@@ -13,7 +13,7 @@
 #include "credentials/ui/SecretEdit.h"
 #include "resources/CredentialsDlgIds.h"
 #include "shell/Services.h"
-#include "shell/ui/QtText.h"
+#include "widgets/QtText.h"
 
 WifiPasswordDlg::WifiPasswordDlg(Services& services, QWidget* parent)
     : QDialog(parent),

@@ -20,7 +20,7 @@
 #include "shell/ArduinoPaths.h"
 #include "shell/EditLineEnds.h"
 #include "shell/Services.h"
-#include "shell/ui/WrappedLabel.h"
+#include "widgets/WrappedLabel.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Generation.h"
 #include "shell/Services.h"
-#include "shell/ui/NumberEdit.h"
-#include "shell/ui/PreviewDlg.h"
 #include "sketch/ControllerOptions.h"
+#include "widgets/NumberEdit.h"
+#include "widgets/PreviewDlg.h"
 
 namespace {
 

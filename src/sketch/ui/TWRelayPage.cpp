@@ -11,8 +11,8 @@
 
 #include "resources/RelayPageIds.h"
 #include "shell/Services.h"
-#include "shell/ui/NumberEdit.h"
 #include "sketch/RelayPlacement.h"
+#include "widgets/NumberEdit.h"
 
 namespace {
 

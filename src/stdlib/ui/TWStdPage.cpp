@@ -13,8 +13,8 @@
 
 #include "resources/StdPageIds.h"
 #include "shell/Services.h"
-#include "shell/ui/NumberEdit.h"
 #include "stdlib/StdSketch.h"
+#include "widgets/NumberEdit.h"
 
 namespace {
 

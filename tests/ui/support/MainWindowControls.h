@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "shell/ui/DlgStatusBar.h"
-#include "shell/ui/TWGenDlg.h"
+#include "window/DlgStatusBar.h"
+#include "window/TWGenDlg.h"
 
 // A control of a window or dialog, found by its id.
 template <typename T>

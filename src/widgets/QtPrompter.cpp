@@ -1,10 +1,10 @@
-#include "shell/ui/QtPrompter.h"
+#include "widgets/QtPrompter.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "shell/ui/QtText.h"
+#include "widgets/QtText.h"
 
 namespace {
 

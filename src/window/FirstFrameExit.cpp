@@ -1,4 +1,4 @@
-#include "shell/ui/FirstFrameExit.h"
+#include "window/FirstFrameExit.h"
 
 #include <QEvent>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "shell/ui/TWInfoPage.h"
+#include "window/TWInfoPage.h"
 
 #include <QVBoxLayout>
 
 #include "resources/ControlIds.h"
 #include "resources/StringTable.h"
-#include "shell/ui/QtText.h"
-#include "shell/ui/WrappedLabel.h"
+#include "widgets/QtText.h"
+#include "widgets/WrappedLabel.h"
 
 TWInfoPage::TWInfoPage(QWidget* parent) : QWidget(parent) {
     auto* text = new WrappedLabel(ToQString(LoadString(StringId::kInfoTips)), this);

@@ -1,4 +1,4 @@
-#include "shell/ui/ProgramIcon.h"
+#include "widgets/ProgramIcon.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static void LoadProgramResources() {

@@ -1,4 +1,4 @@
-#include "shell/ui/WrappedLabel.h"
+#include "widgets/WrappedLabel.h"
 
 namespace {
 

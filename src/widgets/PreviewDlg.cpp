@@ -1,4 +1,4 @@
-#include "shell/ui/PreviewDlg.h"
+#include "widgets/PreviewDlg.h"
 
 #include <QColor>
 #include <QFontDatabase>

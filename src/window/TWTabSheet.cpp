@@ -1,4 +1,4 @@
-#include "shell/ui/TWTabSheet.h"
+#include "window/TWTabSheet.h"
 
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -6,7 +6,7 @@
 
 #include "resources/ControlIds.h"
 #include "resources/StringTable.h"
-#include "shell/ui/QtText.h"
+#include "widgets/QtText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/ui/RunWindow.h"
+#include "window/RunWindow.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -8,9 +8,9 @@
 
 #include "program/ProgramState.h"
 #include "shell/Services.h"
-#include "shell/ui/FirstFrameExit.h"
-#include "shell/ui/QtPrompter.h"
-#include "shell/ui/TWGenDlg.h"
+#include "widgets/QtPrompter.h"
+#include "window/FirstFrameExit.h"
+#include "window/TWGenDlg.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/ui/DlgStatusBar.h"
+#include "window/DlgStatusBar.h"
 
 #include <QLabel>
 

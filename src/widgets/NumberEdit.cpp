@@ -1,4 +1,4 @@
-#include "shell/ui/NumberEdit.h"
+#include "widgets/NumberEdit.h"
 
 #include <QLineEdit>
 #include <QRegularExpressionValidator>

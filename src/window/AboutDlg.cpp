@@ -1,4 +1,4 @@
-#include "shell/ui/AboutDlg.h"
+#include "window/AboutDlg.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -7,8 +7,8 @@
 
 #include "resources/ControlIds.h"
 #include "shell/ProgramVersion.h"
-#include "shell/ui/ProgramIcon.h"
-#include "shell/ui/QtText.h"
+#include "widgets/ProgramIcon.h"
+#include "widgets/QtText.h"
 
 namespace {
 

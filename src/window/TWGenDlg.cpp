@@ -1,4 +1,4 @@
-#include "shell/ui/TWGenDlg.h"
+#include "window/TWGenDlg.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -22,19 +22,20 @@
 #include "resources/StringTable.h"
 #include "shell/LibraryVersion.h"
 #include "shell/SettingsChoice.h"
-#include "shell/ui/AboutDlg.h"
-#include "shell/ui/DlgStatusBar.h"
-#include "shell/ui/PreviewDlg.h"
-#include "shell/ui/ProgramIcon.h"
-#include "shell/ui/QtText.h"
-#include "shell/ui/SettingsDlg.h"
-#include "shell/ui/TWInfoPage.h"
-#include "shell/ui/TWTabSheet.h"
 #include "sketch/ControllerSketchGeneration.h"
+#include "sketch/PortalCommand.h"
 #include "sketch/ui/TWControllerPage.h"
 #include "sketch/ui/TWCustomMenuPage.h"
 #include "sketch/ui/TWRelayPage.h"
 #include "stdlib/ui/TWStdPage.h"
+#include "widgets/PreviewDlg.h"
+#include "widgets/ProgramIcon.h"
+#include "widgets/QtText.h"
+#include "window/AboutDlg.h"
+#include "window/DlgStatusBar.h"
+#include "window/SettingsDlg.h"
+#include "window/TWInfoPage.h"
+#include "window/TWTabSheet.h"
 
 namespace {
 
@@ -611,7 +612,9 @@ void TWGenDlg::OnRestart() {
 }
 
 void TWGenDlg::OnPortal() {
-    CPortalDlg::RunPortalCommand(services_, program_.options, program_.features, this);
+    CPortalDlg dialog(services_, this);
+    dialog.exec();
+    RecomputePortalOption(services_.store, program_.options, program_.features);
     if (controllerPage_) {
         controllerPage_->Refresh();
     }

@@ -1,4 +1,4 @@
-#include "shell/ui/SettingsDlg.h"
+#include "window/SettingsDlg.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,8 +10,8 @@
 #include "resources/ControlIds.h"
 #include "shell/SettingsChoice.h"
 #include "shell/SettingsStore.h"
-#include "shell/ui/ProgramIcon.h"
-#include "shell/ui/QtText.h"
+#include "widgets/ProgramIcon.h"
+#include "widgets/QtText.h"
 
 namespace {
 

@@ -1,0 +1,2 @@
+#include <QWidget>
+#include "stdlib/ui/TWStdPage.h"

@@ -1,0 +1,3 @@
+#include <QWidget>
+#include "sketch/ui/TWRelayPage.h"
+#include "widgets/NumberEdit.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/HeadlessCheck.h"
 #include "cli/HeadlessFindController.h"
 #include "cli/HeadlessPrompter.h"
 #include "cli/HeadlessRun.h"
@@ -12,7 +13,9 @@
 #include "platform/DesktopKeyStore.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/PosixProcessLauncher.h"
+#include "platform/PosixProcessRunner.h"
 #include "platform/PosixSerialPorts.h"
+#include "platform/PosixSystemChecks.h"
 #include "platform/SodiumSecretProtector.h"
 #include "platform/SystemClock.h"
 #include "platform/XdgSystemFolders.h"
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
             break;
         case CommandLine::Action::Generate:
         case CommandLine::Action::FindController:
+        case CommandLine::Action::Check:
         case CommandLine::Action::ExportSettings:
         case CommandLine::Action::ImportSettings:
             break;
@@ -100,12 +104,18 @@ int main(int argc, char** argv) {
     // Reads the key wherever it is; only sealing a secret moves it.
     SodiumSecretProtector secrets(
         std::make_unique<DesktopKeyStore>(SodiumSecretProtector::DefaultPath()));
+    PosixProcessRunner runner;
+    PosixSystemChecks checks(SodiumSecretProtector::DefaultPath());
 #ifdef TWGEN_GUI
     if (window) {
-        return windowModule->RunWindow(argc, argv, line.params,
-                                       {store, clock, launcher, folders, secrets, serial});
+        return windowModule->RunWindow(
+            argc, argv, line.params,
+            {store, clock, launcher, folders, secrets, serial, runner, checks});
     }
 #endif
-    Services services{store, prompter, clock, launcher, folders, secrets, serial};
+    Services services{store, prompter, clock, launcher, folders, secrets, serial, runner, checks};
+    if (line.action == CommandLine::Action::Check) {
+        return RunCheckCommand(line, services, std::cout);
+    }
     return RunHeadless(line, services, std::cout);
 }

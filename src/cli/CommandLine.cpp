@@ -4,6 +4,16 @@
 
 #include "cli/HeadlessRun.h"
 
+namespace {
+
+// Whether a word is one of the start-up switches ("-dev", "/force08x", ...).
+bool IsStartupSwitch(const std::string& word) {
+    const CmdLineParams params = CmdLineParams::Parse({word});
+    return params.modeOverride || params.savePolicyOverride || params.libraryVersionOverride;
+}
+
+}  // namespace
+
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     CommandLine line;
     std::vector<std::string> switches;
@@ -31,6 +41,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (line.action == Action::FindController) {
                 return fail("--generate and --find-controller cannot be given together");
             }
+            if (line.action == Action::Check) {
+                return fail("--generate and --check cannot be given together");
+            }
             if (argument == "--generate") {
                 if (i + 1 == arguments.size()) {
                     return fail("--generate needs a KIND");
@@ -44,7 +57,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (line.action == Action::Generate) {
                 return fail("--generate and --find-controller cannot be given together");
             }
+            if (line.action == Action::Check) {
+                return fail("--find-controller and --check cannot be given together");
+            }
             line.action = Action::FindController;
+        } else if (argument == "--check") {
+            if (line.action != Action::Window && line.action != Action::Check) {
+                return fail("--check cannot be given with another command");
+            }
+            line.action = Action::Check;
+        } else if (argument == "--json") {
+            line.options.json = true;
         } else if (argument == "--export-settings" || argument == "--import-settings") {
             if (line.action != Action::Window) {
                 return fail(argument + " cannot be given with another command");
@@ -79,6 +102,22 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     if (line.options.diff && line.action != Action::Generate) {
         return fail("--diff needs --generate KIND");
     }
+    if (line.options.json && line.action != Action::Check) {
+        return fail("--json needs --check");
+    }
+    if (line.action == Action::Check) {
+        // Beside the check only the start-up switches, which choose the sketch checked.
+        const bool generateOption =
+            line.options.celsius || line.options.pwmSlope || line.options.portal;
+        if (generateOption) {
+            return fail("--celsius, --pwm-slope and --portal need --generate KIND");
+        }
+        for (const std::string& word : switches) {
+            if (!IsStartupSwitch(word)) {
+                return fail("unknown option '" + word + "' for --check");
+            }
+        }
+    }
     line.params = CmdLineParams::Parse(switches);
     return line;
 }
@@ -88,6 +127,7 @@ std::string UsageText() {
            "       twgen --generate KIND [--diff] [--celsius] [--pwm-slope] [--portal]\n"
            "                               [SWITCH...]\n"
            "       twgen --find-controller\n"
+           "       twgen --check [--json] [SWITCH...]\n"
            "       twgen --export-settings FILE|-\n"
            "       twgen --import-settings FILE\n"
            "\n"
@@ -121,6 +161,18 @@ std::string UsageText() {
            "the attempt under way. Exit status: 0 found, 1 not found, 2 usage error.\n"
            "  TWGEN_SERIAL_PORTS  colon-separated device paths tested instead of the\n"
            "                    computer's serial ports (/dev/ttyUSB0:/dev/pts/3)\n"
+           "\n"
+           "Checking the setup, with no window:\n"
+           "  --check           report what building and uploading the sketch needs: the\n"
+           "                    Arduino IDE, arduino-cli and its AVR core, avrdude (each\n"
+           "                    with its version), every header the sketch Generate would\n"
+           "                    write includes, the serial ports and whether you may open\n"
+           "                    them (none is opened), the settings folder and the keyring\n"
+           "  --json            the report as JSON\n"
+           "One line per item goes to standard output: found, missing or warning, the item,\n"
+           "then what was found or how to fix it. The settings file is never written.\n"
+           "Exit status: 0 nothing missing (warnings allowed), 1 something missing, 2 usage\n"
+           "error.\n"
            "\n"
            "Settings, with no window:\n"
            "  --export-settings FILE|-  write every saved setting but the Wifi password and\n"

@@ -1,8 +1,9 @@
 #include "cli/HeadlessServices.h"
 
 HeadlessServices::HeadlessServices(Services& program)
-    : store_(program.store), services_{store_,          program.prompter, program.clock, launcher_,
-                                       program.folders, program.secrets,  program.serial} {}
+    : store_(program.store), services_{store_,         program.prompter, program.clock,
+                                       launcher_,      program.folders,  program.secrets,
+                                       program.serial, program.runner,   program.checks} {}
 
 int HeadlessServices::ReadOnlyStore::ReadInt(std::string_view section, std::string_view name,
                                              int fallback) {

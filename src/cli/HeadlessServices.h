@@ -3,8 +3,9 @@
 #include "shell/Services.h"
 
 // The services of a headless run: those of the program, except that the
-// settings store is only read and no process is ever started, whatever a
-// generator asks for.
+// settings store is only read and the IDE is never started, whatever a
+// generator asks for. Tools the setup check asks run as they would in the
+// window.
 class HeadlessServices {
 public:
     explicit HeadlessServices(Services& program);

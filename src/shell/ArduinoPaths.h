@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,9 +22,3 @@ std::string AppendPath(std::string_view folder, std::string_view name);
 // Computes the three folders and creates each one that is missing, telling the
 // user about each folder that cannot be created.
 ArduinoPaths EnsureFolders(SystemFolders& folders, Prompter& prompter);
-
-// The IDE program, the first found of: "arduino" in the folder when it is an
-// executable there, "arduino" on the search path, then the Arduino IDE 2:
-// "arduino-ide" on the search path, the newest executable
-// "arduino-ide*.AppImage" in the folder (by the version in its name).
-std::optional<std::string> FindArduinoIde(std::string_view folder, SystemFolders& folders);

@@ -2,10 +2,12 @@
 
 #include "shell/Clock.h"
 #include "shell/ProcessLauncher.h"
+#include "shell/ProcessRunner.h"
 #include "shell/Prompter.h"
 #include "shell/SecretProtector.h"
 #include "shell/SerialPorts.h"
 #include "shell/SettingsStore.h"
+#include "shell/SystemChecks.h"
 #include "shell/SystemFolders.h"
 
 // The platform services one run of the program works through.
@@ -17,4 +19,6 @@ struct Services {
     SystemFolders& folders;
     SecretProtector& secrets;
     SerialPorts& serial;
+    ProcessRunner& runner;
+    SystemChecks& checks;
 };

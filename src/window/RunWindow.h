@@ -4,9 +4,11 @@
 
 class Clock;
 class ProcessLauncher;
+class ProcessRunner;
 class SecretProtector;
 class SerialPorts;
 class SettingsStore;
+class SystemChecks;
 class SystemFolders;
 
 // The platform's services the window works through; the window brings its
@@ -18,6 +20,8 @@ struct WindowPlatform {
     SystemFolders& folders;
     SecretProtector& secrets;
     SerialPorts& serial;
+    ProcessRunner& runner;
+    SystemChecks& checks;
 };
 
 // Whether the environment names a display to open the window on (DISPLAY,

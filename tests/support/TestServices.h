@@ -9,11 +9,13 @@
 #include "shell/Services.h"
 #include "support/FakeSecretProtector.h"
 #include "support/FakeSerialPorts.h"
+#include "support/FakeSystemChecks.h"
 #include "support/FakeSystemFolders.h"
 #include "support/FixedClock.h"
 #include "support/RecordingLauncher.h"
 #include "support/RecordingSettingsStore.h"
 #include "support/ScriptedPrompter.h"
+#include "support/ScriptedRunner.h"
 #include "support/TempDir.h"
 
 // The services of one test, all of them doubles, and the Arduino environment
@@ -58,7 +60,9 @@ struct TestServices {
     FakeSystemFolders folders;
     FakeSecretProtector secrets;
     FakeSerialPorts serial;
-    Services services{store, prompter, clock, launcher, folders, secrets, serial};
+    ScriptedRunner runner;
+    FakeSystemChecks checks;
+    Services services{store, prompter, clock, launcher, folders, secrets, serial, runner, checks};
     AppSettings settings;
     ArduinoEnvironment arduino;
 };

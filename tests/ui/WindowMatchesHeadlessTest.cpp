@@ -14,7 +14,9 @@
 #include "platform/XdgSystemFolders.h"
 #include "program/ProgramState.h"
 #include "support/FakeSerialPorts.h"
+#include "support/FakeSystemChecks.h"
 #include "support/ScriptedPrompter.h"
+#include "support/ScriptedRunner.h"
 #include "support/TwgenHome.h"
 #include "window/TWGenDlg.h"
 
@@ -107,7 +109,10 @@ private Q_SLOTS:
         XdgSystemFolders folders;
         SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
         FakeSerialPorts serial;
-        Services services{store, prompter, clock, launcher, folders, secrets, serial};
+        ScriptedRunner runner;
+        FakeSystemChecks checks;
+        Services services{store,   prompter, clock,  launcher, folders,
+                          secrets, serial,   runner, checks};
         ProgramState program = ProgramState::Start({}, services);
         TWGenDlg dialog(services, program);
         dialog.show();

@@ -21,6 +21,8 @@
 #include "memory/ui/TWInternalMemoryPage.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/PosixProcessLauncher.h"
+#include "platform/PosixProcessRunner.h"
+#include "platform/PosixSystemChecks.h"
 #include "platform/SodiumSecretProtector.h"
 #include "platform/SystemClock.h"
 #include "platform/XdgSystemFolders.h"
@@ -186,7 +188,9 @@ int main(int argc, char** argv) {
     XdgSystemFolders folders;
     SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
     ScreenshotSerialPorts serial;
-    Services services{store, prompter, clock, launcher, folders, secrets, serial};
+    PosixProcessRunner runner;
+    PosixSystemChecks checks(SodiumSecretProtector::DefaultPath());
+    Services services{store, prompter, clock, launcher, folders, secrets, serial, runner, checks};
 
     Camera camera(folder);
     RenderDevelopmentWindow(services, camera);

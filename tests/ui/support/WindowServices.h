@@ -9,11 +9,13 @@
 #include "shell/Services.h"
 #include "support/FakeSecretProtector.h"
 #include "support/FakeSerialPorts.h"
+#include "support/FakeSystemChecks.h"
 #include "support/FakeSystemFolders.h"
 #include "support/FixedClock.h"
 #include "support/MemorySettingsStore.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompter.h"
+#include "support/ScriptedRunner.h"
 #include "support/TempDir.h"
 
 // Scripted boxes that can also act while a question is up, as a user could.
@@ -70,7 +72,9 @@ struct WindowServices {
     FakeSystemFolders folders;
     FakeSecretProtector secrets;
     FakeSerialPorts serial;
-    Services services{store, prompter, clock, launcher, folders, secrets, serial};
+    ScriptedRunner runner;
+    FakeSystemChecks checks;
+    Services services{store, prompter, clock, launcher, folders, secrets, serial, runner, checks};
 };
 
 // Runs act on the modal dialog as soon as one is up (for code that opens a

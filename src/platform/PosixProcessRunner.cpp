@@ -10,11 +10,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "shell/OutputLines.h"
 
 extern char** environ;
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -86,9 +91,36 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
-// Whether any process of the group is left (a zombie counts).
-bool GroupLeft(pid_t group) {
-    return ::kill(-group, 0) == 0;
+// Whether a process of the group still runs. A member that has died but
+// waits for its new parent to reap it (a zombie) no longer runs; not every
+// init reaps at once.
+bool GroupRuns(pid_t group) {
+    if (::kill(-group, 0) != 0) {
+        return false;
+    }
+    std::error_code error;
+    for (fs::directory_iterator entry("/proc", error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        std::ifstream stat(entry->path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) {
+            continue;
+        }
+        // pid (comm) state ppid pgrp ...; the name may hold anything but ends at the last ')'.
+        const std::size_t close = line.rfind(')');
+        if (close == std::string::npos) {
+            continue;
+        }
+        std::istringstream fields(line.substr(close + 1));
+        char state = 0;
+        long parent = 0;
+        long processGroup = 0;
+        if (fields >> state >> parent >> processGroup && processGroup == group && state != 'Z' &&
+            state != 'X') {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The run of one started child: its output, its end, and the ending of its group.
@@ -184,14 +216,13 @@ void Child::EndGroup() {
 }
 
 void Child::ClearGroup() {
-    if (!GroupLeft(pid_)) {
+    if (::kill(-pid_, SIGKILL) != 0) {
         return;
     }
-    ::kill(-pid_, SIGKILL);
-    // The members now belong to init, which reaps them; a system that does
-    // not is not waited for past the grace.
+    // The members now belong to init. One that SIGKILL cannot end at once
+    // (in the middle of a device's call) is not waited for past the grace.
     const Clock::time_point until = Clock::now() + grace_;
-    while (GroupLeft(pid_) && Clock::now() < until) {
+    while (GroupRuns(pid_) && Clock::now() < until) {
         std::this_thread::sleep_for(kGoneLook);
     }
 }

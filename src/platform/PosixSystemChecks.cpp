@@ -49,10 +49,8 @@ FolderAccess PosixSystemChecks::Folder(const std::string& folder) {
     for (;;) {
         std::error_code error;
         const fs::file_status status = fs::symlink_status(path, error);
-        if (status.type() != fs::file_type::not_found) {
-            if (error) {
-                return Blocked(path, error.message());
-            }
+        // A path below a loop of links or a link to nothing cannot even be looked at.
+        if (!error && status.type() != fs::file_type::not_found) {
             std::error_code followed;
             if (fs::is_symlink(status) && !fs::exists(path, followed)) {
                 return Blocked(path, followed == std::errc::too_many_symbolic_link_levels

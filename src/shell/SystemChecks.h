@@ -20,8 +20,8 @@ struct KeyringState {
     enum class State {
         ServiceWithKey,   // the Secret Service answers and holds the key
         ServiceNoKeyYet,  // it answers; the key is made when a secret is first saved
-        ServiceLocked,    // it answers but is locked or refused the request
-        ServiceSilent,    // it is there but did not answer in time
+        ServiceLocked,    // it is there but locked, refused the key or did not hand it over in time
+        ServiceSilent,    // the session bus did not answer in time
         KeyFile,          // no Secret Service: the key file is in use
         KeyFileNotYet,    // no Secret Service: the key file is made when a secret is first saved
         KeyFileBroken,    // no Secret Service, and the key file cannot be used

@@ -291,7 +291,7 @@ void Checker::CheckHeader(const std::string& header, const LibraryIndex& index) 
         const bool compiler = tools_.CanCompile();
         Add(libraries, compiler ? CheckMark::Found : CheckMark::Missing, header,
             compiler ? "comes with the compiler"
-                     : "comes with the compiler, and none was found (see Compiler)");
+                     : "Comes with the compiler, and none was found: see Compiler.");
         return;
     }
     if (const auto place = index.Find(header)) {
@@ -300,7 +300,7 @@ void Checker::CheckHeader(const std::string& header, const LibraryIndex& index) 
     }
     if (IsCoreLibraryHeader(header) && AvrCoreFolders(tools_).empty()) {
         Add(libraries, CheckMark::Missing, header,
-            "comes with the AVR core, which was not found (see Compiler)");
+            "Comes with the AVR core, which was not found: see Compiler.");
         return;
     }
     Add(libraries, CheckMark::Missing, header,
@@ -383,12 +383,12 @@ void Checker::CheckSystem() {
             break;
         case KeyringState::State::ServiceLocked:
             Add(system, CheckMark::Warning, "Keyring",
-                "The Secret Service is locked or refused TWGen's key" + lost +
+                "The Secret Service is locked, or did not hand over TWGen's key" + lost +
                     " Unlock the keyring (the desktop's Passwords and Keys) and check again.");
             break;
         case KeyringState::State::ServiceSilent:
             Add(system, CheckMark::Warning, "Keyring",
-                "The Secret Service did not answer" + lost +
+                "The desktop's session bus did not answer" + lost +
                     " Log out and in again, or make sure the desktop's keyring runs.");
             break;
         case KeyringState::State::KeyFile:

@@ -21,6 +21,7 @@
 #include "resources/MenuIds.h"
 #include "resources/StringTable.h"
 #include "shell/LibraryVersion.h"
+#include "shell/OpenFolder.h"
 #include "shell/SettingsChoice.h"
 #include "sketch/ControllerSketchGeneration.h"
 #include "sketch/PortalCommand.h"
@@ -28,6 +29,8 @@
 #include "sketch/ui/TWCustomMenuPage.h"
 #include "sketch/ui/TWRelayPage.h"
 #include "stdlib/ui/TWStdPage.h"
+#include "toolchain/SetupCheck.h"
+#include "toolchain/ui/CheckSetupDlg.h"
 #include "widgets/PreviewDlg.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/QtText.h"
@@ -91,6 +94,12 @@ TWGenDlg::TWGenDlg(Services& services, ProgramState& program, QWidget* parent)
 
     CreateMenus();
     ApplyView(ViewAtStart(mode));
+    if (SetupIncomplete(program_.arduino)) {
+        statusBar_->SetMessage(ToQString(kSetupIncompleteNote));
+    }
+    connect(statusBar_, &DlgStatusBar::folderRequested, this, [this](const QString& folder) {
+        OpenFolder(folder.toStdString(), services_.folders, services_.launcher, services_.prompter);
+    });
     connect(tabs_, &TWTabSheet::pageChanged, this, &TWGenDlg::OnPageChanged);
     resize(sizeHint().expandedTo(
         DialogUnits(fontMetrics(), kWidthUnits, kHeightUnits) +
@@ -214,6 +223,8 @@ void TWGenDlg::CreateMenus() {
     }
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    connect(AddCommand(help, CommandId::kCheckSetup, QStringLiteral("Check &Setup...")),
+            &QAction::triggered, this, &TWGenDlg::OnCheckSetup);
     connect(AddCommand(help, CommandId::kAbout, QStringLiteral("&About...")), &QAction::triggered,
             this, &TWGenDlg::OnAbout);
 
@@ -290,7 +301,7 @@ void TWGenDlg::closeEvent(QCloseEvent* event) {
 }
 
 void TWGenDlg::ShowStatus(const QString& text, bool showLaunch) {
-    statusBar_->SetMessage(text);
+    statusBar_->SetMessage(text, ToQString(CurrentSketchPath()));
     launch_->setVisible(showLaunch);
 }
 
@@ -404,6 +415,21 @@ std::string TWGenDlg::CurrentSketchName() const {
             return controllerSketch_.baseName;
         case TabPage::Standard:
             return standardSession_.lastSketch.baseName;
+        case TabPage::Info:
+        case TabPage::Features:
+        case TabPage::MainRelay:
+        case TabPage::CustomMenu:
+            break;
+    }
+    return {};
+}
+
+std::string TWGenDlg::CurrentSketchPath() const {
+    switch (tabs_->activePage()) {
+        case TabPage::Controller:
+            return controllerSketch_.path;
+        case TabPage::Standard:
+            return standardSession_.lastSketch.path;
         case TabPage::Info:
         case TabPage::Features:
         case TabPage::MainRelay:
@@ -603,6 +629,18 @@ void TWGenDlg::ShowSavedValues() {
 
 void TWGenDlg::OnAbout() {
     AboutDlg dialog(this);
+    dialog.exec();
+}
+
+void TWGenDlg::OnCheckSetup() {
+    const SetupInputs inputs = SetupInputsOf(program_, services_);
+    const SetupCheckServices check = SetupCheckServicesOf(services_);
+    CheckSetupDlg dialog(
+        [inputs, check](const std::atomic<bool>& stop) {
+            SetupCheckServices services = check;
+            return CheckSetup(inputs, services, {}, &stop);
+        },
+        this);
     dialog.exec();
 }
 

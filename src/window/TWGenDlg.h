@@ -81,6 +81,8 @@ private:
     // Each page shows the values saved in the store, as its "Saved Values" does.
     void ShowSavedValues();
     void OnAbout();
+    // Help > Check Setup...: the setup report for the sketch of this moment.
+    void OnCheckSetup();
     void OnRestart();
     void OnPortal();
     void OnWifiPassword();
@@ -94,6 +96,8 @@ private:
     void ReadInstalledHeader();
     // The sketch of the page on display, empty for a page without one.
     std::string CurrentSketchName() const;
+    // That sketch's full path, empty for a page without one.
+    std::string CurrentSketchPath() const;
     QAction* AddCommand(QMenu* menu, int command, const QString& text);
 
     Services& services_;

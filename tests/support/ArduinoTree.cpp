@@ -125,7 +125,10 @@ std::string ArduinoTree::AvrdudeInData(const std::string& version, bool withConf
 void ArduinoTree::Library(const std::string& folder, const std::vector<std::string>& headers,
                           bool inSrc) {
     for (const std::string& header : headers) {
-        WriteFile(libraries() + "/" + folder + (inSrc ? "/src/" : "/") + header, "#pragma once\n");
+        const std::string path = libraries() + "/" + folder + (inSrc ? "/src/" : "/") + header;
+        if (!fs::exists(path)) {
+            WriteFile(path, "#pragma once\n");
+        }
     }
 }
 

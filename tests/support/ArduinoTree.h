@@ -58,7 +58,8 @@ public:
     // avrdude as arduino-cli installs it, with or without its avrdude.conf.
     std::string AvrdudeInData(const std::string& version, bool withConfig = true);
 
-    // A library folder in the sketchbook holding the headers (in src/ when told).
+    // A library folder in the sketchbook holding the headers (in src/ when
+    // told); a header already there is kept.
     void Library(const std::string& folder, const std::vector<std::string>& headers,
                  bool inSrc = false);
     // The Tidewarden library's main header with the version define (none: no define).

@@ -17,8 +17,6 @@ DlgStatusBar::DlgStatusBar(QWidget* parent)
     // Wide enough for a device name such as ttyUSB10.
     port_->setMinimumWidth(port_->fontMetrics().horizontalAdvance(QStringLiteral("ttyUSB10")) +
                            port_->fontMetrics().averageCharWidth() * 2);
-    // A message that can be pressed shows when it has the keyboard's focus.
-    message_->setStyleSheet(QStringLiteral("QLabel:focus { text-decoration: underline; }"));
     message_->installEventFilter(this);
     addWidget(message_, 1);
     addPermanentWidget(port_);
@@ -39,6 +37,13 @@ void DlgStatusBar::SetMessage(const QString& text, const QString& file) {
 }
 
 bool DlgStatusBar::eventFilter(QObject* watched, QEvent* event) {
+    // A message that can be pressed is underlined while it has the keyboard's focus.
+    if (watched == message_ &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        QFont font = message_->font();
+        font.setUnderline(event->type() == QEvent::FocusIn);
+        message_->setFont(font);
+    }
     if (watched == message_ && !file_.isEmpty()) {
         const bool clicked = event->type() == QEvent::MouseButtonRelease &&
                              static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;

@@ -17,6 +17,7 @@
 #include "ScreenshotHome.h"
 #include "ScreenshotSerialPorts.h"
 #include "ScreenshotSettings.h"
+#include "ScreenshotSetupReport.h"
 #include "ShownLocationStore.h"
 #include "memory/ui/TWInternalMemoryPage.h"
 #include "platform/JsonSettingsStore.h"
@@ -33,6 +34,7 @@
 #include "serial/FindController.h"
 #include "serial/ui/ComPortListDlg.h"
 #include "shell/Services.h"
+#include "toolchain/ui/CheckSetupDlg.h"
 #include "window/DlgStatusBar.h"
 #include "window/SettingsDlg.h"
 #include "window/TWGenDlg.h"
@@ -112,7 +114,7 @@ void Generate(TWGenDlg& window) {
 
 // The development-libraries window: Find Controller first, so the status bar
 // names the port, then every tab, the Controller tab after a Generate, and
-// the Settings and Internal Memory dialogs.
+// the Settings, Internal Memory and Check Setup dialogs.
 void RenderDevelopmentWindow(Services& services, Camera& camera) {
     ProgramState program = ProgramState::Start(CmdLineParams(), services);
     FillCustomMenu(program.features, program.menu);
@@ -141,6 +143,12 @@ void RenderDevelopmentWindow(Services& services, Camera& camera) {
     TWInternalMemoryPage memory(program.settings, program.arduino, program.options,
                                 program.features, services, &window);
     camera.Take(memory, "internal-memory.png");
+
+    CheckSetupDlg check([](const std::atomic<bool>&) { return ScreenshotSetupReport(); }, &window);
+    while (check.checking()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    camera.Take(check, "check-setup.png");
 }
 
 // The standard-libraries window, after a Generate.

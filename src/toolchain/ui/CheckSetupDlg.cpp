@@ -7,11 +7,16 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "resources/CheckSetupIds.h"
 #include "widgets/ProgramIcon.h"
@@ -20,9 +25,12 @@
 
 namespace {
 
-// The dialog's first size, in characters and lines of its font.
-constexpr int kWidthCharacters = 110;
-constexpr int kHeightLines = 30;
+// The dialog's first size, in characters and lines of its font: as wanted,
+// within the screen, but never smaller than the least.
+constexpr int kWidthCharacters = 130;
+constexpr int kHeightLines = 34;
+constexpr int kLeastWidthCharacters = 80;
+constexpr int kLeastHeightLines = 22;
 
 QPushButton* NewButton(int id, const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -56,6 +64,93 @@ QString MarkText(CheckMark mark) {
     return word;
 }
 
+// The column of what was found or the fix.
+constexpr int kTextColumn = 2;
+
+// Lays the rows out as a report reads: every column from the top of its row,
+// the text column wrapped to its width (at word boundaries, or anywhere in a
+// long path), each row as tall as its text needs and some room between rows.
+class ReportDelegate : public QStyledItemDelegate {
+public:
+    explicit ReportDelegate(QTreeWidget* tree) : QStyledItemDelegate(tree), tree_(tree) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const int icon = item.icon.isNull() ? 0 : item.decorationSize.width() + Margin();
+        const QFontMetrics metrics(item.font);
+        int height = metrics.height();
+        int width = metrics.horizontalAdvance(item.text);
+        if (index.column() == kTextColumn) {
+            height = TextHeight(item.text, item.font,
+                                tree_->header()->sectionSize(kTextColumn) - 2 * Margin());
+        }
+        if (!item.icon.isNull()) {
+            height = std::max(height, item.decorationSize.height());
+        }
+        return {icon + width + 2 * Margin(), height + 2 * Padding()};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        const QIcon icon = item.icon;
+        item.text.clear();
+        item.icon = QIcon();
+        item.features &= ~QStyleOptionViewItem::HasDecoration;
+        const QWidget* widget = item.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+
+        QRect area = item.rect.adjusted(Margin(), Padding(), -Margin(), -Padding());
+        const bool selected = item.state & QStyle::State_Selected;
+        if (!icon.isNull()) {
+            const QSize size = item.decorationSize;
+            icon.paint(painter, QRect(area.topLeft(), size), Qt::AlignCenter,
+                       selected ? QIcon::Selected : QIcon::Normal);
+            area.setLeft(area.left() + size.width() + Margin());
+        }
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        QTextOption layout(Qt::AlignLeft | Qt::AlignTop);
+        layout.setWrapMode(index.column() == kTextColumn ? Wrapping().wrapMode()
+                                                         : QTextOption::NoWrap);
+        painter->drawText(QRectF(area), text, layout);
+        painter->restore();
+    }
+
+private:
+    static QTextOption Wrapping() {
+        QTextOption wrapping(Qt::AlignLeft | Qt::AlignTop);
+        wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return wrapping;
+    }
+
+    int Margin() const {
+        return tree_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree_) + 1;
+    }
+
+    int Padding() const { return std::max(2, tree_->fontMetrics().height() / 6); }
+
+    static int TextHeight(const QString& text, const QFont& font, int width) {
+        QTextLayout layout(text, font);
+        layout.setTextOption(Wrapping());
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(width, 1));
+            height += line.height();
+        }
+        layout.endLayout();
+        return static_cast<int>(std::ceil(height));
+    }
+
+    QTreeWidget* tree_;
+};
+
 }  // namespace
 
 CheckSetupDlg::CheckSetupDlg(Check check, QWidget* parent)
@@ -75,15 +170,21 @@ CheckSetupDlg::CheckSetupDlg(Check check, QWidget* parent)
     items_->setColumnCount(3);
     items_->setHeaderLabels({QStringLiteral("Mark"), QStringLiteral("Item"),
                              QStringLiteral("Found, or how to fix it")});
-    items_->setWordWrap(true);
     items_->setRootIsDecorated(false);
     items_->setSelectionMode(QAbstractItemView::SingleSelection);
-    items_->setTextElideMode(Qt::ElideNone);
+    items_->setAllColumnsShowFocus(true);
+    items_->setItemDelegate(new ReportDelegate(items_));
     QHeaderView* header = items_->header();
     header->setStretchLastSection(true);
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    header->setSectionResizeMode(kTextColumn, QHeaderView::Stretch);
+    // The rows take the height their text needs at the column's new width.
+    connect(header, &QHeaderView::sectionResized, items_, [this](int section) {
+        if (section == kTextColumn) {
+            items_->doItemsLayout();
+        }
+    });
 
     QPushButton* close = NewButton(ControlId::kCheckSetupClose, QStringLiteral("Close"), this);
     close->setDefault(true);
@@ -104,11 +205,14 @@ CheckSetupDlg::CheckSetupDlg(Check check, QWidget* parent)
     connect(this, &QDialog::finished, this, &CheckSetupDlg::Stop);
 
     const QFontMetrics metrics = fontMetrics();
-    QSize size(kWidthCharacters * metrics.averageCharWidth(), kHeightLines * metrics.lineSpacing());
+    const auto inText = [&metrics](int characters, int lines) {
+        return QSize(characters * metrics.averageCharWidth(), lines * metrics.lineSpacing());
+    };
+    QSize size = inText(kWidthCharacters, kHeightLines);
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     }
-    resize(size);
+    resize(size.expandedTo(inText(kLeastWidthCharacters, kLeastHeightLines)));
     items_->setFocus();
     StartCheck();
 }
@@ -168,6 +272,9 @@ void CheckSetupDlg::ShowReport(SetupReport report) {
         row->setToolTip(2, ToQString(item.text));
     }
     items_->expandAll();
+    if (QTreeWidgetItem* first = items_->topLevelItem(0)) {
+        items_->setCurrentItem(first->child(0));
+    }
     summary_->setText(ToQString(ReportSummary(report_)));
     again_->setEnabled(true);
     copy_->setEnabled(true);

@@ -8,7 +8,8 @@
 // ending the group ends what the tool started too), standard input from
 // /dev/null, standard output and error into one pipe, no open file of ours
 // beyond those three. A group is ended with SIGTERM, then SIGKILL after the
-// grace, and waited for until none of it is left.
+// grace, and waited for until none of it runs (a member SIGKILL cannot end
+// at once is not waited for past the grace).
 class PosixProcessRunner : public ProcessRunner {
 public:
     static constexpr std::chrono::milliseconds kDefaultGrace{1000};

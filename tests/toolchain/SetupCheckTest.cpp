@@ -339,7 +339,8 @@ TEST_F(SetupCheckTest, NoSerialPortIsAWarning) {
     for (const auto& list :
          {FakeSerialPorts::List(std::vector<std::string>{}), FakeSerialPorts::List(std::nullopt)}) {
         serial.SetLists({list});
-        const CheckItem* ports = Find(Check(), "Serial ports");
+        const SetupReport report = Check();
+        const CheckItem* ports = Find(report, "Serial ports");
         ASSERT_NE(ports, nullptr);
         EXPECT_EQ(ports->mark, CheckMark::Warning);
     }

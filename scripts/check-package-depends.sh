@@ -107,21 +107,22 @@ failed=0
 check() {
     local file=$1 what=$2 owner
     if ! owner=$(owners "$file"); then
-        echo "$what $file: from no installed package"
+        echo "$file ($what): from no installed package"
         failed=1
     elif ! grep -qxF -f <(echo "$owner") "$work/brought"; then
-        echo "$what $file: $(echo $owner) is neither in Depends nor pulled in by one"
+        echo "$file ($what): ${owner//$'\n'/, } is neither in Depends nor pulled in by one"
         failed=1
     fi
 }
 
-objects=$(awk '$6 ~ /^\// && $6 ~ /\.so(\.|$)/ {print $6}' "$work/maps" | sort -u | grep -vF "$work/root/")
+objects=$(awk '$6 ~ /^\// && $6 ~ /\.so(\.|$)/ {print $6}' "$work/maps" | sort -u | grep -vF "$work/root/" || true)
+[ -n "$objects" ] || { echo "the packaged window mapped no shared object of the system" >&2; exit 1; }
 while read -r object; do
-    check "$object" "shared object"
+    check "$object" "mapped by the window"
 done <<<"$objects"
 themes=$(dpkg-deb -c "$package" | awk '{print $6}' | sed -n 's|^\./usr/share/icons/\([^/]*\)/.*|\1|p' | sort -u)
 for theme in $themes; do
-    check "/usr/share/icons/$theme/index.theme" "index of the icon theme the package installs into,"
+    check "/usr/share/icons/$theme/index.theme" "the index of a theme the package's icons go into"
 done
 [ "$failed" -eq 0 ] || exit 1
 echo "$(wc -l <<<"$objects") shared objects mapped, all from packages the Depends bring"

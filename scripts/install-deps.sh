@@ -7,7 +7,8 @@ packages=(cmake ninja-build g++ pkg-config libsodium-dev libsecret-1-dev nlohman
 if [ "${1:-}" = "--tests" ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool)
     # Checks of the installed files and the Debian package.
-    packages+=(desktop-file-utils appstream man-db groff-base librsvg2-bin dpkg-dev file)
+    packages+=(desktop-file-utils appstream man-db groff-base librsvg2-bin dpkg-dev file
+        hicolor-icon-theme)
     # A private session bus and keyring for the Secret Service tests.
     packages+=(dbus-daemon dbus-bin gnome-keyring libsecret-tools)
 fi

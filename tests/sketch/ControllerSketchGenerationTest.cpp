@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "credentials/CredentialKind.h"
 #include "credentials/PortalCredentials.h"
 #include "credentials/WifiCredentials.h"
 #include "features/FeatureSet.h"
@@ -98,10 +99,10 @@ TEST_F(ControllerSketchGenerationTest, SecretThatCannotBeReadStopsTheSketch) {
         std::string message;
     } kCases[] = {
         {"wifi and portal", false, true,
-         "Unable to generate file:\n\n" + std::string(kWifiPasswordUnreadable) + "\n\n" +
-             std::string(kPortalKeyUnreadable)},
+         "Unable to generate file:\n\n" + std::string(kWifiPassword.unreadable) + "\n\n" +
+             std::string(kPortalKey.unreadable)},
         {"portal call not written", false, false,
-         "Unable to generate file:\n\n" + std::string(kWifiPasswordUnreadable)},
+         "Unable to generate file:\n\n" + std::string(kWifiPassword.unreadable)},
         {"keyring locked, wifi and portal", true, true,
          "Unable to generate file:\n\n" + locked + "Wifi password and portal key" + tryAgain},
         {"keyring locked, portal call not written", true, false,
@@ -149,7 +150,7 @@ TEST_F(ControllerSketchGenerationTest, LockedAndDamagedSecretsAreToldApartInOneB
                   "Unable to generate file:\n\nThe desktop keyring is locked or did not answer, "
                   "so the saved Wifi password could not be read. Unlock the keyring and try "
                   "again.\n\n" +
-                  std::string(kPortalKeyUnreadable)});
+                  std::string(kPortalKey.unreadable)});
 }
 
 TEST_F(ControllerSketchGenerationTest, PortalKeyThatCannotBeOpenedMattersOnlyWhenWritten) {

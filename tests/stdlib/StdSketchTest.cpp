@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "credentials/CredentialKind.h"
 #include "credentials/WifiCredentials.h"
 #include "support/CrlfText.h"
 #include "support/ExpectedText.h"
@@ -247,7 +248,7 @@ TEST_F(StdSketchTest, PasswordThatCannotBeReadStopsTheSketch) {
     EXPECT_FALSE(fs::exists(SketchPath()));
     EXPECT_EQ(prompter.messages(),
               (std::vector<std::string>{
-                  "Unable to generate PDE file:\n\n" + std::string(kWifiPasswordUnreadable),
+                  "Unable to generate PDE file:\n\n" + std::string(kWifiPassword.unreadable),
                   "Unable to generate PDE file:\n\nThe desktop keyring is locked or did not "
                   "answer, so the saved Wifi password could not be read. Unlock the keyring and "
                   "try again."}));

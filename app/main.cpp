@@ -55,6 +55,9 @@ bool WindowPossible([[maybe_unused]] Window& window) {
 int main(int argc, char** argv) {
     Window windowModule;
     const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    for (const std::string& notice : line.notices) {
+        std::cerr << "twgen: " << notice << '\n';
+    }
     switch (line.action) {
         case CommandLine::Action::Help:
             std::cout << UsageText();

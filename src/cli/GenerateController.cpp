@@ -41,7 +41,7 @@ int GenerateController(HeadlessContext& context) {
     for (const std::string& file : result.files) {
         context.written << file << '\n';
     }
-    return result.written ? 0 : 1;
+    return result.complete ? 0 : 1;
 }
 
 GenerationPreview PreviewController(HeadlessContext& context) {

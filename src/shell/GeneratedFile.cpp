@@ -93,7 +93,7 @@ void GeneratedFile::Finish() {
 }
 
 void GeneratedFile::ReportFailure(Prompter& prompter, std::string_view lead,
-                                  std::string_view reason) {
+                                  std::string_view reason, std::string_view systemReason) {
     std::size_t length = std::min(reason.size(), kMaxReasonLength);
     if (length < reason.size()) {
         // Never cut a UTF-8 sequence in half.
@@ -103,7 +103,12 @@ void GeneratedFile::ReportFailure(Prompter& prompter, std::string_view lead,
     }
     std::string text(lead);
     text += reason.substr(0, length);
-    prompter.Inform(text);
+    if (systemReason.empty()) {
+        prompter.Inform(text);
+        return;
+    }
+    prompter.ShowFailure(text, std::string(lead) + std::string(systemReason),
+                         MessageIcon::Information);
 }
 
 void GeneratedFile::TakeStamp() {
@@ -125,7 +130,8 @@ void GeneratedFile::CreateFolder() {
     if (fs::exists(fs::symlink_status(folder, probe))) {
         return;
     }
-    throw FileError("An unknown error has occurred.");
+    throw FileError("An unknown error has occurred.",
+                    SystemReason("Cannot create", folder.string(), error.value()));
 }
 
 void GeneratedFile::Open() {
@@ -282,7 +288,7 @@ WrittenFile WriteGeneratedFile(GeneratedFile& file, Prompter& prompter,
         write(file);
         file.Finish();
     } catch (const FileError& error) {
-        GeneratedFile::ReportFailure(prompter, failureLead, error.what());
+        GeneratedFile::ReportFailure(prompter, failureLead, error.what(), error.systemReason());
         written = false;
     }
     return {written, file.sketchName(), file.text()};

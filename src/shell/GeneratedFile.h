@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class Clock;
 class Prompter;
@@ -17,6 +18,15 @@ class Prompter;
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // A text that leaves out the system's reason, and that reason, naming the file.
+    FileError(const std::string& text, std::string systemReason)
+        : std::runtime_error(text), systemReason_(std::move(systemReason)) {}
+
+    // Empty when the text gives the reason itself.
+    const std::string& systemReason() const { return systemReason_; }
+
+private:
+    std::string systemReason_;
 };
 
 // A sketch's name, extension and full path, as the status text and the IDE
@@ -76,8 +86,10 @@ public:
     // target's place. Throws FileError when what was written cannot be kept.
     void Finish();
 
-    // The box of a failed write: the lead text, then the reason cut to 259 bytes.
-    static void ReportFailure(Prompter& prompter, std::string_view lead, std::string_view reason);
+    // The box of a failed write: the lead text, then the reason cut to 259
+    // bytes; the system's reason beside it when the reason leaves it out.
+    static void ReportFailure(Prompter& prompter, std::string_view lead, std::string_view reason,
+                              std::string_view systemReason = {});
 
     FileDestination destination() const { return destination_; }
     // The bytes written, kept with FileDestination::Memory.

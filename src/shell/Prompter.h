@@ -34,6 +34,14 @@ public:
     // A modal box with an OK button.
     virtual void Show(std::string_view text, MessageIcon icon) = 0;
 
+    // A failure whose box does not give the system's reason: the box shows
+    // text; withReason is the same failure with that reason, for a prompter
+    // that writes to a terminal.
+    virtual void ShowFailure(std::string_view text, std::string_view /*withReason*/,
+                             MessageIcon icon) {
+        Show(text, icon);
+    }
+
     // A Yes/No question; true for Yes.
     virtual bool Ask(std::string_view question, MessageIcon icon) = 0;
 

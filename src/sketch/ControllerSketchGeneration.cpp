@@ -63,6 +63,7 @@ GenerationResult GenerateControllerSketch(ControllerGeneration& page, Generation
     if (headerWritten) {
         result.files.insert(result.files.begin(), FeaturesHeaderPath(paths.LibrariesFolder));
     }
+    result.complete = result.complete && headerWritten;
     LaunchAfterGenerate(page.lastSketch.baseName, context);
     return result;
 }

@@ -155,13 +155,16 @@ TEST_F(GenerateControllerTest, PortalNeedsTheWifiFeature) {
     EXPECT_EQ(ReadFile(sketchPath(".pde")).find("Portal("), std::string::npos);
 }
 
-TEST_F(GenerateControllerTest, HeaderThatCannotBeWrittenIsReportedAndTheSketchStillCounts) {
+// A partial failure is a failure: the sketch is written and listed, the
+// header's error reported, and the run exits with 1.
+TEST_F(GenerateControllerTest, HeaderThatCannotBeWrittenFailsTheRunThoughTheSketchIsWritten) {
     WriteFile(home / "Arduino/libraries/Tidewarden_Features", "a file where the folder belongs");
     const ProgramResult result = Run({});
-    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, sketchPath(".pde") + "\n");
-    EXPECT_NE(result.err.find("Unable to generate Tidewarden_Features.h:\n\n"), std::string::npos)
-        << result.err;
+    EXPECT_EQ(ReadFile(sketchPath(".pde")), Crlf(ExpectedText("controller/TW_032912_0134.pde")));
+    EXPECT_EQ(result.err, "twgen: Unable to generate Tidewarden_Features.h: Cannot create " +
+                              headerPath() + ": Not a directory.\n");
 }
 
 TEST_F(GenerateControllerTest, SketchThatCannotBeWrittenExitsWithOne) {

@@ -28,13 +28,14 @@ std::string ChangeLines(const std::vector<SettingChange>& changes, std::size_t l
 
 }  // namespace
 
-bool ExportSettingsFile(std::string_view path, SettingsStore& store, SettingsExportCodec& codec,
-                        Prompter& prompter) {
-    const std::string reason = ReplaceTextFile(path, codec.Text(BuildSettingsExport(store)));
-    if (reason.empty()) {
+bool ExportSettingsFile(std::string_view path, SettingsStore& store, FileReplacer& files,
+                        SettingsExportCodec& codec, Prompter& prompter) {
+    const Result<void> written =
+        ReplaceTextFile(files, path, codec.Text(BuildSettingsExport(store)));
+    if (written) {
         return true;
     }
-    prompter.Inform("Unable to export the settings:\n\n" + reason);
+    prompter.Inform("Unable to export the settings:\n\n" + written.reason());
     return false;
 }
 
@@ -88,12 +89,12 @@ SettingsImportOutcome ImportSettingsFile(std::string_view path, SettingsStore& s
     return SettingsImportOutcome::Imported;
 }
 
-bool ExportSettingsToChosenFile(SettingsStore& store, SettingsExportCodec& codec,
-                                Prompter& prompter) {
+bool ExportSettingsToChosenFile(SettingsStore& store, FileReplacer& files,
+                                SettingsExportCodec& codec, Prompter& prompter) {
     const FileSaveRequest request{
         "Export Settings", kExportFilterName, kExportPattern, "json", "TWGen-settings.json", ""};
     const std::optional<std::string> path = prompter.ChooseFileToSave(request);
-    return path && ExportSettingsFile(*path, store, codec, prompter);
+    return path && ExportSettingsFile(*path, store, files, codec, prompter);
 }
 
 std::optional<SettingsImportOutcome> ImportSettingsFromChosenFile(SettingsStore& store,

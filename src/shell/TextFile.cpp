@@ -5,10 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <system_error>
 
-#include "shell/FollowLinks.h"
+#include "shell/ReplaceFile.h"
 
 std::string ReadTextFile(std::string_view path) {
     const std::filesystem::path name(path);
@@ -82,50 +81,12 @@ DiskFile ReadDiskFile(std::string_view path) {
     return file;
 }
 
-std::string ReplaceTextFile(std::string_view path, std::string_view text) {
-    namespace fs = std::filesystem;
+Result<void> ReplaceTextFile(FileReplacer& files, std::string_view path, std::string_view text) {
     const std::string named(path);
-    const auto failure = [&named](int error) {
-        return "Cannot write " + named + ": " + std::strerror(error) + ".";
-    };
-    std::error_code error;
-    // The file a symbolic link leads to is replaced, and the link kept.
-    const std::string target = FollowLinks(named, error);
-    if (error) {
-        return failure(error.value());
+    const auto replaced = ReplaceFile(files, named, text, FileAccess::Kept);
+    if (!replaced) {
+        return Fail("Cannot write " + named + ": " +
+                    std::strerror(replaced.reason().error.value()) + ".");
     }
-    if (fs::is_directory(target, error)) {
-        return failure(EISDIR);
-    }
-    std::random_device random;
-    std::string temporary;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(nullptr, &std::fclose);
-    for (int attempt = 0; attempt < 100 && !file; ++attempt) {
-        temporary = target + ".tmp-" + std::to_string(random());
-        errno = 0;
-        file.reset(std::fopen(temporary.c_str(), "wbx"));
-        if (!file && errno != EEXIST) {
-            return failure(errno ? errno : EIO);
-        }
-    }
-    if (!file) {
-        return failure(EEXIST);
-    }
-    errno = 0;
-    bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
-                   std::fflush(file.get()) == 0;
-    int reason = errno ? errno : EIO;
-    errno = 0;
-    written = std::fclose(file.release()) == 0 && written;
-    if (written) {
-        fs::rename(temporary, target, error);
-        if (!error) {
-            return {};
-        }
-        reason = error.value();
-    } else if (errno) {
-        reason = errno;
-    }
-    fs::remove(temporary, error);
-    return failure(reason);
+    return {};
 }

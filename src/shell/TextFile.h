@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "shell/Result.h"
+
+class FileReplacer;
+
 // The largest file of outside input read (a header, a library's main header).
 inline constexpr std::size_t kMaxTextFileBytes = 4 * 1024 * 1024;
 
@@ -24,8 +28,7 @@ struct DiskFile {
 // The whole file's bytes, telling a missing file from one that cannot be read.
 DiskFile ReadDiskFile(std::string_view path);
 
-// Writes the text to a temporary file beside path and renames it over path
-// once complete, so a failure leaves what was there. Through a symbolic link
-// the file it leads to is replaced and the link kept. The reason of a
-// failure, naming the file; empty when written.
-std::string ReplaceTextFile(std::string_view path, std::string_view text);
+// Replaces the file at path with the text (ReplaceFile), so a failure leaves
+// what was there. Through a symbolic link the file it leads to is replaced
+// and the link kept. The reason of a failure names the file.
+Result<void> ReplaceTextFile(FileReplacer& files, std::string_view path, std::string_view text);

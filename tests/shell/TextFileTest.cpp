@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RecordingFileReplacer.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -73,8 +74,9 @@ TEST(TextFile, ReplacingKeepsSymbolicLinks) {
     WriteFile(folder / "kept/settings.json", "old");
     fs::create_symlink("kept/settings.json", folder / "link.json");
     fs::create_symlink("link.json", folder / "chain.json");
+    RecordingFileReplacer files;
     for (const char* name : {"link.json", "chain.json"}) {
-        ASSERT_EQ(ReplaceTextFile(folder / name, name), "");
+        ASSERT_TRUE(ReplaceTextFile(files, folder / name, name).ok());
         EXPECT_TRUE(fs::is_symlink(folder / name));
         EXPECT_EQ(ReadTextFile(folder / "kept/settings.json"), name);
     }
@@ -82,10 +84,10 @@ TEST(TextFile, ReplacingKeepsSymbolicLinks) {
         << "no temporary file left beside the target";
 
     fs::create_symlink("missing/none.json", folder / "dangling.json");
-    EXPECT_EQ(ReplaceTextFile(folder / "dangling.json", "x"),
+    EXPECT_EQ(ReplaceTextFile(files, folder / "dangling.json", "x").reason(),
               "Cannot write " + (folder / "dangling.json") + ": No such file or directory.");
     fs::create_symlink("loop.json", folder / "loop.json");
-    EXPECT_EQ(ReplaceTextFile(folder / "loop.json", "x"),
+    EXPECT_EQ(ReplaceTextFile(files, folder / "loop.json", "x").reason(),
               "Cannot write " + (folder / "loop.json") + ": Too many levels of symbolic links.");
     EXPECT_TRUE(fs::is_symlink(folder / "loop.json"));
 }

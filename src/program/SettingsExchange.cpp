@@ -43,15 +43,15 @@ SettingsImportOutcome ImportSettingsFile(std::string_view path, SettingsStore& s
                                          SettingsExportCodec& codec, Prompter& prompter,
                                          SettingsImportMode mode) {
     const std::string file(path);
-    const DiskFile disk = ReadDiskFile(path);
+    const Result<std::optional<std::string>> disk = ReadDiskFile(path);
     std::string problem;
     ExportParse parsed;
-    if (disk.state == DiskFile::State::Missing) {
+    if (!disk) {
+        problem = disk.reason();
+    } else if (!*disk) {
         problem = "There is no such file.";
-    } else if (disk.state == DiskFile::State::Unreadable) {
-        problem = disk.reason;
     } else {
-        parsed = codec.Parse(disk.text);
+        parsed = codec.Parse(**disk);
         problem = CheckSettingsImport(parsed);
     }
     if (!problem.empty()) {

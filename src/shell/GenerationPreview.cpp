@@ -27,18 +27,13 @@ PreviewedFile Built(const WrittenFile& built, const LineMask& mask) {
 }
 
 void Compare(PreviewedFile& file, const std::string& path, const LineMask& mask) {
-    const DiskFile disk = ReadDiskFile(path);
-    switch (disk.state) {
-        case DiskFile::State::Missing:
-            break;
-        case DiskFile::State::Read:
-            file.comparedPath = path;
-            file.comparedLines = Lines(disk.text, mask);
-            break;
-        case DiskFile::State::Unreadable:
-            file.comparedPath = path;
-            file.problem = "Unable to read file:\n\n" + disk.reason;
-            break;
+    const Result<std::optional<std::string>> disk = ReadDiskFile(path);
+    if (!disk) {
+        file.comparedPath = path;
+        file.problem = "Unable to read file:\n\n" + disk.reason();
+    } else if (*disk) {
+        file.comparedPath = path;
+        file.comparedLines = Lines(**disk, mask);
     }
 }
 

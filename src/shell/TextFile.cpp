@@ -36,49 +36,41 @@ std::string ReadTextFile(std::string_view path) {
     }
 }
 
-DiskFile ReadDiskFile(std::string_view path) {
+Result<std::optional<std::string>> ReadDiskFile(std::string_view path) {
     namespace fs = std::filesystem;
     const std::string name(path);
-    DiskFile file;
     std::error_code error;
     const fs::file_status status = fs::status(name, error);
     if (status.type() == fs::file_type::not_found) {
-        return file;
+        return std::optional<std::string>();
     }
-    file.state = DiskFile::State::Unreadable;
     if (error) {
-        file.reason = "Cannot read " + name + ": " + error.message() + ".";
-        return file;
+        return Fail("Cannot read " + name + ": " + error.message() + ".");
     }
     if (!fs::is_regular_file(status)) {
-        file.reason = "Cannot read " + name + ": it is not a file.";
-        return file;
+        return Fail("Cannot read " + name + ": it is not a file.");
     }
     if (fs::file_size(name, error) > kMaxTextFileBytes && !error) {
-        file.reason = "Cannot read " + name + ": it is larger than " +
-                      std::to_string(kMaxTextFileBytes) + " bytes.";
-        return file;
+        return Fail("Cannot read " + name + ": it is larger than " +
+                    std::to_string(kMaxTextFileBytes) + " bytes.");
     }
     errno = 0;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(name.c_str(), "rb"),
                                                            &std::fclose);
     if (!stream) {
-        file.reason = "Cannot read " + name + ": " + std::strerror(errno ? errno : EIO) + ".";
-        return file;
+        return Fail("Cannot read " + name + ": " + std::strerror(errno ? errno : EIO) + ".");
     }
+    std::string text;
     char chunk[65536];
     std::size_t count = 0;
     errno = 0;
     while ((count = std::fread(chunk, 1, sizeof chunk, stream.get())) > 0) {
-        file.text.append(chunk, count);
+        text.append(chunk, count);
     }
     if (std::ferror(stream.get())) {
-        file.text.clear();
-        file.reason = "Cannot read " + name + ": " + std::strerror(errno ? errno : EIO) + ".";
-        return file;
+        return Fail("Cannot read " + name + ": " + std::strerror(errno ? errno : EIO) + ".");
     }
-    file.state = DiskFile::State::Read;
-    return file;
+    return std::optional<std::string>(std::move(text));
 }
 
 Result<void> ReplaceTextFile(FileReplacer& files, std::string_view path, std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,17 +17,10 @@ inline constexpr std::size_t kMaxTextFileBytes = 4 * 1024 * 1024;
 // or cannot be opened; what was read so far when a read fails.
 std::string ReadTextFile(std::string_view path);
 
-// A file on disk as a preview compares with it: missing, read, or there but
-// not readable (the reason names the file).
-struct DiskFile {
-    enum class State { Missing, Read, Unreadable };
-    State state = State::Missing;
-    std::string text;
-    std::string reason;
-};
-
-// The whole file's bytes, telling a missing file from one that cannot be read.
-DiskFile ReadDiskFile(std::string_view path);
+// The whole file's bytes, as a preview compares with them, telling a missing
+// file (nothing) from one that is there but cannot be read (the reason names
+// the file).
+Result<std::optional<std::string>> ReadDiskFile(std::string_view path);
 
 // Replaces the file at path with the text (ReplaceFile), so a failure leaves
 // what was there. Through a symbolic link the file it leads to is replaced

@@ -50,20 +50,21 @@ TEST(TextFile, FifoOrDeviceIsNeverReadNorWaitedOn) {
 TEST(TextFile, DiskFileTellsMissingFromUnreadable) {
     TempDir folder;
     WriteFile(folder / "file.h", "a\r\nb");
-    const DiskFile read = ReadDiskFile(folder / "file.h");
-    EXPECT_EQ(read.state, DiskFile::State::Read);
-    EXPECT_EQ(read.text, "a\r\nb");
-    EXPECT_EQ(ReadDiskFile(folder / "missing.h").state, DiskFile::State::Missing);
-    const DiskFile folderRead = ReadDiskFile(folder.path());
-    EXPECT_EQ(folderRead.state, DiskFile::State::Unreadable);
-    EXPECT_EQ(folderRead.reason, "Cannot read " + folder.path() + ": it is not a file.");
+    const auto read = ReadDiskFile(folder / "file.h");
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(*read, std::optional<std::string>("a\r\nb"));
+    const auto missing = ReadDiskFile(folder / "missing.h");
+    ASSERT_TRUE(missing.ok());
+    EXPECT_EQ(*missing, std::nullopt);
+    const auto folderRead = ReadDiskFile(folder.path());
+    ASSERT_FALSE(folderRead.ok());
+    EXPECT_EQ(folderRead.reason(), "Cannot read " + folder.path() + ": it is not a file.");
     ASSERT_EQ(::mkfifo((folder / "fifo.h").c_str(), 0600), 0);
-    EXPECT_EQ(ReadDiskFile(folder / "fifo.h").state, DiskFile::State::Unreadable);
+    EXPECT_FALSE(ReadDiskFile(folder / "fifo.h").ok());
     WriteFile(folder / "over.h", std::string(kMaxTextFileBytes + 1, 'z'));
-    const DiskFile over = ReadDiskFile(folder / "over.h");
-    EXPECT_EQ(over.state, DiskFile::State::Unreadable);
-    EXPECT_EQ(over.text, "");
-    EXPECT_EQ(over.reason,
+    const auto over = ReadDiskFile(folder / "over.h");
+    ASSERT_FALSE(over.ok());
+    EXPECT_EQ(over.reason(),
               "Cannot read " + (folder / "over.h") + ": it is larger than 4194304 bytes.");
 }
 

@@ -53,11 +53,11 @@ PreviewedFile CompareWithNewestSketch(const WrittenFile& built, std::string_view
         Compare(file, file.path, mask);
         return file;
     }
-    const SketchSearch newest = FindNewestSketch(sketchbookFolder, prefix, built.name.extension);
-    if (!newest.problem.empty()) {
-        file.problem = "Unable to list the sketchbook folder:\n\n" + newest.problem;
-    } else if (newest.path) {
-        Compare(file, *newest.path, mask);
+    const auto newest = FindNewestSketch(sketchbookFolder, prefix, built.name.extension);
+    if (!newest) {
+        file.problem = "Unable to list the sketchbook folder:\n\n" + newest.reason();
+    } else if (*newest) {
+        Compare(file, **newest, mask);
     }
     return file;
 }

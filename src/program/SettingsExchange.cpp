@@ -52,7 +52,9 @@ SettingsImportOutcome ImportSettingsFile(std::string_view path, SettingsStore& s
         problem = "There is no such file.";
     } else {
         parsed = codec.Parse(**disk);
-        problem = CheckSettingsImport(parsed);
+        if (const Result<void> checked = CheckSettingsImport(parsed); !checked) {
+            problem = checked.reason();
+        }
     }
     if (!problem.empty()) {
         prompter.Inform("The settings could not be imported from " + file + ":\n\n" + problem +

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/Result.h"
 #include "shell/StoredValue.h"
 
 class SettingsStore;
@@ -54,10 +55,10 @@ struct ExportParse {
 // portal key opens only with this account's key), with this program's version.
 SettingsExport BuildSettingsExport(SettingsStore& store);
 
-// Why the file's content may not be imported, for the user; empty when it may.
-// A value of a known section is checked as its loader reads it; a value the
+// Whether the file's content may be imported, or why not, for the user. A
+// value of a known section is checked as its loader reads it; a value the
 // program does not know is kept as it is when it is an integer or a text.
-std::string CheckSettingsImport(const ExportParse& parsed);
+Result<void> CheckSettingsImport(const ExportParse& parsed);
 
 // One value an import changes: what the store held (nothing when absent) and
 // what it will hold.

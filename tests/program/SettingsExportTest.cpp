@@ -58,7 +58,7 @@ TEST(SettingsExport, HoldsEverythingSavedButTheProtectedValues) {
     // What the program saved itself is always importable.
     ExportParse parsed;
     parsed.content = content;
-    EXPECT_EQ(CheckSettingsImport(parsed), "");
+    EXPECT_TRUE(CheckSettingsImport(parsed).ok());
 }
 
 struct RefusedCase {
@@ -114,12 +114,14 @@ TEST(SettingsExport, RefusesWhatIsNoExportOrHoldsABadValue) {
          "\"Portal\" / \"key\" is a protected value, which is never exported or imported."},
     };
     for (const RefusedCase& c : cases) {
-        EXPECT_EQ(CheckSettingsImport(c.parsed), c.problem) << c.what;
+        const Result<void> checked = CheckSettingsImport(c.parsed);
+        ASSERT_FALSE(checked.ok()) << c.what;
+        EXPECT_EQ(checked.reason(), c.problem) << c.what;
     }
-    EXPECT_EQ(CheckSettingsImport(Parsed({ExportedInteger("Future", "count", -3),
-                                          ExportedText("Future", "", "kept as it is"),
-                                          ExportedInteger("Features", "CustomMenuEntries", 9)})),
-              "");
+    EXPECT_TRUE(CheckSettingsImport(Parsed({ExportedInteger("Future", "count", -3),
+                                            ExportedText("Future", "", "kept as it is"),
+                                            ExportedInteger("Features", "CustomMenuEntries", 9)}))
+                    .ok());
 }
 
 // The ranges are where the loaders stop keeping a value as it is stored.
@@ -174,9 +176,9 @@ TEST(SettingsExport, RangesAreWhereTheLoadersStopKeepingTheValue) {
             MemorySettingsStore store;
             store.WriteInt(edge.section, edge.name, value);
             EXPECT_EQ(edge.load(store) == value, keeps) << value;
-            EXPECT_EQ(CheckSettingsImport(Parsed({ExportedInteger(edge.section, edge.name, value)}))
-                          .empty(),
-                      keeps)
+            EXPECT_EQ(
+                CheckSettingsImport(Parsed({ExportedInteger(edge.section, edge.name, value)})).ok(),
+                keeps)
                 << value;
         }
     }

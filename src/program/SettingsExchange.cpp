@@ -26,6 +26,22 @@ std::string ChangeLines(const std::vector<SettingChange>& changes, std::size_t l
     return lines;
 }
 
+// The export the file holds, or why it may not be imported.
+Result<SettingsExport> ReadSettingsExport(std::string_view path, SettingsExportCodec& codec) {
+    const Result<std::optional<std::string>> disk = ReadDiskFile(path);
+    if (!disk) {
+        return Fail(disk.reason());
+    }
+    if (!*disk) {
+        return Fail("There is no such file.");
+    }
+    ExportParse parsed = codec.Parse(**disk);
+    if (const Result<void> checked = CheckSettingsImport(parsed); !checked) {
+        return Fail(checked.reason());
+    }
+    return std::move(parsed).value();
+}
+
 }  // namespace
 
 bool ExportSettingsFile(std::string_view path, SettingsStore& store, FileReplacer& files,
@@ -43,25 +59,13 @@ SettingsImportOutcome ImportSettingsFile(std::string_view path, SettingsStore& s
                                          SettingsExportCodec& codec, Prompter& prompter,
                                          SettingsImportMode mode) {
     const std::string file(path);
-    const Result<std::optional<std::string>> disk = ReadDiskFile(path);
-    std::string problem;
-    ExportParse parsed;
-    if (!disk) {
-        problem = disk.reason();
-    } else if (!*disk) {
-        problem = "There is no such file.";
-    } else {
-        parsed = codec.Parse(**disk);
-        if (const Result<void> checked = CheckSettingsImport(parsed); !checked) {
-            problem = checked.reason();
-        }
-    }
-    if (!problem.empty()) {
-        prompter.Inform("The settings could not be imported from " + file + ":\n\n" + problem +
-                        "\n\nNothing was changed.");
+    const Result<SettingsExport> content = ReadSettingsExport(path, codec);
+    if (!content) {
+        prompter.Inform("The settings could not be imported from " + file + ":\n\n" +
+                        content.reason() + "\n\nNothing was changed.");
         return SettingsImportOutcome::Refused;
     }
-    const std::vector<SettingChange> changes = SettingsImportChanges(parsed.content, store);
+    const std::vector<SettingChange> changes = SettingsImportChanges(*content, store);
     if (changes.empty()) {
         prompter.Inform("The settings in " + file +
                         " are those saved already; nothing was changed.");

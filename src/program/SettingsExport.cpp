@@ -100,19 +100,21 @@ SettingsExport BuildSettingsExport(SettingsStore& store) {
 }
 
 Result<void> CheckSettingsImport(const ExportParse& parsed) {
-    switch (parsed.fault) {
-        case ExportParse::Fault::NotJson:
-            return Fail("It is not JSON text (it stops making sense at byte " +
-                        std::to_string(parsed.faultByte) + ").");
-        case ExportParse::Fault::TooDeep:
-            return Fail("It nests lists and objects deeper than a settings export does.");
-        case ExportParse::Fault::NotAnObject:
-            return Fail("It is not a TWGen settings export: it holds " + parsed.kind +
-                        ", not an object.");
-        case ExportParse::Fault::None:
-            break;
+    if (!parsed) {
+        const ExportFault& fault = parsed.reason();
+        switch (fault.kind) {
+            case ExportFault::Kind::NotJson:
+                return Fail("It is not JSON text (it stops making sense at byte " +
+                            std::to_string(fault.byte) + ").");
+            case ExportFault::Kind::TooDeep:
+                return Fail("It nests lists and objects deeper than a settings export does.");
+            case ExportFault::Kind::NotAnObject:
+                break;
+        }
+        return Fail("It is not a TWGen settings export: it holds " + fault.holds +
+                    ", not an object.");
     }
-    const SettingsExport& content = parsed.content;
+    const SettingsExport& content = *parsed;
     if (content.format != kSettingsExportFormat || content.formatVersion < 1 ||
         !content.hasSections) {
         return Fail("It is not a TWGen settings export.");

@@ -19,6 +19,10 @@ std::error_code LastError() {
     return {errno ? errno : EIO, std::system_category()};
 }
 
+ReplacementFile::Done Failed() {
+    return Fail(LastError());
+}
+
 std::string RandomLetters() {
     std::random_device random;
     std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
@@ -46,7 +50,7 @@ public:
     PosixReplacementFile(const PosixReplacementFile&) = delete;
     PosixReplacementFile& operator=(const PosixReplacementFile&) = delete;
 
-    std::error_code Write(std::string_view bytes) override {
+    Done Write(std::string_view bytes) override {
         while (!bytes.empty()) {
             errno = 0;
             const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
@@ -54,33 +58,34 @@ public:
                 continue;
             }
             if (count <= 0) {
-                return LastError();
+                return Failed();
             }
             bytes.remove_prefix(static_cast<std::size_t>(count));
         }
         return {};
     }
 
-    std::error_code Sync() override {
+    Done Sync() override {
         errno = 0;
-        const bool synced = ::fsync(fd_) == 0;
-        const std::error_code syncError = synced ? std::error_code() : LastError();
+        if (::fsync(fd_) != 0) {
+            return Failed();  // closed when the file is dropped
+        }
         errno = 0;
         const bool closed = ::close(fd_) == 0;
         fd_ = -1;
-        return !synced ? syncError : closed ? std::error_code() : LastError();
+        return closed ? Done() : Failed();
     }
 
-    std::error_code Rename() override {
+    Done Rename() override {
         errno = 0;
         if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-            return LastError();
+            return Failed();
         }
         renamed_ = true;
         return {};
     }
 
-    std::error_code SyncFolder() override {
+    Done SyncFolder() override {
         std::string folder = std::filesystem::path(target_).parent_path().string();
         if (folder.empty()) {
             folder = ".";
@@ -88,12 +93,12 @@ public:
         errno = 0;
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) {
-            return LastError();
+            return Failed();
         }
         errno = 0;
-        const std::error_code error = ::fsync(fd) == 0 ? std::error_code() : LastError();
+        const Done synced = ::fsync(fd) == 0 ? Done() : Failed();
         ::close(fd);
-        return error;
+        return synced;
     }
 
 private:

@@ -19,16 +19,19 @@ enum class FileAccess {
 // target's place.
 class ReplacementFile {
 public:
+    // A step done, or the system's error.
+    using Done = Result<void, std::error_code>;
+
     virtual ~ReplacementFile() = default;
 
     // Appends the bytes.
-    virtual std::error_code Write(std::string_view bytes) = 0;
+    virtual Done Write(std::string_view bytes) = 0;
     // Puts the bytes and the mode on the disk and closes the file.
-    virtual std::error_code Sync() = 0;
+    virtual Done Sync() = 0;
     // Renames the file over the target.
-    virtual std::error_code Rename() = 0;
+    virtual Done Rename() = 0;
     // Puts the target's folder, with the renamed entry, on the disk.
-    virtual std::error_code SyncFolder() = 0;
+    virtual Done SyncFolder() = 0;
 };
 
 // Makes the temporary files that replace files whole, so that a file is

@@ -14,17 +14,17 @@ Result<void, ReplaceFailure> ReplaceFile(FileReplacer& files, const std::string&
         return Fail(ReplaceFailure{Step::Create, begun.reason()});
     }
     ReplacementFile& file = **begun;
-    if (const std::error_code error = file.Write(bytes)) {
-        return Fail(ReplaceFailure{Step::Write, error});
+    if (const auto written = file.Write(bytes); !written) {
+        return Fail(ReplaceFailure{Step::Write, written.reason()});
     }
-    if (const std::error_code error = file.Sync()) {
-        return Fail(ReplaceFailure{Step::Finish, error});
+    if (const auto synced = file.Sync(); !synced) {
+        return Fail(ReplaceFailure{Step::Finish, synced.reason()});
     }
-    if (const std::error_code error = file.Rename()) {
-        return Fail(ReplaceFailure{Step::Finish, error});
+    if (const auto renamed = file.Rename(); !renamed) {
+        return Fail(ReplaceFailure{Step::Finish, renamed.reason()});
     }
     // The file is in its place by now; a folder that cannot be put on the
     // disk (some network file systems refuse) does not undo that.
-    [[maybe_unused]] const std::error_code folder = file.SyncFolder();
+    [[maybe_unused]] const auto folder = file.SyncFolder();
     return {};
 }

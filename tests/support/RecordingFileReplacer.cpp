@@ -12,6 +12,14 @@ std::error_code LastError() {
     return {errno ? errno : EIO, std::generic_category()};
 }
 
+// Done when the step was, the error otherwise.
+ReplacementFile::Done DoneOr(bool done, std::error_code error) {
+    if (!done) {
+        return Fail(error);
+    }
+    return {};
+}
+
 class RecordedFile : public ReplacementFile {
 public:
     RecordedFile(RecordingFileReplacer& owner, std::FILE* file, std::string temporary,
@@ -34,41 +42,44 @@ public:
     RecordedFile(const RecordedFile&) = delete;
     RecordedFile& operator=(const RecordedFile&) = delete;
 
-    std::error_code Write(std::string_view bytes) override {
+    Done Write(std::string_view bytes) override {
         owner_.Record("write " + target_);
         if (const auto error = owner_.FailureAt(RecordingFileReplacer::Step::Write)) {
-            return error;
+            return Fail(*error);
         }
         errno = 0;
-        return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size() ? std::error_code()
-                                                                                 : LastError();
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+        return DoneOr(written, LastError());
     }
 
-    std::error_code Sync() override {
+    Done Sync() override {
         owner_.Record("sync " + target_);
         if (const auto error = owner_.FailureAt(RecordingFileReplacer::Step::Sync)) {
-            return error;
+            return Fail(*error);
         }
         errno = 0;
         const bool closed = std::fclose(file_) == 0;
         file_ = nullptr;
-        return closed ? std::error_code() : LastError();
+        return DoneOr(closed, LastError());
     }
 
-    std::error_code Rename() override {
+    Done Rename() override {
         owner_.Record("rename " + target_);
         if (const auto error = owner_.FailureAt(RecordingFileReplacer::Step::Rename)) {
-            return error;
+            return Fail(*error);
         }
         std::error_code error;
         fs::rename(temporary_, target_, error);
         renamed_ = !error;
-        return error;
+        return DoneOr(renamed_, error);
     }
 
-    std::error_code SyncFolder() override {
+    Done SyncFolder() override {
         owner_.Record("sync folder " + fs::path(target_).parent_path().string());
-        return owner_.FailureAt(RecordingFileReplacer::Step::SyncFolder);
+        if (const auto error = owner_.FailureAt(RecordingFileReplacer::Step::SyncFolder)) {
+            return Fail(*error);
+        }
+        return {};
     }
 
 private:
@@ -86,7 +97,7 @@ Result<std::unique_ptr<ReplacementFile>, std::error_code> RecordingFileReplacer:
     Record("create " + target);
     accesses_.push_back(access);
     if (const auto error = FailureAt(Step::Create)) {
-        return Fail(error);
+        return Fail(*error);
     }
     for (int attempt = 0;; ++attempt) {
         const std::string temporary = target + ".replacing-" + std::to_string(attempt);
@@ -101,6 +112,9 @@ Result<std::unique_ptr<ReplacementFile>, std::error_code> RecordingFileReplacer:
     }
 }
 
-std::error_code RecordingFileReplacer::FailureAt(Step step) const {
-    return failure_ && failure_->step == step ? failure_->error : std::error_code();
+std::optional<std::error_code> RecordingFileReplacer::FailureAt(Step step) const {
+    if (failure_ && failure_->step == step) {
+        return failure_->error;
+    }
+    return std::nullopt;
 }

@@ -22,7 +22,7 @@ public:
     // From now on the step fails with the error, without doing its work.
     void FailAt(Step step, std::errc error) { failure_ = {step, std::make_error_code(error)}; }
     // The failure the step is to give; none when it is to do its work.
-    std::error_code FailureAt(Step step) const;
+    std::optional<std::error_code> FailureAt(Step step) const;
     void Record(std::string call) { calls_.push_back(std::move(call)); }
 
     const std::vector<std::string>& calls() const { return calls_; }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <span>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "support/CaseName.h"
 #include "support/RunProgram.h"
 #include "support/SimulatedBoard.h"
+#include "support/TempDir.h"
 #include "support/UploadTools.h"
 
 // The simulated board the upload tests flash, with each of its bootloaders:
@@ -192,6 +194,60 @@ TEST(SimulatedBoard, AnAnswerLeftUnreadDoesNotReachTheNextClient) {
     EXPECT_EQ(Ask(next, readSignature, 5),
               (std::vector<std::uint8_t>{0x14, 0x1E, 0x95, 0x0F, 0x10}));
     ::close(next);
+}
+
+// The stand-in compiler, run as a test runs it: with nothing else on PATH.
+ProgramResult Compile(const std::string& sketch, const std::string& output,
+                      const std::map<std::string, std::string>& environment = {}) {
+    return RunProgram(StandInToolsFolder() + "/arduino-cli",
+                      {"compile", "--fqbn", "arduino:avr:uno", "--libraries", "/nowhere/libraries",
+                       "--output-dir", output, sketch},
+                      environment);
+}
+
+TEST(StandInCompiler, NamesItsOutputsAfterTheMainFile) {
+    struct Case {
+        std::string main;
+        std::string hex;
+    };
+    for (const Case& test : {Case{"TW_010227_1003.ino", ControllerSketchHex()},
+                             Case{"TW_010227_1003.pde", ControllerSketchHex()},
+                             Case{"Memory_010227_1003.ino", MemorySketchHex()}}) {
+        SCOPED_TRACE(test.main);
+        TempDir folder;
+        const std::string name = test.main.substr(0, test.main.find('.'));
+        WriteFile(folder / (name + "/" + test.main), "void setup() {}\nvoid loop() {}\n");
+        const ProgramResult compile = Compile(folder / name, folder / "out");
+        ASSERT_EQ(compile.status, 0) << compile.err;
+        const std::map<std::string, std::string> outputs = FolderContents(folder / "out");
+        std::vector<std::string> names;
+        for (const auto& [file, contents] : outputs) {
+            names.push_back(file);
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{test.main + ".eep", test.main + ".elf",
+                                                   test.main + ".hex",
+                                                   test.main + ".with_bootloader.hex"}));
+        EXPECT_EQ(outputs.at(test.main + ".hex"), "file " + ReadFile(test.hex));
+        EXPECT_EQ(FlashImage({folder / ("out/" + test.main + ".with_bootloader.hex")}),
+                  FlashImage({test.hex, SimulatedBoard::BootloaderHex(Bootloader::Optiboot)}));
+    }
+}
+
+TEST(StandInCompiler, FailsAsTheEnvironmentAsks) {
+    TempDir folder;
+    WriteFile(folder / "TW_010227_1003/TW_010227_1003.ino", "void setup() {}\n");
+    const ProgramResult missing =
+        Compile(folder / "TW_010227_1003", folder / "out", {{"STANDIN_MISSING_HEADER", "Foo.h"}});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("TW_010227_1003.ino:12:10: fatal error: Foo.h: No such file or "
+                               "directory\n"),
+              std::string::npos)
+        << missing.err;
+    const ProgramResult error = Compile(folder / "TW_010227_1003", folder / "out",
+                                        {{"STANDIN_COMPILE_ERROR", "'x' was not declared"}});
+    EXPECT_EQ(error.status, 1);
+    EXPECT_NE(error.err.find(": error: 'x' was not declared\n"), std::string::npos) << error.err;
+    EXPECT_TRUE(FolderContents(folder / "out").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bootloaders, SimulatedBoardTest,

@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -108,15 +107,11 @@ double BaudOf(speed_t speed) {
     }
 }
 
-// Whether the terminal's speed (the slave's, which the master sees) and the
-// chip's are within the few percent a serial line tolerates.
-bool SpeedsMatch(int master, const SimulatedChip& chip) {
+// The speed the client set the line to (the slave's, which the master sees);
+// 0 when it is none the board knows.
+double LineBaud(int master) {
     termios line{};
-    if (::tcgetattr(master, &line) != 0) {
-        return false;
-    }
-    const double host = BaudOf(::cfgetospeed(&line));
-    return host > 0 && std::fabs(chip.Baud() - host) <= 0.05 * host;
+    return ::tcgetattr(master, &line) == 0 ? BaudOf(::cfgetospeed(&line)) : 0;
 }
 
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -224,7 +219,7 @@ void Board::Run() {
                 runOnLeft_ -= std::min(runOnLeft_, passed);
             }
             std::vector<std::uint8_t> sent = chip_.TakeSent();
-            if (openNow_ > 0 && !sent.empty() && SpeedsMatch(master_, chip_)) {
+            if (openNow_ > 0 && !sent.empty() && chip_.PortSetTo(LineBaud(master_))) {
                 WriteAll(master_, sent);
             }
             const Clock::time_point due =
@@ -258,8 +253,8 @@ void Board::Run() {
         }
         if (openNow_ > 0 && (ready[2].revents & POLLIN)) {
             const std::vector<std::uint8_t> received = ReadAll(master_);
-            if (!chip_.Stopped() && SpeedsMatch(master_, chip_)) {
-                chip_.Receive(received.data(), received.size());
+            if (!chip_.Stopped()) {
+                chip_.Receive(received, LineBaud(master_));
             }
         }
     }

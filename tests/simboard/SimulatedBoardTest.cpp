@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -178,6 +179,22 @@ std::vector<std::uint8_t> Ask(int line, std::span<const std::uint8_t> request, s
     return reply;
 }
 
+// Waits until the line holds nothing to read; false when it still does after
+// a generous time.
+bool WaitUntilNothingUnread(int line) {
+    for (int tries = 0; tries < 6000; ++tries) {
+        int unread = -1;
+        if (::ioctl(line, FIONREAD, &unread) == 0 && unread == 0) {
+            return true;
+        }
+        ::usleep(10'000);
+    }
+    return false;
+}
+
+// A real port forgets at the close what its client left unread; a
+// pseudo-terminal would hand it to the next client, so the board drops it
+// once it sees the client go.
 TEST(SimulatedBoard, AnAnswerLeftUnreadDoesNotReachTheNextClient) {
     SimulatedBoard board(Bootloader::Optiboot);
     const std::uint8_t getSync[] = {0x30, 0x20};
@@ -191,6 +208,7 @@ TEST(SimulatedBoard, AnAnswerLeftUnreadDoesNotReachTheNextClient) {
 
     const int next = OpenLine(board);
     ASSERT_GE(next, 0);
+    EXPECT_TRUE(WaitUntilNothingUnread(next));
     EXPECT_EQ(Ask(next, readSignature, 5),
               (std::vector<std::uint8_t>{0x14, 0x1E, 0x95, 0x0F, 0x10}));
     ::close(next);

@@ -5,6 +5,7 @@
 #include <sim_avr.h>
 #include <sim_irq.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <map>
@@ -135,8 +136,10 @@ bool SimulatedChip::Stopped() const {
     return avr_->state == cpu_Done || avr_->state == cpu_Crashed;
 }
 
-void SimulatedChip::Receive(const std::uint8_t* bytes, std::size_t count) {
-    pending_.insert(pending_.end(), bytes, bytes + count);
+void SimulatedChip::Receive(const std::vector<std::uint8_t>& bytes, double baud) {
+    for (const std::uint8_t byte : bytes) {
+        pending_.push_back({byte, baud});
+    }
     Feed();
 }
 
@@ -146,10 +149,11 @@ std::vector<std::uint8_t> SimulatedChip::TakeSent() {
     return sent;
 }
 
-double SimulatedChip::Baud() const {
+bool SimulatedChip::PortSetTo(double baud) const {
     const unsigned divisor = avr_->data[kUbrr0l] | (avr_->data[kUbrr0h] & 0x0F) << 8;
     const unsigned perBit = (avr_->data[kUcsr0a] & kU2x0) ? 8 : 16;
-    return static_cast<double>(kFrequency) / (perBit * (divisor + 1));
+    const double own = static_cast<double>(kFrequency) / (perBit * (divisor + 1));
+    return baud > 0 && std::fabs(own - baud) <= 0.05 * baud;
 }
 
 std::vector<std::uint8_t> SimulatedChip::Flash() const {
@@ -183,8 +187,10 @@ void SimulatedChip::OnFull(avr_irq_t*, std::uint32_t value, void* param) {
 
 void SimulatedChip::Feed() {
     while (room_ && !pending_.empty()) {
-        const std::uint8_t byte = pending_.front();
+        const Pending next = pending_.front();
         pending_.pop_front();
-        avr_raise_irq(input_, byte);
+        if (PortSetTo(next.baud)) {
+            avr_raise_irq(input_, next.byte);
+        }
     }
 }

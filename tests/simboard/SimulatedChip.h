@@ -33,12 +33,15 @@ public:
     // crashed) until the next reset.
     bool Stopped() const;
 
-    // Queues bytes for the serial receiver.
-    void Receive(const std::uint8_t* bytes, std::size_t count);
+    // Queues bytes sent at the baud for the serial receiver. They reach the
+    // program only if its port is then set to about that speed, as on a real
+    // line; otherwise they are lost.
+    void Receive(const std::vector<std::uint8_t>& bytes, double baud);
     // The bytes the chip sent since the last call.
     std::vector<std::uint8_t> TakeSent();
-    // The speed the program set its serial port to.
-    double Baud() const;
+    // Whether the program's port is set to about the baud, within the few
+    // percent a serial line tolerates.
+    bool PortSetTo(double baud) const;
 
     // The whole flash, bootloader included, and the EEPROM.
     std::vector<std::uint8_t> Flash() const;
@@ -53,7 +56,11 @@ private:
     avr_t* avr_ = nullptr;
     avr_irq_t* input_ = nullptr;
     std::uint32_t bootStart_ = 0;
-    std::deque<std::uint8_t> pending_;
+    struct Pending {
+        std::uint8_t byte;
+        double baud;
+    };
+    std::deque<Pending> pending_;
     std::vector<std::uint8_t> sent_;
     bool room_ = false;
 };

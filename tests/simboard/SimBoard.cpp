@@ -14,7 +14,8 @@
 // sides use about the same speed, as on a real line. A stop while the port is
 // closed first lets the chip finish those two seconds, at full speed, since
 // no one is there to see the time pass: the memories are then those of a
-// board that was left alone.
+// board that was left alone. The board keeps the terminal open itself, so it
+// is among the device's holders whenever a client looks.
 
 #include <fcntl.h>
 #include <poll.h>

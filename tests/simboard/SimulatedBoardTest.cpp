@@ -22,9 +22,10 @@
 #include "support/UploadTools.h"
 
 // The simulated board the upload tests flash, with each of its bootloaders:
-// the real avrdude writes and verifies a program through it, it answers again
-// after a client was killed mid-flash, and Find Controller's probe finds it at
-// its bootloader's speed.
+// the real avrdude writes and verifies programs through it, it answers again
+// after a client was killed mid-flash, Find Controller's probe finds it at its
+// bootloader's speed, and the bootloader gives the chip's signature. Then the
+// stand-in compiler that hands out the programs.
 
 namespace {
 
@@ -37,18 +38,12 @@ struct BoardCase {
     bool fast;  // the probe finds it at 115200 baud
 };
 
+// avrdude's command line for writing and verifying the hex through the board.
 std::vector<std::string> AvrdudeWrites(const SimulatedBoard& board, const std::string& hex) {
-    return {"-c",
-            "arduino",
-            "-p",
-            "atmega328p",
-            "-P",
-            board.device(),
-            "-b",
-            std::to_string(board.baud()),
-            "-D",
-            "-U",
-            "flash:w:" + hex + ":i"};
+    std::vector<std::string> arguments{"-c", "arduino", "-p", "atmega328p", "-P", board.device()};
+    arguments.insert(arguments.end(),
+                     {"-b", std::to_string(board.baud()), "-D", "-U", "flash:w:" + hex + ":i"});
+    return arguments;
 }
 
 // Runs avrdude until its progress bar shows a fifth of the flash written, then

@@ -77,10 +77,12 @@ int main(int argc, char** argv) {
             break;
     }
     HeadlessPrompter prompter(std::cerr);
+    SystemClock clock;
+    XdgSystemFolders folders;
     if (line.action == CommandLine::Action::ImportSettings) {
         // The one headless command that writes the settings file.
         JsonSettingsStore store(JsonSettingsStore::DefaultPath());
-        return RunSettingsImport(line.file, store, prompter);
+        return RunSettingsImport(line.file, store, prompter, folders, clock);
     }
     PosixSerialPorts serial(PosixSerialPorts::PortListFromEnvironment());
     if (line.action == CommandLine::Action::FindController) {
@@ -94,9 +96,7 @@ int main(int argc, char** argv) {
     if (line.action == CommandLine::Action::ExportSettings) {
         return RunSettingsExport(line.file, store, prompter, std::cout);
     }
-    SystemClock clock;
     PosixProcessLauncher launcher;
-    XdgSystemFolders folders;
     // Reads the key wherever it is; only sealing a secret moves it.
     SodiumSecretProtector secrets(
         std::make_unique<DesktopKeyStore>(SodiumSecretProtector::DefaultPath()));

@@ -31,6 +31,12 @@ bool SaveFeatures(FeatureSet& features, std::string_view librariesFolder, Clock&
     return WriteFeaturesHeader(features, librariesFolder, clock, prompter).written;
 }
 
+bool SaveImportedFeatures(FeatureSet& features, SettingsStore& store,
+                          std::string_view librariesFolder, Clock& clock, Prompter& prompter) {
+    features.LoadFromSettings(store);
+    return SaveFeatures(features, librariesFolder, clock, prompter);
+}
+
 GenerationPreview PreviewSaveFeatures(FeatureSet features, std::string_view librariesFolder,
                                       Clock& clock, Prompter& prompter) {
     ClearRelayDerivedForMenus(features);

@@ -288,8 +288,8 @@ private Q_SLOTS:
             } else {
                 QVERIFY2(item->toolTip(0).isEmpty(), qPrintable(item->text(0)));
             }
-            QCOMPARE(item->checkState(0), open && f.features.IsOn(number) ? Qt::Checked
-                                                                           : Qt::Unchecked);
+            QCOMPARE(item->checkState(0),
+                     open && f.features.IsOn(number) ? Qt::Checked : Qt::Unchecked);
         }
         QCOMPARE(seen, greyed);
     }

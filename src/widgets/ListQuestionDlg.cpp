@@ -79,7 +79,10 @@ ListQuestionDlg::ListQuestionDlg(const ListQuestion& question, MessageIcon icon,
                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, this);
-    buttons->button(QDialogButtonBox::Yes)->setDefault(true);
+    QPushButton* yes = buttons->button(QDialogButtonBox::Yes);
+    yes->setDefault(true);
+    // As in a message box, the keys answer at once; Tab reaches the table.
+    yes->setFocus();
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

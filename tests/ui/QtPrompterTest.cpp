@@ -116,7 +116,9 @@ private Q_SLOTS:
                 QTreeWidgetItem* row = rows->topLevelItem(i);
                 seen << row->text(0) << row->text(1) << row->toolTip(0);
             }
-            QTest::keyClick(dialog, static_cast<Qt::Key>(key));
+            QWidget* focus = dialog->focusWidget();
+            QVERIFY(focus);
+            QTest::keyClick(focus, static_cast<Qt::Key>(key));
         });
         QCOMPARE(prompter.AskOverList("the same as one text", list, MessageIcon::Question), answer);
         QCOMPARE(seen,

@@ -30,8 +30,9 @@ public:
     // box a rule greys out stores the user's tick.
     void StoreToFeatureSet();
 
-    // Each feature item ticked by its flag; the count list shows the
-    // installed expansion relay count.
+    // Each feature item ticked by its flag (a box a menu rule greys out shows
+    // unticked and keeps the flag as the user's tick); the count list shows
+    // the installed expansion relay count.
     void Redraw();
 
     // What Save would write from the ticks as they are, beside the installed

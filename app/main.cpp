@@ -81,10 +81,13 @@ int main(int argc, char** argv) {
             break;
     }
     HeadlessPrompter prompter(std::cerr);
+    SystemClock clock;
+    XdgSystemFolders folders;
+    PosixFileReplacer files;
     if (line.action == CommandLine::Action::ImportSettings) {
         // The one headless command that writes the settings file.
         JsonSettingsStore store(JsonSettingsStore::DefaultPath());
-        return RunSettingsImport(line.file, store, prompter);
+        return RunSettingsImport(line.file, store, prompter, folders, clock, files);
     }
     PosixSerialPorts serial(PosixSerialPorts::PortListFromEnvironment());
     if (line.action == CommandLine::Action::FindController) {
@@ -95,13 +98,10 @@ int main(int argc, char** argv) {
     JsonSettingsStore store(
         JsonSettingsStore::DefaultPath(),
         window ? JsonSettingsStore::Access::ReadWrite : JsonSettingsStore::Access::ReadOnly);
-    PosixFileReplacer files;
     if (line.action == CommandLine::Action::ExportSettings) {
         return RunSettingsExport(line.file, store, files, prompter, std::cout);
     }
-    SystemClock clock;
     PosixProcessLauncher launcher;
-    XdgSystemFolders folders;
     // Reads the key wherever it is; only sealing a secret moves it.
     SodiumSecretProtector secrets(
         std::make_unique<DesktopKeyStore>(SodiumSecretProtector::DefaultPath()));

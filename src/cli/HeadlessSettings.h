@@ -3,9 +3,11 @@
 #include <ostream>
 #include <string_view>
 
+class Clock;
 class FileReplacer;
 class Prompter;
 class SettingsStore;
+class SystemFolders;
 
 // `twgen --export-settings FILE|-`: the saved settings but the protected
 // values, as JSON into the file or on out for "-"; nothing when the settings
@@ -15,5 +17,8 @@ int RunSettingsExport(std::string_view file, SettingsStore& store, FileReplacer&
 
 // `twgen --import-settings FILE`: checks the file and saves its values in one
 // batch without asking; the changes and every refusal through the prompter.
-// The exit status: 0 when imported or nothing changes, 1 when not.
-int RunSettingsImport(std::string_view file, SettingsStore& store, Prompter& prompter);
+// Changed features are written into the features header of the libraries
+// folder, as the Features tab's Save writes it. The exit status: 0 when
+// imported (the header too) or nothing changes, 1 when not.
+int RunSettingsImport(std::string_view file, SettingsStore& store, Prompter& prompter,
+                      SystemFolders& folders, Clock& clock, FileReplacer& files);

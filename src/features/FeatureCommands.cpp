@@ -31,6 +31,13 @@ bool SaveFeatures(FeatureSet& features, std::string_view librariesFolder, Clock&
     return WriteFeaturesHeader(features, librariesFolder, clock, prompter, files).written;
 }
 
+bool SaveImportedFeatures(FeatureSet& features, SettingsStore& store,
+                          std::string_view librariesFolder, Clock& clock, Prompter& prompter,
+                          FileReplacer& files) {
+    features.LoadFromSettings(store);
+    return SaveFeatures(features, librariesFolder, clock, prompter, files);
+}
+
 GenerationPreview PreviewSaveFeatures(FeatureSet features, std::string_view librariesFolder,
                                       Clock& clock, Prompter& prompter) {
     ClearRelayDerivedForMenus(features);

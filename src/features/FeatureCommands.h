@@ -9,6 +9,7 @@ class Clock;
 class FeatureSet;
 class FileReplacer;
 class Prompter;
+class SettingsStore;
 
 inline constexpr std::string_view kImportSucceeded = "Successfully imported features";
 inline constexpr std::string_view kImportFailed = "Failed to import features";
@@ -22,6 +23,14 @@ bool ReadInstalledFeatures(FeatureSet& features, std::string_view librariesFolde
 // features go when a menu option is on, then the header is written.
 bool SaveFeatures(FeatureSet& features, std::string_view librariesFolder, Clock& clock,
                   Prompter& prompter, FileReplacer& files);
+
+// After an import changed the "Features" section: the set takes the features
+// as the store now holds them (its carried-through defines stay), then the
+// header is written as Save writes it, asking to keep those defines and
+// showing its failure. Whether the header was written.
+bool SaveImportedFeatures(FeatureSet& features, SettingsStore& store,
+                          std::string_view librariesFolder, Clock& clock, Prompter& prompter,
+                          FileReplacer& files);
 
 // What a preview says when the carried-through defines are kept without asking.
 inline constexpr std::string_view kKeptUnknownFeaturesNote =

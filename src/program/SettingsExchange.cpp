@@ -1,5 +1,6 @@
 #include "program/SettingsExchange.h"
 
+#include "features/FeatureSet.h"
 #include "shell/Generation.h"
 #include "shell/Prompter.h"
 #include "shell/SettingsStore.h"
@@ -42,6 +43,36 @@ Result<SettingsExport> ReadSettingsExport(std::string_view path, SettingsExportC
     return std::move(parsed).value();
 }
 
+bool ChangesFeatures(const std::vector<SettingChange>& changes) {
+    for (const SettingChange& change : changes) {
+        if (change.section == FeatureSet::kSection) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The lines, then the note after a blank line when there is one.
+std::string WithNote(std::string text, std::string_view note) {
+    if (!note.empty()) {
+        text += "\n\n" + std::string(note);
+    }
+    return text;
+}
+
+// Asks before the changes are written: every change in the list, the first
+// ones in the text.
+bool AskToImport(const std::string& file, const std::vector<SettingChange>& changes,
+                 std::string_view note, Prompter& prompter) {
+    ListQuestion list{"Import these settings from " + file + "?", {}, std::string(note)};
+    for (const SettingChange& change : changes) {
+        list.rows.push_back({SettingChangeText(change), SettingChangeStoredText(change)});
+    }
+    const std::string text =
+        WithNote(list.lead + "\n\n" + ChangeLines(changes, kListedChanges), note);
+    return prompter.AskOverList(text, list, MessageIcon::Question);
+}
+
 }  // namespace
 
 bool ExportSettingsFile(std::string_view path, SettingsStore& store, FileReplacer& files,
@@ -57,7 +88,8 @@ bool ExportSettingsFile(std::string_view path, SettingsStore& store, FileReplace
 
 SettingsImportOutcome ImportSettingsFile(std::string_view path, SettingsStore& store,
                                          SettingsExportCodec& codec, Prompter& prompter,
-                                         SettingsImportMode mode) {
+                                         SettingsImportMode mode,
+                                         const FeaturesHeaderRewrite& rewriteHeader) {
     const std::string file(path);
     const Result<SettingsExport> content = ReadSettingsExport(path, codec);
     if (!content) {
@@ -71,10 +103,9 @@ SettingsImportOutcome ImportSettingsFile(std::string_view path, SettingsStore& s
                         " are those saved already; nothing was changed.");
         return SettingsImportOutcome::Unchanged;
     }
+    const bool rewrite = rewriteHeader && ChangesFeatures(changes);
     if (mode == SettingsImportMode::Ask &&
-        !prompter.Ask(
-            "Import these settings from " + file + "?\n\n" + ChangeLines(changes, kListedChanges),
-            MessageIcon::Question)) {
+        !AskToImport(file, changes, rewrite ? kFeaturesHeaderToBeRewritten : "", prompter)) {
         return SettingsImportOutcome::Declined;
     }
     SettingsBatch batch(store);
@@ -90,7 +121,12 @@ SettingsImportOutcome ImportSettingsFile(std::string_view path, SettingsStore& s
         return SettingsImportOutcome::NotSaved;
     }
     if (mode == SettingsImportMode::Tell) {
-        prompter.Inform("Imported from " + file + ":\n\n" + ChangeLines(changes, changes.size()));
+        prompter.Inform(
+            WithNote("Imported from " + file + ":\n\n" + ChangeLines(changes, changes.size()),
+                     rewrite ? kFeaturesHeaderRewritten : ""));
+    }
+    if (rewrite && !rewriteHeader()) {
+        return SettingsImportOutcome::HeaderNotWritten;
     }
     return SettingsImportOutcome::Imported;
 }
@@ -103,13 +139,14 @@ bool ExportSettingsToChosenFile(SettingsStore& store, FileReplacer& files,
     return path && ExportSettingsFile(*path, store, files, codec, prompter);
 }
 
-std::optional<SettingsImportOutcome> ImportSettingsFromChosenFile(SettingsStore& store,
-                                                                  SettingsExportCodec& codec,
-                                                                  Prompter& prompter) {
+std::optional<SettingsImportOutcome> ImportSettingsFromChosenFile(
+    SettingsStore& store, SettingsExportCodec& codec, Prompter& prompter,
+    const FeaturesHeaderRewrite& rewriteHeader) {
     const FileOpenRequest request{"Import Settings", kExportFilterName, kExportPattern, "", ""};
     const std::optional<std::string> path = prompter.ChooseFileToOpen(request);
     if (!path) {
         return std::nullopt;
     }
-    return ImportSettingsFile(*path, store, codec, prompter, SettingsImportMode::Ask);
+    return ImportSettingsFile(*path, store, codec, prompter, SettingsImportMode::Ask,
+                              rewriteHeader);
 }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "program/KnownSettings.h"
+#include "program/SettingNames.h"
 #include "shell/ProgramVersion.h"
 #include "shell/SettingsStore.h"
 
@@ -157,6 +158,14 @@ std::vector<SettingChange> SettingsImportChanges(const SettingsExport& content,
 }
 
 std::string SettingChangeText(const SettingChange& change) {
+    const auto shown = [&change](const StoredValue::Value& value) {
+        return SettingValueText(change.section, change.name, value);
+    };
+    return SettingLabel(change.section, change.name) + ": " +
+           (change.before ? shown(*change.before) : "(none)") + " → " + shown(change.after);
+}
+
+std::string SettingChangeStoredText(const SettingChange& change) {
     return SectionText(change.section) + " / " + change.name + ": " +
            (change.before ? ValueText(*change.before) : "(none)") + " → " + ValueText(change.after);
 }

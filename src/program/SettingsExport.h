@@ -74,6 +74,11 @@ struct SettingChange {
 std::vector<SettingChange> SettingsImportChanges(const SettingsExport& content,
                                                  SettingsStore& store);
 
-// "Main Relay / Port2: 336 → 337"; the root section shows as "(root)", a text
-// in quotes, a missing value as "(none)".
+// The change as the user knows the value: "Main Relay / Port 2: Standard
+// Lights → Heater", "Features / Watchdog Timer: off → on" (SettingNames); a
+// missing value as "(none)".
 std::string SettingChangeText(const SettingChange& change);
+
+// The change as the file and the store hold it: "Main Relay / Port2: 336 →
+// 337"; the root section shows as "(root)", a text in quotes.
+std::string SettingChangeStoredText(const SettingChange& change);

@@ -571,8 +571,15 @@ void TWGenDlg::OnExportSettings() {
 
 void TWGenDlg::OnImportSettings() {
     JsonSettingsExportCodec codec;
-    if (ImportSettingsFromChosenFile(services_.store, codec, services_.prompter) !=
-        SettingsImportOutcome::Imported) {
+    ProgramState& p = program_;
+    const auto rewriteHeader = [&p, this] {
+        return SaveImportedFeatures(p.features, services_.store, p.arduino.paths.LibrariesFolder,
+                                    services_.clock, services_.prompter, services_.files);
+    };
+    const auto outcome =
+        ImportSettingsFromChosenFile(services_.store, codec, services_.prompter, rewriteHeader);
+    if (outcome != SettingsImportOutcome::Imported &&
+        outcome != SettingsImportOutcome::HeaderNotWritten) {
         return;
     }
     // The installed header is read again before the pages load the imported

@@ -4,9 +4,11 @@
 
 #include "credentials/PortalCredentials.h"
 #include "credentials/WifiCredentials.h"
+#include "features/FeatureSet.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/SodiumSecretProtector.h"
 #include "program/KnownSettings.h"
+#include "program/SettingsExchange.h"
 #include "support/TwgenHome.h"
 
 namespace fs = std::filesystem;
@@ -74,9 +76,22 @@ TEST_F(SettingsExchangeProgram, ExportThenImportGivesTheSameValuesButTheSecrets)
     const ProgramResult imported = to.Run({"--import-settings", file});
     ASSERT_EQ(imported.status, 0) << imported.err;
     // The changes are a list: one indented line each.
-    EXPECT_EQ(imported.err.rfind("twgen: Imported from " + file + ":\n  (root) / ", 0), 0u)
+    EXPECT_EQ(imported.err.rfind("twgen: Imported from " + file + ":\n  Settings / ", 0), 0u)
         << imported.err;
     EXPECT_NE(imported.err.find("\n  Features / "), std::string::npos) << imported.err;
+    // The imported features are written into the header, which a start reads.
+    EXPECT_TRUE(imported.err.ends_with(std::string(kFeaturesHeaderRewritten) + "\n"))
+        << imported.err;
+    const std::string header =
+        ReadFile(to / "Arduino/libraries/Tidewarden_Features/Tidewarden_Features.h");
+    FeatureSet importedFeatures;
+    JsonSettingsStore importedStore(to.StorePath(), JsonSettingsStore::Access::ReadOnly);
+    importedFeatures.LoadFromSettings(importedStore);
+    if (importedFeatures.IsOn(Feature::SIMPLE_MENU) ||
+        importedFeatures.IsOn(Feature::CUSTOM_MENU)) {
+        importedFeatures.ClearRelayDerived();
+    }
+    EXPECT_NE(header.find(importedFeatures.BuildDefineList()), std::string::npos) << header;
 
     std::vector<std::string> expected;
     const std::string fromStore = ReadFile(from.StorePath());

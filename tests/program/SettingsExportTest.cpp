@@ -189,13 +189,20 @@ TEST(SettingsExport, ChangesListOnlyWhatDiffers) {
                 ExportedText("Main Relay", "Port3", "a text now")})
             .value();
     std::vector<std::string> texts;
+    std::vector<std::string> stored;
     for (const SettingChange& change : SettingsImportChanges(content, store)) {
         texts.push_back(SettingChangeText(change));
+        stored.push_back(SettingChangeStoredText(change));
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"Main Relay / Port2: 336 → 337",
-                                               "WebBanner / id: \"old\" → \"new\"",
-                                               "(root) / LaunchArduino: (none) → 0",
-                                               "Main Relay / Port3: 335 → \"a text now\""}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"Main Relay / Port 2: Standard Lights → Heater",
+                                        "WebBanner / id: \"old\" → \"new\"",
+                                        "Settings / Launch Arduino: (none) → Always after generate",
+                                        "Main Relay / Port 3: Metal Halides → \"a text now\""}));
+    EXPECT_EQ(stored, (std::vector<std::string>{"Main Relay / Port2: 336 → 337",
+                                                "WebBanner / id: \"old\" → \"new\"",
+                                                "(root) / LaunchArduino: (none) → 0",
+                                                "Main Relay / Port3: 335 → \"a text now\""}));
 }
 
 }  // namespace

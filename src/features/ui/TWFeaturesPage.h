@@ -15,7 +15,9 @@ struct Services;
 // by topic, the description of the selected feature, and the number of
 // expansion relay modules installed. Ticks reach the feature set only through
 // StoreToFeatureSet (Save, or the window when the tab is left); picking a
-// count sets it at once.
+// count sets it at once. While a menu rule leaves features out of Generate,
+// their boxes show unticked and greyed, cannot be ticked and say why; the
+// user's own ticks are kept and come back when the rule is lifted.
 class TWFeaturesPage : public QWidget {
     Q_OBJECT
 
@@ -24,11 +26,13 @@ public:
     TWFeaturesPage(FeatureSet& features, const ArduinoPaths& paths, Services& services,
                    QWidget* parent = nullptr);
 
-    // Each feature item's tick into its feature's flag: 1 ticked, 0 not.
+    // Each feature item's tick into its feature's flag: 1 ticked, 0 not. A
+    // box a rule greys out stores the user's tick.
     void StoreToFeatureSet();
 
-    // Each feature item ticked by its flag; the count list shows the
-    // installed expansion relay count.
+    // Each feature item ticked by its flag (a box a menu rule greys out shows
+    // unticked and keeps the flag as the user's tick); the count list shows
+    // the installed expansion relay count.
     void Redraw();
 
     // What Save would write from the ticks as they are, beside the installed
@@ -51,6 +55,8 @@ private:
     void StoreTicksInto(FeatureSet& features) const;
     void BuildTree();
     void ShowTick(QTreeWidgetItem* item);
+    void TakeTick(QTreeWidgetItem* item);
+    void ShowRules();
     void ShowSelected(QTreeWidgetItem* item);
     void PickExpansionCount(int count);
 
@@ -62,4 +68,6 @@ private:
     QLabel* countLabel_;
     QComboBox* countList_;
     QTreeWidgetItem* expansionRelaysItem_ = nullptr;
+    QTreeWidgetItem* customMenuItem_ = nullptr;
+    QTreeWidgetItem* simpleMenuItem_ = nullptr;
 };

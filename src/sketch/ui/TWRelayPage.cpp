@@ -23,16 +23,15 @@ static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(RelayDevices())>> =
 
 struct ModeRow {
     RelayMode mode;
-    const char* label;
     int firstId;
 };
 
-// In RelayMode order.
+// In RelayMode order; each row labelled by RelayConfig::ModeLabel.
 constexpr std::array<ModeRow, 4> kModeRows{{
-    {RelayMode::Feeding, "Feeding Mode", RelayPageIds::kFeedingModeRow},
-    {RelayMode::WaterChange, "Water Change", RelayPageIds::kWaterChangeRow},
-    {RelayMode::Overheat, "Overheat", RelayPageIds::kOverheatRow},
-    {RelayMode::LightsOn, "Lights On", RelayPageIds::kLightsOnRow},
+    {RelayMode::Feeding, RelayPageIds::kFeedingModeRow},
+    {RelayMode::WaterChange, RelayPageIds::kWaterChangeRow},
+    {RelayMode::Overheat, RelayPageIds::kOverheatRow},
+    {RelayMode::LightsOn, RelayPageIds::kLightsOnRow},
 }};
 
 constexpr int kDelayLow = 1;
@@ -120,7 +119,9 @@ QGroupBox* TWRelayPage::BuildModes() {
     }
     for (int row = 0; row < kModeCount; ++row) {
         const ModeRow& mode = kModeRows[row];
-        const QString rowLabel = QString::fromLatin1(mode.label);
+        const std::string_view label = RelayConfig::ModeLabel(mode.mode);
+        const QString rowLabel =
+            QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
         layout->addWidget(new QLabel(rowLabel, group), row + 1, 0);
         for (int port = RelayConfig::kPortCount; port >= 1; --port) {
             auto* box = new QCheckBox(group);

@@ -25,10 +25,15 @@ bool ReadInstalledFeatures(FeatureSet& features, std::string_view librariesFolde
     return false;
 }
 
-bool SaveFeatures(FeatureSet& features, std::string_view librariesFolder, Clock& clock,
-                  Prompter& prompter) {
+GenerationResult SaveFeatures(FeatureSet& features, std::string_view librariesFolder, Clock& clock,
+                              Prompter& prompter) {
     ClearRelayDerivedForMenus(features);
-    return WriteFeaturesHeader(features, librariesFolder, clock, prompter).written;
+    GenerationResult result;
+    result.written = WriteFeaturesHeader(features, librariesFolder, clock, prompter).written;
+    if (result.written) {
+        result.files.push_back(FeaturesHeaderPath(librariesFolder));
+    }
+    return result;
 }
 
 GenerationPreview PreviewSaveFeatures(FeatureSet features, std::string_view librariesFolder,

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "program/ProgramState.h"
 #include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Generation.h"
@@ -59,6 +60,9 @@ struct TestServices {
     FakeSecretProtector secrets;
     FakeSerialPorts serial;
     Services services{store, prompter, clock, launcher, folders, secrets, serial};
-    AppSettings settings;
-    ArduinoEnvironment arduino;
+    // The run's records, for what takes them whole (the pages); the settings
+    // and the environment are theirs.
+    ProgramState records;
+    AppSettings& settings = records.settings;
+    ArduinoEnvironment& arduino = records.arduino;
 };

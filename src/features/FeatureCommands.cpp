@@ -25,17 +25,22 @@ bool ReadInstalledFeatures(FeatureSet& features, std::string_view librariesFolde
     return false;
 }
 
-bool SaveFeatures(FeatureSet& features, std::string_view librariesFolder, Clock& clock,
-                  Prompter& prompter, FileReplacer& files) {
+GenerationResult SaveFeatures(FeatureSet& features, std::string_view librariesFolder, Clock& clock,
+                              Prompter& prompter, FileReplacer& files) {
     ClearRelayDerivedForMenus(features);
-    return WriteFeaturesHeader(features, librariesFolder, clock, prompter, files).written;
+    GenerationResult result;
+    result.written = WriteFeaturesHeader(features, librariesFolder, clock, prompter, files).written;
+    if (result.written) {
+        result.files.push_back(FeaturesHeaderPath(librariesFolder));
+    }
+    return result;
 }
 
 bool SaveImportedFeatures(FeatureSet& features, SettingsStore& store,
                           std::string_view librariesFolder, Clock& clock, Prompter& prompter,
                           FileReplacer& files) {
     features.LoadFromSettings(store);
-    return SaveFeatures(features, librariesFolder, clock, prompter, files);
+    return SaveFeatures(features, librariesFolder, clock, prompter, files).written;
 }
 
 GenerationPreview PreviewSaveFeatures(FeatureSet features, std::string_view librariesFolder,

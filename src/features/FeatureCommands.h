@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "shell/GenerationPreview.h"
+#include "shell/GenerationResult.h"
 
 class Clock;
 class FeatureSet;
@@ -20,9 +21,10 @@ inline constexpr std::string_view kNoUnknownFeatures = "No unknown Features.";
 bool ReadInstalledFeatures(FeatureSet& features, std::string_view librariesFolder);
 
 // Save on the Features tab, once the boxes are in the set: the relay-derived
-// features go when a menu option is on, then the header is written.
-bool SaveFeatures(FeatureSet& features, std::string_view librariesFolder, Clock& clock,
-                  Prompter& prompter, FileReplacer& files);
+// features go when a menu option is on, then the header is written. The
+// result lists the header when it was written; no sketch, status or Launch.
+GenerationResult SaveFeatures(FeatureSet& features, std::string_view librariesFolder, Clock& clock,
+                              Prompter& prompter, FileReplacer& files);
 
 // After an import changed the "Features" section: the set takes the features
 // as the store now holds them (its carried-through defines stay), then the

@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(GenerationPreviewTest, OneFeatureBoxChangesExactlyItsLineOfTheHeader) {
-    ASSERT_TRUE(SaveFeatures(features, arduino.paths.LibrariesFolder, clock, prompter, files));
+    ASSERT_TRUE(SaveFeatures(features, arduino.paths.LibrariesFolder, clock, prompter, files).written);
     const auto before = FolderTree(root.path());
     FeatureSet changed = features;
     changed.Set(Feature::WDT, true);

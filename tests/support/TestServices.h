@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "program/ProgramState.h"
 #include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Generation.h"
@@ -61,6 +62,9 @@ struct TestServices {
     FakeSerialPorts serial;
     RecordingFileReplacer files;
     Services services{store, prompter, clock, launcher, folders, secrets, serial, files};
-    AppSettings settings;
-    ArduinoEnvironment arduino;
+    // The run's records, for what takes them whole (the pages); the settings
+    // and the environment are theirs.
+    ProgramState records;
+    AppSettings& settings = records.settings;
+    ArduinoEnvironment& arduino = records.arduino;
 };

@@ -319,7 +319,7 @@ private Q_SLOTS:
         QVERIFY(!f.Ticked().contains("Overheat Setup"));
 
         // The header is written as before the boxes were greyed out.
-        QVERIFY(f.page.Save());
+        QVERIFY(f.page.Generate({}).written);
         QVERIFY(f.features.IsOn(Feature::OverheatSetup));
         QVERIFY(f.WrittenHeader().find("#define OverheatSetup\r\n") != std::string::npos);
         QVERIFY(!f.Ticked().contains("Overheat Setup"));
@@ -333,7 +333,7 @@ private Q_SLOTS:
     void allDefaultsTicksTheSevenDefaults() {
         FeaturesPageFixture f(AllOn());
         QCOMPARE(f.countList()->currentText(), QString("5"));
-        f.page.ResetToDefaults();
+        f.page.ShowDefaults();
         QCOMPARE(f.Ticked(), kDefaultTicks);
         QCOMPARE(f.countList()->currentText(), QString("0"));
         QCOMPARE(f.features.BuildDefineList(), Crlf(kDefaultFeatureDefines));
@@ -344,7 +344,7 @@ private Q_SLOTS:
         f.t.store.WriteInt("Features", "WDT", 1);
         f.t.store.WriteInt("Features", "wifi", 0);
         f.t.store.WriteInt("Features", "ExpRelayQty", 3);
-        f.page.LoadSavedValues();
+        f.page.ShowSavedValues();
         QVERIFY(f.Ticked().contains("Watchdog Timer"));
         QVERIFY(!f.Ticked().contains("Wifi"));
         QVERIFY(f.Ticked().contains("Expansion Relays"));
@@ -395,7 +395,7 @@ private Q_SLOTS:
         if (simpleMenu) {
             f.Toggle("Simple Menu");
         }
-        QVERIFY(f.page.Save());
+        QVERIFY(f.page.Generate({}).written);
         QCOMPARE(f.WrittenHeader(), FeaturesHeaderText(defines.toStdString()));
         QVERIFY(f.t.prompter.shown().empty());
         QVERIFY(!f.t.store.written());
@@ -404,7 +404,7 @@ private Q_SLOTS:
     void saveFailureIsShown() {
         FeaturesPageFixture f;
         WriteFile(f.paths.LibrariesFolder, "a file where the folder should be");
-        QVERIFY(!f.page.Save());
+        QVERIFY(!f.page.Generate({}).written);
         const std::vector<std::string> messages = f.t.prompter.messages();
         QCOMPARE(messages.size(), std::size_t{1});
         QVERIFY(messages[0].starts_with("Unable to generate Tidewarden_Features.h:\n\n"));

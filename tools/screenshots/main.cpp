@@ -137,8 +137,7 @@ void RenderDevelopmentWindow(Services& services, Camera& camera) {
                          "/home/aquarist/.local/opt/Tidewarden Controller/arduino", services.store,
                          services.prompter, &window);
     camera.Take(settings, "settings.png");
-    TWInternalMemoryPage memory(program.settings, program.arduino, program.options,
-                                program.features, services, &window);
+    TWInternalMemoryPage memory(program, services, &window);
     camera.Take(memory, "internal-memory.png");
 }
 

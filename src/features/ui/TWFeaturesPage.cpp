@@ -71,7 +71,7 @@ protected:
 
 TWFeaturesPage::TWFeaturesPage(FeatureSet& features, const ArduinoPaths& paths, Services& services,
                                QWidget* parent)
-    : QWidget(parent),
+    : TabPageWidget(parent),
       features_(features),
       paths_(paths),
       services_(services),
@@ -181,7 +181,7 @@ void TWFeaturesPage::StoreTicksInto(FeatureSet& features) const {
     }
 }
 
-GenerationPreview TWFeaturesPage::Preview() const {
+GenerationPreview TWFeaturesPage::Preview() {
     FeatureSet ticked = features_;
     StoreTicksInto(ticked);
     return PreviewSaveFeatures(std::move(ticked), paths_.LibrariesFolder, services_.clock,
@@ -198,20 +198,32 @@ void TWFeaturesPage::Redraw() {
     countList_->setCurrentIndex(features_.expansionRelayCount());
 }
 
-bool TWFeaturesPage::Save() {
+GenerationResult TWFeaturesPage::Generate(const StatusReport&) {
     StoreToFeatureSet();
-    const bool written = SaveFeatures(features_, paths_.LibrariesFolder, services_.clock,
-                                      services_.prompter, services_.files);
+    GenerationResult result = SaveFeatures(features_, paths_.LibrariesFolder, services_.clock,
+                                           services_.prompter, services_.files);
     Redraw();
-    return written;
+    return result;
 }
 
-void TWFeaturesPage::ResetToDefaults() {
+std::optional<RecordsChange> TWFeaturesPage::Leave() {
+    StoreToFeatureSet();
+    features_.ClearRelayDerived();
+    return RecordsChange::FeatureSet;
+}
+
+void TWFeaturesPage::ShowChange(RecordsChange change) {
+    if (change != RecordsChange::ControllerOptions) {
+        Redraw();
+    }
+}
+
+void TWFeaturesPage::ShowDefaults() {
     features_.ResetToDefaults();
     Redraw();
 }
 
-void TWFeaturesPage::LoadSavedValues() {
+void TWFeaturesPage::ShowSavedValues() {
     features_.LoadFromSettings(services_.store);
     Redraw();
 }

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "resources/CommandIds.h"
 #include "resources/RelayPageIds.h"
 #include "shell/Services.h"
 #include "sketch/RelayPlacement.h"
@@ -48,7 +49,7 @@ std::uint8_t PortBit(int port) {
 }  // namespace
 
 TWRelayPage::TWRelayPage(RelayConfig& config, Services& services, QWidget* parent)
-    : QWidget(parent), config_(config), services_(services) {
+    : TabPageWidget(parent), config_(config), services_(services) {
     auto* top = new QHBoxLayout;
     top->addWidget(BuildPorts());
     top->addWidget(BuildDevices(), 1);
@@ -182,25 +183,54 @@ void TWRelayPage::Redraw() {
     }
 }
 
-void TWRelayPage::ResetAll() {
+void TWRelayPage::ShowDefaults() {
     config_.ResetDevices();
     config_.ResetMasks();
     SelectPort(1);
 }
 
-void TWRelayPage::ReloadSaved() {
+void TWRelayPage::ShowSavedValues() {
     config_.Load(services_.store);
     SelectPort(1);
 }
 
-void TWRelayPage::ResetPorts() {
+void TWRelayPage::ShowDefaultPorts() {
     config_.ResetDevices();
     SelectPort(1);
 }
 
-void TWRelayPage::ResetModeMask(RelayMode mode) {
+void TWRelayPage::ShowDefaultMask(RelayMode mode) {
     config_.ResetMask(mode);
     Redraw();
+}
+
+void TWRelayPage::Reset(int command) {
+    switch (command) {
+        case CommandId::kResetPorts:
+            ShowDefaultPorts();
+            break;
+        case CommandId::kResetFeedingMode:
+            ShowDefaultMask(RelayMode::Feeding);
+            break;
+        case CommandId::kResetWaterChangeMode:
+            ShowDefaultMask(RelayMode::WaterChange);
+            break;
+        case CommandId::kResetOverheat:
+            ShowDefaultMask(RelayMode::Overheat);
+            break;
+        case CommandId::kResetLightsOn:
+            ShowDefaultMask(RelayMode::LightsOn);
+            break;
+        default:
+            TabPageWidget::Reset(command);
+            break;
+    }
+}
+
+void TWRelayPage::ShowChange(RecordsChange change) {
+    if (change == RecordsChange::SavedValues) {
+        SelectPort(1);
+    }
 }
 
 void TWRelayPage::SelectPort(int port) {

@@ -12,6 +12,7 @@
 #include "cli/HeadlessSettings.h"
 #include "platform/DesktopKeyStore.h"
 #include "platform/JsonSettingsStore.h"
+#include "platform/PosixFileReplacer.h"
 #include "platform/PosixProcessLauncher.h"
 #include "platform/PosixProcessRunner.h"
 #include "platform/PosixSerialPorts.h"
@@ -58,6 +59,9 @@ bool WindowPossible([[maybe_unused]] Window& window) {
 int main(int argc, char** argv) {
     Window windowModule;
     const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    for (const std::string& notice : line.notices) {
+        std::cerr << "twgen: " << notice << '\n';
+    }
     switch (line.action) {
         case CommandLine::Action::Help:
             std::cout << UsageText();
@@ -81,10 +85,13 @@ int main(int argc, char** argv) {
             break;
     }
     HeadlessPrompter prompter(std::cerr);
+    SystemClock clock;
+    XdgSystemFolders folders;
+    PosixFileReplacer files;
     if (line.action == CommandLine::Action::ImportSettings) {
         // The one headless command that writes the settings file.
         JsonSettingsStore store(JsonSettingsStore::DefaultPath());
-        return RunSettingsImport(line.file, store, prompter);
+        return RunSettingsImport(line.file, store, prompter, folders, clock, files);
     }
     PosixSerialPorts serial(PosixSerialPorts::PortListFromEnvironment());
     if (line.action == CommandLine::Action::FindController) {
@@ -96,11 +103,9 @@ int main(int argc, char** argv) {
         JsonSettingsStore::DefaultPath(),
         window ? JsonSettingsStore::Access::ReadWrite : JsonSettingsStore::Access::ReadOnly);
     if (line.action == CommandLine::Action::ExportSettings) {
-        return RunSettingsExport(line.file, store, prompter, std::cout);
+        return RunSettingsExport(line.file, store, files, prompter, std::cout);
     }
-    SystemClock clock;
     PosixProcessLauncher launcher;
-    XdgSystemFolders folders;
     // Reads the key wherever it is; only sealing a secret moves it.
     SodiumSecretProtector secrets(
         std::make_unique<DesktopKeyStore>(SodiumSecretProtector::DefaultPath()));
@@ -110,10 +115,11 @@ int main(int argc, char** argv) {
     if (window) {
         return windowModule->RunWindow(
             argc, argv, line.params,
-            {store, clock, launcher, folders, secrets, serial, runner, checks});
+            {store, clock, launcher, folders, secrets, serial, files, runner, checks});
     }
 #endif
-    Services services{store, prompter, clock, launcher, folders, secrets, serial, runner, checks};
+    Services services{store,   prompter, clock, launcher, folders,
+                      secrets, serial,   files, runner,   checks};
     if (line.action == CommandLine::Action::Check) {
         return RunCheckCommand(line, services, std::cout);
     }

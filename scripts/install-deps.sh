@@ -7,9 +7,13 @@ packages=(cmake ninja-build g++ pkg-config libsodium-dev libsecret-1-dev nlohman
 if [ "${1:-}" = "--tests" ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool)
     # Checks of the installed files and the Debian package.
-    packages+=(desktop-file-utils appstream man-db groff-base librsvg2-bin dpkg-dev file)
+    packages+=(desktop-file-utils appstream man-db groff-base librsvg2-bin dpkg-dev file
+        hicolor-icon-theme)
     # A private session bus and keyring for the Secret Service tests.
     packages+=(dbus-daemon dbus-bin gnome-keyring libsecret-tools)
+    # The simulated board of the upload tests: the simulator, the Arduino
+    # bootloaders, the AVR compiler for them and the sketch, and avrdude.
+    packages+=(libsimavr-dev arduino-core-avr gcc-avr avr-libc binutils-avr avrdude)
 fi
 if [ "${1:-}" = "--package" ]; then
     packages+=(dpkg-dev file)

@@ -51,4 +51,10 @@ done
 for dependency in libqt6widgets6 libsecret-1-0; do
     [[ $(dpkg-deb -f "$package" Depends) == *$dependency* ]] || { echo "no $dependency"; exit 1; }
 done
+copyright=$(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/twgen/copyright)
+[[ $copyright == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"$'\n'* &&
+    $copyright == *$'\n\nFiles: *\n'*$'\nLicense: GPL-3+\n'* ]] ||
+    { echo "no machine-readable copyright in $package"; exit 1; }
+# Everything the running window maps comes with the package's Depends.
+scripts/check-package-depends.sh "$package"
 rm -rf "$stage"

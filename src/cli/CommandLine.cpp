@@ -1,15 +1,46 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "cli/CommandLineOptions.h"
 #include "cli/HeadlessRun.h"
+#include "cli/NearestWord.h"
 
 namespace {
 
-// Whether a word is one of the start-up switches ("-dev", "/force08x", ...).
-bool IsStartupSwitch(const std::string& word) {
-    const CmdLineParams params = CmdLineParams::Parse({word});
-    return params.modeOverride || params.savePolicyOverride || params.libraryVersionOverride;
+// Whether the word is one of the program's switches ("-dev", "/never").
+bool IsSwitch(std::string_view word) {
+    if (word.size() < 2 || (word.front() != '-' && word.front() != '/')) {
+        return false;
+    }
+    for (std::string_view known : CmdLineParams::Words()) {
+        if (word.substr(1) == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What a mistyped word is compared with: every option and both forms of
+// every switch.
+std::vector<std::string> KnownWords() {
+    std::vector<std::string> words;
+    for (const CommandLineOption& option : CommandLineOptions()) {
+        words.emplace_back(option.name);
+    }
+    for (const char lead : {'-', '/'}) {
+        for (std::string_view known : CmdLineParams::Words()) {
+            words.push_back(lead + std::string(known));
+        }
+    }
+    return words;
+}
+
+// " (did you mean 'X'?)" when a known word is close; empty otherwise.
+std::string Suggestion(std::string_view word) {
+    const std::optional<std::string> nearest = NearestWord(word, KnownWords());
+    return nearest ? " (did you mean '" + *nearest + "'?)" : std::string();
 }
 
 }  // namespace
@@ -17,105 +48,86 @@ bool IsStartupSwitch(const std::string& word) {
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     CommandLine line;
     std::vector<std::string> switches;
-    // The settings command asked for; another command with it is a usage error.
-    std::optional<Action> settingsCommand;
+    const CommandLineOption* command = nullptr;  // the option that chose the action
+    std::vector<const CommandLineOption*> given;
     auto fail = [&line](std::string reason) {
         line.action = Action::UsageError;
         line.error = std::move(reason);
+        line.notices.clear();
         return line;
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            line.action = Action::Help;
-            return line;
-        }
-        if (argument == "--version") {
-            line.action = Action::Version;
-            return line;
-        }
-        if (argument == "--generate" || argument.starts_with("--generate=")) {
-            if (line.action == Action::Generate) {
-                return fail("--generate may be given only once");
+        const std::size_t equals =
+            argument.starts_with("--") ? argument.find('=') : std::string::npos;
+        const std::string name = argument.substr(0, equals);
+        const CommandLineOption* option = FindCommandLineOption(name);
+        if (!option) {
+            if (argument.starts_with("--")) {
+                return fail("unknown option '" + name + "'" + Suggestion(name));
             }
-            if (line.action == Action::FindController) {
-                return fail("--generate and --find-controller cannot be given together");
+            if (!IsSwitch(argument)) {
+                const std::string suggestion = Suggestion(argument);
+                line.notices.push_back("ignoring '" + argument + "'" +
+                                       (suggestion.empty()
+                                            ? " (not an option or switch; see 'twgen --help')"
+                                            : suggestion));
             }
-            if (line.action == Action::Check) {
-                return fail("--generate and --check cannot be given together");
-            }
-            if (argument == "--generate") {
-                if (i + 1 == arguments.size()) {
-                    return fail("--generate needs a KIND");
-                }
-                line.kind = arguments[++i];
-            } else {
-                line.kind = argument.substr(std::string("--generate=").size());
-            }
-            line.action = Action::Generate;
-        } else if (argument == "--find-controller") {
-            if (line.action == Action::Generate) {
-                return fail("--generate and --find-controller cannot be given together");
-            }
-            if (line.action == Action::Check) {
-                return fail("--find-controller and --check cannot be given together");
-            }
-            line.action = Action::FindController;
-        } else if (argument == "--check") {
-            if (line.action != Action::Window && line.action != Action::Check) {
-                return fail("--check cannot be given with another command");
-            }
-            line.action = Action::Check;
-        } else if (argument == "--json") {
-            line.options.json = true;
-        } else if (argument == "--export-settings" || argument == "--import-settings") {
-            if (line.action != Action::Window) {
-                return fail(argument + " cannot be given with another command");
-            }
-            if (i + 1 == arguments.size()) {
-                return fail(argument + " needs a FILE");
-            }
-            line.file = arguments[++i];
-            line.action =
-                argument == "--export-settings" ? Action::ExportSettings : Action::ImportSettings;
-            settingsCommand = line.action;
-        } else if (argument == "--celsius") {
-            line.options.celsius = true;
-        } else if (argument == "--pwm-slope") {
-            line.options.pwmSlope = true;
-        } else if (argument == "--portal") {
-            line.options.portal = true;
-        } else if (argument == "--diff") {
-            line.options.diff = true;
-        } else {
             switches.push_back(argument);
+            continue;
         }
-    }
-    if (settingsCommand && line.action != *settingsCommand) {
-        return fail(std::string(*settingsCommand == Action::ExportSettings ? "--export-settings"
-                                                                           : "--import-settings") +
-                    " cannot be given with another command");
+        std::string value;
+        if (option->valueName.empty()) {
+            if (equals != std::string::npos) {
+                return fail("option '" + name + "' takes no value");
+            }
+        } else if (equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return fail(name + " needs a " + std::string(option->valueName));
+        }
+        if (option->command) {
+            if (*option->command == Action::Help || *option->command == Action::Version) {
+                line.action = *option->command;
+                line.notices.clear();
+                return line;
+            }
+            if (command && command->command == option->command) {
+                return fail(name + " may be given only once");
+            }
+            if (command) {
+                const CommandLineOption* first = std::min(command, option);
+                const CommandLineOption* second = std::max(command, option);
+                return fail(std::string(first->name) + " and " + std::string(second->name) +
+                            " cannot be given together");
+            }
+            command = option;
+            line.action = *option->command;
+            if (option->commandValue) {
+                line.*(option->commandValue) = value;
+            }
+        }
+        if (option->flag) {
+            line.options.*(option->flag) = true;
+        }
+        if (option->text) {
+            line.options.*(option->text) = value;
+        }
+        given.push_back(option);
     }
     if (line.action == Action::Generate && !FindHeadlessGenerator(line.kind)) {
         return fail("unknown KIND '" + line.kind + "' for --generate (" + HeadlessKinds() + ")");
     }
-    if (line.options.diff && line.action != Action::Generate) {
-        return fail("--diff needs --generate KIND");
-    }
-    if (line.options.json && line.action != Action::Check) {
-        return fail("--json needs --check");
-    }
-    if (line.action == Action::Check) {
-        // Beside the check only the start-up switches, which choose the sketch checked.
-        const bool generateOption =
-            line.options.celsius || line.options.pwmSlope || line.options.portal;
-        if (generateOption) {
-            return fail("--celsius, --pwm-slope and --portal need --generate KIND");
-        }
-        for (const std::string& word : switches) {
-            if (!IsStartupSwitch(word)) {
-                return fail("unknown option '" + word + "' for --check");
+    for (const CommandLineOption* option : given) {
+        if (option->needs && line.action != *option->needs) {
+            const CommandLineOption* needed = FindCommandOption(*option->needs);
+            std::string form(needed->name);
+            if (!needed->valueName.empty()) {
+                form += " " + std::string(needed->valueName);
             }
+            return fail(std::string(option->name) + " needs " + form);
         }
     }
     line.params = CmdLineParams::Parse(switches);
@@ -140,6 +152,8 @@ std::string UsageText() {
            "  never        never save settings\n"
            "  autodetect   detect the library version     force08x    target library 0.8.x\n"
            "  force09x     target library 0.9.x or later\n"
+           "Another word is ignored, and named on standard error; a word starting with --\n"
+           "that is none of the options below is a usage error.\n"
            "\n"
            "Headless generation from the saved settings, with no window:\n"
            "  --generate KIND   KIND is controller, features, memory or standard\n"
@@ -150,8 +164,10 @@ std::string UsageText() {
            "                    one on disk (the installed header, the newest sketch of its\n"
            "                    kind) as a unified diff, /dev/null for a new file; line\n"
            "                    ends are not compared and stored secrets show as ********\n"
-           "Each file written is printed on standard output; messages go to standard error.\n"
-           "Exit status: 0 written (or, with --diff, built), 1 not, 2 usage error.\n"
+           "Each file written is printed on standard output; messages go to standard error,\n"
+           "one line each. Exit status: 0 every file written (with --diff: the main file\n"
+           "built), 1 not (also when a sketch was written but its features header was\n"
+           "not), 2 usage error.\n"
            "\n"
            "Finding the controller, with no window:\n"
            "  --find-controller ask each serial port, at 115200 and then 57600 baud, for the\n"

@@ -34,8 +34,13 @@ struct CommandLine {
     std::string error;  // with UsageError
     HeadlessOptions options;
     CmdLineParams params;
+    // A line for standard error about each word that is neither an option
+    // nor a switch, and so is ignored.
+    std::vector<std::string> notices;
 
-    // Reads the arguments after the program name.
+    // Reads the arguments after the program name: the options of the table,
+    // then the switches. A word starting with "--" that is no option is a
+    // usage error.
     static CommandLine Parse(const std::vector<std::string>& arguments);
 };
 

@@ -1,5 +1,6 @@
 #include "cli/HeadlessGenerators.h"
 #include "cli/HeadlessRun.h"
+#include "program/GenerationInputs.h"
 #include "sketch/ControllerSketchGeneration.h"
 
 namespace {
@@ -18,36 +19,23 @@ void ApplyOptions(HeadlessContext& context) {
     program.options.Refresh(program.features);
 }
 
-ControllerGeneration PageOf(ProgramState& program, SketchName& lastSketch) {
-    return {.features = program.features,
-            .relay = program.relay,
-            .options = program.options,
-            .menu = program.menu,
-            .lastSketch = lastSketch,
-            .readMasks = {}};
-}
-
 }  // namespace
 
 // The Controller page's Generate on the program's records, with the options
 // of the command line, without saving anything or starting the IDE.
 int GenerateController(HeadlessContext& context) {
     ApplyOptions(context);
-    ProgramState& program = context.program;
-    SketchName lastSketch;
-    ControllerGeneration page = PageOf(program, lastSketch);
-    GenerationContext generation{context.services, program.settings, program.arduino, {}};
+    ControllerGeneration page = ControllerGenerationOf(context.program);
+    GenerationContext generation = GenerationContextOf(context.services, context.program);
     const GenerationResult result = GenerateControllerSketch(page, generation);
     for (const std::string& file : result.files) {
         context.written << file << '\n';
     }
-    return result.written ? 0 : 1;
+    return result.complete ? 0 : 1;
 }
 
 GenerationPreview PreviewController(HeadlessContext& context) {
     ApplyOptions(context);
-    ProgramState& program = context.program;
-    SketchName lastSketch;
-    GenerationContext generation{context.services, program.settings, program.arduino, {}};
-    return PreviewControllerSketch(PageOf(program, lastSketch), generation);
+    GenerationContext generation = GenerationContextOf(context.services, context.program);
+    return PreviewControllerSketch(ControllerGenerationOf(context.program), generation);
 }

@@ -1,17 +1,16 @@
 #include "cli/HeadlessGenerators.h"
 #include "cli/HeadlessRun.h"
 #include "features/FeatureCommands.h"
-#include "features/FeaturesHeader.h"
 
 // The Features tab's Save on the features the program started with.
 int GenerateFeatures(HeadlessContext& context) {
-    const std::string& libraries = context.program.arduino.paths.LibrariesFolder;
-    if (!SaveFeatures(context.program.features, libraries, context.services.clock,
-                      context.services.prompter)) {
-        return 1;
+    const GenerationResult result =
+        SaveFeatures(context.program.features, context.program.arduino.paths.LibrariesFolder,
+                     context.services.clock, context.services.prompter, context.services.files);
+    for (const std::string& file : result.files) {
+        context.written << file << '\n';
     }
-    context.written << FeaturesHeaderPath(libraries) << '\n';
-    return 0;
+    return result.written ? 0 : 1;
 }
 
 GenerationPreview PreviewFeatures(HeadlessContext& context) {

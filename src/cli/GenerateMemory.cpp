@@ -1,32 +1,27 @@
 #include "cli/HeadlessGenerators.h"
 #include "cli/HeadlessRun.h"
 #include "memory/MemorySketch.h"
-#include "memory/MemoryTable.h"
+#include "program/GenerationInputs.h"
 
 namespace {
 
-// The saved values, in the unit of --celsius.
-MemoryTable SavedTable(HeadlessContext& context) {
-    MemoryTable table(
-        context.program.arduino.libraryVersion.generation,
-        context.options.celsius ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit);
-    table.Load(context.services.store);
-    return table;
-}
-
-// The custom colour headers by the COLORS_PDE feature.
-CustomColors ColorsOf(const ProgramState& program) {
-    return program.features.IsOn(Feature::COLORS_PDE) ? CustomColors::On : CustomColors::Off;
+// The saved values in the unit of --celsius, with the colour headers the
+// features ask for.
+MemoryGeneration SavedValues(HeadlessContext& context) {
+    if (context.options.celsius) {
+        context.program.options.temperatureUnit = TemperatureUnit::Celsius;
+    }
+    return MemoryGenerationOf(context.program, context.services.store);
 }
 
 }  // namespace
 
 // The internal-memory sketch from the saved values, in the unit of --celsius.
 int GenerateMemory(HeadlessContext& context) {
-    const ProgramState& program = context.program;
-    const WrittenFile sketch = WriteMemorySketch(SavedTable(context), ColorsOf(program),
-                                                 program.arduino.paths.SketchbookFolder,
-                                                 context.services.clock, context.services.prompter);
+    const MemoryGeneration memory = SavedValues(context);
+    const WrittenFile sketch = WriteMemorySketch(
+        memory.table, memory.colors, context.program.arduino.paths.SketchbookFolder,
+        context.services.clock, context.services.prompter, context.services.files);
     if (!sketch.written) {
         return 1;
     }
@@ -35,8 +30,8 @@ int GenerateMemory(HeadlessContext& context) {
 }
 
 GenerationPreview PreviewMemory(HeadlessContext& context) {
-    const ProgramState& program = context.program;
-    return PreviewMemorySketch(SavedTable(context), ColorsOf(program),
-                               program.arduino.paths.SketchbookFolder, context.services.clock,
-                               context.services.prompter);
+    const MemoryGeneration memory = SavedValues(context);
+    return PreviewMemorySketch(memory.table, memory.colors,
+                               context.program.arduino.paths.SketchbookFolder,
+                               context.services.clock, context.services.prompter);
 }

@@ -1,13 +1,15 @@
 #include "cli/HeadlessGenerators.h"
 #include "cli/HeadlessRun.h"
+#include "program/GenerationInputs.h"
 #include "stdlib/StdSketch.h"
 
 namespace {
 
-// The saved "Standard Libraries" values, read through the page's range check.
-StdConfig SavedConfig(Services& services) {
-    StdConfig config;
-    config.LoadSaved(services.store, services.prompter);
+// The saved "Standard Libraries" values into the program's, read through the
+// page's range check.
+StdConfig& SavedConfig(HeadlessContext& context) {
+    StdConfig& config = context.program.standard;
+    config.LoadSaved(context.services.store, context.services.prompter);
     return config;
 }
 
@@ -16,12 +18,10 @@ StdConfig SavedConfig(Services& services) {
 // The standard page's Generate on the saved "Standard Libraries" values, read
 // through the page's range check; nothing is saved.
 int GenerateStandard(HeadlessContext& context) {
-    Services& services = context.services;
-    StdConfig config = SavedConfig(services);
-    StdSession session;
-    GenerationContext generation{services, context.program.settings, context.program.arduino, {}};
-    const GenerationResult result =
-        GenerateStdSketch(PageFieldsOf(config), config.disabled, config, session, generation);
+    StdConfig& config = SavedConfig(context);
+    GenerationContext generation = GenerationContextOf(context.services, context.program);
+    const GenerationResult result = GenerateStdSketch(PageFieldsOf(config), config.disabled, config,
+                                                      context.program.standardSession, generation);
     for (const std::string& file : result.files) {
         context.written << file << '\n';
     }
@@ -29,8 +29,7 @@ int GenerateStandard(HeadlessContext& context) {
 }
 
 GenerationPreview PreviewStandard(HeadlessContext& context) {
-    Services& services = context.services;
-    const StdConfig config = SavedConfig(services);
-    GenerationContext generation{services, context.program.settings, context.program.arduino, {}};
+    const StdConfig& config = SavedConfig(context);
+    GenerationContext generation = GenerationContextOf(context.services, context.program);
     return PreviewStdSketch(PageFieldsOf(config), config.disabled, config, generation);
 }

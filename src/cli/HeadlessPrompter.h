@@ -4,14 +4,16 @@
 
 #include "shell/Prompter.h"
 
-// The prompter of a run without a window: every box goes to the stream, every
-// question is answered Yes except the one about saving settings, and no file
-// is chosen.
+// The prompter of a run without a window: every box goes to the stream as a
+// line "twgen: TEXT" (a failure with the system's reason where the box leaves
+// it out), every question is answered Yes except the one about saving
+// settings, and no file is chosen.
 class HeadlessPrompter : public Prompter {
 public:
     explicit HeadlessPrompter(std::ostream& messages) : messages_(messages) {}
 
     void Show(std::string_view text, MessageIcon icon) override;
+    void ShowFailure(std::string_view text, std::string_view withReason, MessageIcon icon) override;
     bool Ask(std::string_view question, MessageIcon icon) override;
     std::optional<std::string> ChooseFileToOpen(const FileOpenRequest& request) override;
     std::optional<std::string> ChooseFileToSave(const FileSaveRequest& request) override;

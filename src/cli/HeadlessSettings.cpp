@@ -1,12 +1,15 @@
 #include "cli/HeadlessSettings.h"
 
 #include "adapters/JsonSettingsExportCodec.h"
+#include "features/FeatureCommands.h"
+#include "features/FeatureSet.h"
 #include "program/SettingsExchange.h"
+#include "shell/ArduinoPaths.h"
 #include "shell/Prompter.h"
 #include "shell/SettingsStore.h"
 
-int RunSettingsExport(std::string_view file, SettingsStore& store, Prompter& prompter,
-                      std::ostream& out) {
+int RunSettingsExport(std::string_view file, SettingsStore& store, FileReplacer& files,
+                      Prompter& prompter, std::ostream& out) {
     if (store.TakeIgnoredUnreadable()) {
         prompter.Inform("The settings file " + store.Location() +
                         " cannot be read, so nothing was exported.");
@@ -17,16 +20,27 @@ int RunSettingsExport(std::string_view file, SettingsStore& store, Prompter& pro
         out << codec.Text(BuildSettingsExport(store));
         return out ? 0 : 1;
     }
-    return ExportSettingsFile(file, store, codec, prompter) ? 0 : 1;
+    return ExportSettingsFile(file, store, files, codec, prompter) ? 0 : 1;
 }
 
-int RunSettingsImport(std::string_view file, SettingsStore& store, Prompter& prompter) {
+int RunSettingsImport(std::string_view file, SettingsStore& store, Prompter& prompter,
+                      SystemFolders& folders, Clock& clock, FileReplacer& files) {
     ReportSetAsideStore(store, prompter);
     JsonSettingsExportCodec codec;
-    switch (ImportSettingsFile(file, store, codec, prompter, SettingsImportMode::Tell)) {
+    // The folders are made only for a header to write, as at a start.
+    const auto rewriteHeader = [&] {
+        const ArduinoPaths paths = EnsureFolders(folders, prompter);
+        FeatureSet features;
+        ReadInstalledFeatures(features, paths.LibrariesFolder);
+        return SaveImportedFeatures(features, store, paths.LibrariesFolder, clock, prompter,
+                                    files);
+    };
+    switch (
+        ImportSettingsFile(file, store, codec, prompter, SettingsImportMode::Tell, rewriteHeader)) {
         case SettingsImportOutcome::Imported:
         case SettingsImportOutcome::Unchanged:
             return 0;
+        case SettingsImportOutcome::HeaderNotWritten:
         case SettingsImportOutcome::Declined:
         case SettingsImportOutcome::Refused:
         case SettingsImportOutcome::NotSaved:

@@ -1,26 +1,14 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "shell/SecretProtector.h"
 #include "shell/StoredValue.h"
 
-class Prompter;
 class SettingsStore;
 
-// What the portal dialog and Generate say when the stored key could not be opened.
-inline constexpr std::string_view kPortalKeyUnreadable =
-    "The saved portal key could not be opened. Set it again in the Portal Configuration "
-    "dialog (Controller > Portal...).";
-
-// The portal dialog's note while the stored key cannot be read for want of the user's key.
-inline constexpr std::string_view kPortalKeyKept =
-    "The saved portal key could not be read from the desktop keyring. It is kept as it is "
-    "unless you type a new one.";
-
-// The web portal's user name and optional key, kept in the "Portal" section
-// (the key protected).
+// The web portal's user name and optional key, kept as kPortalKey says (the
+// key protected).
 struct PortalCredentials {
     std::string username;
     std::string key;
@@ -44,20 +32,3 @@ struct PortalCredentials {
     // without a user name.
     std::string PortalLines() const;
 };
-
-// The note under the portal dialog's fields for how the stored key read;
-// empty when it read.
-std::string_view PortalKeyNote(const PortalCredentials& opened);
-
-// The portal dialog has opened on a stored key that cannot be read for want
-// of the user's key: says so.
-void ReportUnreadPortalKey(const PortalCredentials& opened, Prompter& prompter);
-
-// OK in the portal dialog, which opened on what was stored: the user name and
-// key are stored as they were entered. While the stored key cannot be read
-// for want of the user's key, only a new key replaces it: OK on the user name
-// the dialog opened with and no key changes nothing, anything else without a
-// new key is refused. False when nothing was stored; the user has been told, and the
-// dialog stays open with what was typed.
-bool ConfirmPortalCredentials(const PortalCredentials& entered, const PortalCredentials& opened,
-                              SettingsStore& store, SecretProtector& secrets, Prompter& prompter);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "credentials/CredentialKind.h"
 #include "credentials/PortalCredentials.h"
 #include "credentials/StoredSecret.h"
 #include "credentials/WifiCredentials.h"
@@ -21,20 +22,21 @@ bool CheckSketchSecrets(const WifiCredentials& wifi, const PortalCredentials* po
     const SecretStatus portalKey = portal ? portal->keyStatus : SecretStatus::Done;
     std::string locked;
     if (wifi.passwordStatus == SecretStatus::KeyUnavailable) {
-        locked = "Wifi password";
+        locked = kWifiPassword.what;
     }
     if (portalKey == SecretStatus::KeyUnavailable) {
-        locked += locked.empty() ? "portal key" : " and portal key";
+        locked += locked.empty() ? "" : " and ";
+        locked += kPortalKey.what;
     }
     std::string notes;
     if (!locked.empty()) {
         AddNote(notes, KeyUnavailableToRead(locked));
     }
     if (wifi.passwordStatus == SecretStatus::Failed) {
-        AddNote(notes, kWifiPasswordUnreadable);
+        AddNote(notes, kWifiPassword.unreadable);
     }
     if (portalKey == SecretStatus::Failed) {
-        AddNote(notes, kPortalKeyUnreadable);
+        AddNote(notes, kPortalKey.unreadable);
     }
     if (notes.empty()) {
         return true;

@@ -1,6 +1,5 @@
 #include "credentials/StoredSecret.h"
 
-#include "shell/Prompter.h"
 #include "shell/SettingsStore.h"
 
 namespace {
@@ -50,38 +49,4 @@ std::string KeptWhileKeyUnavailable(std::string_view what) {
     return std::string(kKeyringLead) + "the saved " + std::string(what) +
            " is kept as it is. To change or clear it, unlock the keyring and open this dialog "
            "again.";
-}
-
-std::string_view UnopenedSecretNote(SecretStatus status, std::string_view kept,
-                                    std::string_view unreadable) {
-    switch (status) {
-        case SecretStatus::Done:
-            break;
-        case SecretStatus::KeyUnavailable:
-            return kept;
-        case SecretStatus::Failed:
-            return unreadable;
-    }
-    return {};
-}
-
-void ReportKeyUnavailableToRead(SecretStatus status, std::string_view what, Prompter& prompter) {
-    if (status == SecretStatus::KeyUnavailable) {
-        prompter.Inform(KeyUnavailableToRead(what));
-    }
-}
-
-bool ReportSecretStored(SecretStatus status, std::string_view what, std::string_view failedText,
-                        Prompter& prompter) {
-    switch (status) {
-        case SecretStatus::Done:
-            return true;
-        case SecretStatus::KeyUnavailable:
-            prompter.Inform(KeyUnavailableToSave(what));
-            return false;
-        case SecretStatus::Failed:
-            break;
-    }
-    prompter.Inform(failedText);
-    return false;
 }

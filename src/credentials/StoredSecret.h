@@ -5,7 +5,6 @@
 
 #include "shell/SecretProtector.h"
 
-class Prompter;
 class SettingsStore;
 
 // A secret as read from the store.
@@ -38,15 +37,3 @@ std::string KeyUnavailableToRead(std::string_view what);
 std::string KeyUnavailableToSave(std::string_view what);
 // OK in a dialog that would replace or clear such a secret without a new one.
 std::string KeptWhileKeyUnavailable(std::string_view what);
-
-// The note a dialog shows under a stored secret it opened with status: kept
-// while the key cannot be had, unreadable when the value cannot be opened,
-// none when it was opened.
-std::string_view UnopenedSecretNote(SecretStatus status, std::string_view kept,
-                                    std::string_view unreadable);
-// Whether a secret was stored; when not, says why: the keyring's note, or
-// failedText.
-bool ReportSecretStored(SecretStatus status, std::string_view what, std::string_view failedText,
-                        Prompter& prompter);
-// The box a dialog shows once on screen when the key of its secret cannot be had.
-void ReportKeyUnavailableToRead(SecretStatus status, std::string_view what, Prompter& prompter);

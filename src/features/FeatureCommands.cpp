@@ -25,10 +25,22 @@ bool ReadInstalledFeatures(FeatureSet& features, std::string_view librariesFolde
     return false;
 }
 
-bool SaveFeatures(FeatureSet& features, std::string_view librariesFolder, Clock& clock,
-                  Prompter& prompter) {
+GenerationResult SaveFeatures(FeatureSet& features, std::string_view librariesFolder, Clock& clock,
+                              Prompter& prompter, FileReplacer& files) {
     ClearRelayDerivedForMenus(features);
-    return WriteFeaturesHeader(features, librariesFolder, clock, prompter).written;
+    GenerationResult result;
+    result.written = WriteFeaturesHeader(features, librariesFolder, clock, prompter, files).written;
+    if (result.written) {
+        result.files.push_back(FeaturesHeaderPath(librariesFolder));
+    }
+    return result;
+}
+
+bool SaveImportedFeatures(FeatureSet& features, SettingsStore& store,
+                          std::string_view librariesFolder, Clock& clock, Prompter& prompter,
+                          FileReplacer& files) {
+    features.LoadFromSettings(store);
+    return SaveFeatures(features, librariesFolder, clock, prompter, files).written;
 }
 
 GenerationPreview PreviewSaveFeatures(FeatureSet features, std::string_view librariesFolder,
@@ -44,7 +56,7 @@ GenerationPreview PreviewSaveFeatures(FeatureSet features, std::string_view libr
 PreviewedFile PreviewFeaturesHeader(FeatureSet& features, std::string_view librariesFolder,
                                     Clock& clock, Prompter& prompter) {
     return CompareWithFileOnDisk(
-        WriteFeaturesHeader(features, librariesFolder, clock, prompter, FileDestination::Memory));
+        WriteFeaturesHeader(features, librariesFolder, clock, prompter, FileDestination::Memory()));
 }
 
 std::string KeptUnknownFeaturesNote(const FeatureSet& features) {

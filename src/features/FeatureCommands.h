@@ -4,10 +4,13 @@
 #include <string_view>
 
 #include "shell/GenerationPreview.h"
+#include "shell/GenerationResult.h"
 
 class Clock;
 class FeatureSet;
+class FileReplacer;
 class Prompter;
+class SettingsStore;
 
 inline constexpr std::string_view kImportSucceeded = "Successfully imported features";
 inline constexpr std::string_view kImportFailed = "Failed to import features";
@@ -18,9 +21,18 @@ inline constexpr std::string_view kNoUnknownFeatures = "No unknown Features.";
 bool ReadInstalledFeatures(FeatureSet& features, std::string_view librariesFolder);
 
 // Save on the Features tab, once the boxes are in the set: the relay-derived
-// features go when a menu option is on, then the header is written.
-bool SaveFeatures(FeatureSet& features, std::string_view librariesFolder, Clock& clock,
-                  Prompter& prompter);
+// features go when a menu option is on, then the header is written. The
+// result lists the header when it was written; no sketch, status or Launch.
+GenerationResult SaveFeatures(FeatureSet& features, std::string_view librariesFolder, Clock& clock,
+                              Prompter& prompter, FileReplacer& files);
+
+// After an import changed the "Features" section: the set takes the features
+// as the store now holds them (its carried-through defines stay), then the
+// header is written as Save writes it, asking to keep those defines and
+// showing its failure. Whether the header was written.
+bool SaveImportedFeatures(FeatureSet& features, SettingsStore& store,
+                          std::string_view librariesFolder, Clock& clock, Prompter& prompter,
+                          FileReplacer& files);
 
 // What a preview says when the carried-through defines are kept without asking.
 inline constexpr std::string_view kKeptUnknownFeaturesNote =

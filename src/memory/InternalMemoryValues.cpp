@@ -1,6 +1,7 @@
 #include "memory/InternalMemoryValues.h"
 
 #include <charconv>
+#include <utility>
 
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Prompter.h"
@@ -22,11 +23,7 @@ int StepValue(int value, int max, StepDirection direction) {
     return UpDownStep(value, 0, max, StepEnds::Wrap, direction);
 }
 
-InternalMemoryValues::InternalMemoryValues(LibraryGeneration generation, TemperatureUnit unit,
-                                           SettingsStore& store)
-    : table_(generation, unit) {
-    table_.Load(store);
-}
+InternalMemoryValues::InternalMemoryValues(MemoryTable table) : table_(std::move(table)) {}
 
 std::vector<std::string> InternalMemoryValues::Labels() const {
     std::vector<std::string> labels;
@@ -73,8 +70,9 @@ GenerationResult InternalMemoryValues::Generate(const ShownValue& shown, CustomC
                                                 GenerationContext& context) {
     TakeOver(shown);
     Services& services = context.services;
-    const WrittenFile written = WriteMemorySketch(
-        table_, colors, context.arduino.paths.SketchbookFolder, services.clock, services.prompter);
+    const WrittenFile written =
+        WriteMemorySketch(table_, colors, context.arduino.paths.SketchbookFolder, services.clock,
+                          services.prompter, services.files);
     if (written.written) {
         sketch_ = written.name;
     }

@@ -13,7 +13,6 @@
 struct ArduinoEnvironment;
 class ProcessLauncher;
 class Prompter;
-class SettingsStore;
 
 // The note at the top of the Internal Memory Values dialog.
 inline constexpr std::string_view kInternalMemoryNote =
@@ -43,12 +42,13 @@ int ReadValueField(std::string_view text);
 // One step of the value field's up-down control, wrapping around at 0 and max.
 int StepValue(int value, int max, StepDirection direction);
 
-// The Internal Memory Values dialog without its window: the table opened from
-// the defaults and the saved values, the location on display, and the sketch
-// the last successful Generate wrote (for Launch).
+// The Internal Memory Values dialog without its window: the table it opened
+// on, the location on display, and the sketch the last successful Generate
+// wrote (for Launch).
 class InternalMemoryValues {
 public:
-    InternalMemoryValues(LibraryGeneration generation, TemperatureUnit unit, SettingsStore& store);
+    // Opens on the table as given (the saved values over the defaults).
+    explicit InternalMemoryValues(MemoryTable table);
 
     const MemoryTable& table() const { return table_; }
     std::size_t shownRow() const { return shown_; }

@@ -17,3 +17,13 @@ ProgramState ProgramState::Start(const CmdLineParams& params, Services& services
 void ProgramState::StartWindowRun() {
     relay.ResetMasks();
 }
+
+void ProgramState::LoadSavedValues(LibraryMode pages, SettingsStore& store, Prompter& prompter) {
+    if (pages == LibraryMode::Standard) {
+        standard.LoadSaved(store, prompter);
+        return;
+    }
+    features.LoadFromSettings(store);
+    options.Refresh(features);
+    relay.Load(store);
+}

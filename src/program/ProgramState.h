@@ -4,10 +4,15 @@
 #include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/CmdLineParams.h"
+#include "shell/GeneratedFile.h"
 #include "sketch/ControllerOptions.h"
 #include "sketch/CustomMenu.h"
 #include "sketch/RelayConfig.h"
+#include "stdlib/StdConfig.h"
+#include "stdlib/StdSession.h"
 
+class Prompter;
+class SettingsStore;
 struct Services;
 
 // The program-wide records of one run, built in one place at start-up for the
@@ -15,13 +20,16 @@ struct Services;
 // copied here: every Generate and each credentials dialog reads them from the
 // store, so a change made since start-up is never missed.
 struct ProgramState {
-    CmdLineParams commandLine;   // the switches, which still win when the store is read again
-    AppSettings settings;        // the command line, then the store
-    ArduinoEnvironment arduino;  // the folders, the library generation, the IDE
-    FeatureSet features;         // the installed header, or the defaults when it cannot be read
-    RelayConfig relay;           // the "Main Relay" section as saved
-    ControllerOptions options;   // the defaults: they are not stored
-    CustomMenu menu;             // the default entries
+    CmdLineParams commandLine;    // the switches, which still win when the store is read again
+    AppSettings settings;         // the command line, then the store
+    ArduinoEnvironment arduino;   // the folders, the library generation, the IDE
+    FeatureSet features;          // the installed header, or the defaults when it cannot be read
+    RelayConfig relay;            // the "Main Relay" section as saved
+    ControllerOptions options;    // the defaults: they are not stored
+    CustomMenu menu;              // the default entries
+    SketchName controllerSketch;  // the last controller sketch started, for the launch step
+    StdConfig standard;           // the standard page's values: the defaults until loaded
+    StdSession standardSession;   // what the standard page keeps for this run only
 
     // Tells where an unreadable store was kept, settles the settings, makes
     // the folders and resolves the library generation, then reads the
@@ -32,4 +40,10 @@ struct ProgramState {
     // but the library's default masks; the saved masks come back through
     // "Saved Values". A headless run writes the saved masks.
     void StartWindowRun();
+
+    // The records the pages of the mode show, read from the store again (after
+    // an import): the standard values through the page's range check, or the
+    // features (the controller options following them) and the relay with its
+    // saved masks.
+    void LoadSavedValues(LibraryMode pages, SettingsStore& store, Prompter& prompter);
 };

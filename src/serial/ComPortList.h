@@ -8,7 +8,7 @@
 #include "serial/ComPortEntry.h"
 
 // The only row of a list given no ports.
-inline constexpr std::string_view kNoComPortsRow = "No COM Ports";
+inline constexpr std::string_view kNoComPortsRow = "No Serial Ports";
 
 // One row of the port list and, for a port without a controller, why.
 struct ComPortListRow {
@@ -23,7 +23,7 @@ struct ComPortListRow {
 std::string ComPortListText(const ComPortEntry& entry);
 
 // The rows of the port list, sorted by their text ("ttyS10" before "ttyS2");
-// the single row "No COM Ports" when there are no entries.
+// the single row "No Serial Ports" when there are no entries.
 std::vector<ComPortListRow> ComPortListRows(const std::vector<ComPortEntry>& entries);
 
 // The name of the first entry, in the order given, on which a controller

@@ -9,8 +9,8 @@
 #include "shell/Prompter.h"
 #include "shell/SerialPorts.h"
 
-inline constexpr std::string_view kNoComPortsMessage = "No COM ports on this computer";
-inline constexpr std::string_view kComPortListErrorMessage = "Error getting list of COM ports";
+inline constexpr std::string_view kNoComPortsMessage = "No serial ports on this computer";
+inline constexpr std::string_view kComPortListErrorMessage = "Error getting the list of serial ports";
 
 // What the Find Controller command asks of the window, or of a run without one.
 class FindControllerView {

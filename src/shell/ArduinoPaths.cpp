@@ -21,9 +21,11 @@ void EnsureFolder(const std::string& folder, Prompter& prompter) {
         return;
     }
     if (!fs::create_directory(folder, error) || error) {
-        prompter.Show(
+        const std::string reason =
+            error ? error.message() : std::make_error_code(std::errc::file_exists).message();
+        prompter.ShowFailure(
             "Error creating directory:\n\n" + folder + "\n\nSome functionality may not work.",
-            MessageIcon::None);
+            "Cannot create " + folder + ": " + reason + ".", MessageIcon::None);
     }
 }
 

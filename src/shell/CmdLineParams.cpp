@@ -50,3 +50,11 @@ CmdLineParams CmdLineParams::Parse(const std::vector<std::string>& arguments) {
     }
     return params;
 }
+
+std::vector<std::string_view> CmdLineParams::Words() {
+    std::vector<std::string_view> words;
+    for (const SwitchWord& entry : kSwitchWords) {
+        words.push_back(entry.word);
+    }
+    return words;
+}

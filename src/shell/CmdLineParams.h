@@ -17,6 +17,9 @@ public:
     // Feeds every argument (without the program name) through ParseParam.
     static CmdLineParams Parse(const std::vector<std::string>& arguments);
 
+    // The words a switch may name, in the order of the table.
+    static std::vector<std::string_view> Words();
+
     int parameterCount = 0;
     std::optional<LibraryMode> modeOverride;
     std::optional<SavePolicy> savePolicyOverride;

@@ -11,6 +11,7 @@ GenerationResult FinishGeneration(const WrittenFile& sketch, GenerationContext& 
         return result;
     }
     result.written = true;
+    result.complete = true;
     result.sketch = sketch.name;
     result.status = "Success, Generated " + sketch.name.baseName + sketch.name.extension;
     result.showLaunch = context.arduino.ArduinoFound;

@@ -9,6 +9,7 @@
 // status text and whether Launch may show.
 struct GenerationResult {
     bool written = false;            // the Generate's sketch was written
+    bool complete = false;           // so was every other file of the Generate
     SketchName sketch;               // that sketch; empty when none was written
     std::string status;              // "Success, Generated NAME.EXT" after a written sketch
     bool showLaunch = false;         // written, and the IDE is there to start on it

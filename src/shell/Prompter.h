@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class MessageIcon { None, Information, Warning, Question };
 
@@ -26,6 +27,21 @@ struct FileSaveRequest {
     std::string initialFolder;
 };
 
+// One row of the list a question shows: the text the user reads and, beside
+// it, the row as a file holds it.
+struct QuestionRow {
+    std::string text;
+    std::string stored;
+};
+
+// What a question over a list shows above the list, the list, and below it
+// (may be empty).
+struct ListQuestion {
+    std::string lead;
+    std::vector<QuestionRow> rows;
+    std::string closing;
+};
+
 // Every message box and question the program puts to the user.
 class Prompter {
 public:
@@ -34,8 +50,24 @@ public:
     // A modal box with an OK button.
     virtual void Show(std::string_view text, MessageIcon icon) = 0;
 
+    // A failure whose box does not give the system's reason: the box shows
+    // text; withReason is the same failure with that reason, for a prompter
+    // that writes to a terminal.
+    virtual void ShowFailure(std::string_view text, std::string_view /*withReason*/,
+                             MessageIcon icon) {
+        Show(text, icon);
+    }
+
     // A Yes/No question; true for Yes.
     virtual bool Ask(std::string_view question, MessageIcon icon) = 0;
+
+    // A Yes/No question over a list, which a window shows as a table with
+    // the stored form beside each row; text is the same question as one
+    // text, asked by a prompter that shows no table. True for Yes.
+    virtual bool AskOverList(std::string_view text, const ListQuestion& /*list*/,
+                             MessageIcon icon) {
+        return Ask(text, icon);
+    }
 
     // The chosen file's full path, or nothing when the user cancels.
     virtual std::optional<std::string> ChooseFileToOpen(const FileOpenRequest& request) = 0;

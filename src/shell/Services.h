@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Clock.h"
+#include "shell/FileReplacer.h"
 #include "shell/ProcessLauncher.h"
 #include "shell/ProcessRunner.h"
 #include "shell/Prompter.h"
@@ -19,6 +20,7 @@ struct Services {
     SystemFolders& folders;
     SecretProtector& secrets;
     SerialPorts& serial;
+    FileReplacer& files;
     ProcessRunner& runner;
     SystemChecks& checks;
 };

@@ -17,9 +17,9 @@ inline constexpr std::string_view kIdeMissingText = "MISSING";
 // what it looked for.
 std::string IdeProgramText(std::string_view ideProgram);
 inline constexpr std::string_view kClearSettingsQuestion =
-    "This will erase ALL saved settings in the Registry.\n\nAre you sure?";
-inline constexpr std::string_view kSettingsCleared = "Registry settings have been cleared.";
-inline constexpr std::string_view kSettingsNotCleared = "Unable to delete registry settings.";
+    "This will erase ALL saved settings in the settings file.\n\nAre you sure?";
+inline constexpr std::string_view kSettingsCleared = "The saved settings have been cleared.";
+inline constexpr std::string_view kSettingsNotCleared = "Unable to delete the settings file.";
 inline constexpr std::string_view kRestartQuestion =
     "A program restart is required to switch library mode.\n\nDo you want to restart now?";
 inline constexpr std::string_view kRestartLaterNote =

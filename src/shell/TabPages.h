@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,9 @@ enum class TabPage {
     CustomMenu = 4,
     Standard = 5
 };
+
+// How many pages there are, one more than the last index.
+inline constexpr std::size_t kTabPageCount = 6;
 
 // What the main window shows beside the page on display: the Generate button
 // (with its text) and which "&Reset" submenu the Edit menu carries.

@@ -1,6 +1,7 @@
 #include "sketch/GenerationRules.h"
 
 #include "features/FeatureSet.h"
+#include "features/MenuRules.h"
 #include "sketch/RelayConfig.h"
 
 void ApplyGenerationRules(FeatureSet& features, const RelayConfig& relays) {
@@ -33,13 +34,5 @@ void ApplyGenerationRules(FeatureSet& features, const RelayConfig& relays) {
                 break;
         }
     }
-    if (features.IsOn(Feature::CUSTOM_MENU)) {
-        features.Set(Feature::SIMPLE_MENU, false);
-    }
-    if (features.IsOn(Feature::CUSTOM_MENU) || features.IsOn(Feature::SIMPLE_MENU)) {
-        features.ClearRelayDerived();
-        features.Set(Feature::SetupExtras, false);
-        features.Set(Feature::OverheatSetup, false);
-        features.Set(Feature::DosingPumpIntervalSetup, false);
-    }
+    ApplyMenuRules(features);
 }

@@ -17,14 +17,15 @@ struct MaskInfo {
     std::uint8_t RelayConfig::*field;
     std::string_view valueName;
     std::uint8_t defaultValue;
+    std::string_view label;
 };
 
 // In RelayMode order.
 constexpr std::array<MaskInfo, 4> kMasks{{
-    {&RelayConfig::feedingMask, "FeedingModePorts", 0xB0},
-    {&RelayConfig::waterChangeMask, "WaterChangeModePorts", 0xB0},
-    {&RelayConfig::overheatMask, "OverheatPorts", 0x04},
-    {&RelayConfig::lightsOnMask, "LightsOnPorts", 0x06},
+    {&RelayConfig::feedingMask, "FeedingModePorts", 0xB0, "Feeding Mode"},
+    {&RelayConfig::waterChangeMask, "WaterChangeModePorts", 0xB0, "Water Change"},
+    {&RelayConfig::overheatMask, "OverheatPorts", 0x04, "Overheat"},
+    {&RelayConfig::lightsOnMask, "LightsOnPorts", 0x06, "Lights On"},
 }};
 
 std::string PortValue(std::string_view prefix, int port) {
@@ -114,6 +115,14 @@ bool RelayConfig::Save(SettingsStore& store) const {
         batch.WriteInt(kSection, PortValue("Delay", port), delays_[port - 1]);
     }
     return batch.End();
+}
+
+std::string_view RelayConfig::MaskValueName(RelayMode mode) {
+    return kMasks[static_cast<std::size_t>(mode)].valueName;
+}
+
+std::string_view RelayConfig::ModeLabel(RelayMode mode) {
+    return kMasks[static_cast<std::size_t>(mode)].label;
 }
 
 StoredSectionRules RelayConfig::StoredRules() {

@@ -48,6 +48,11 @@ public:
     // All twenty values; false when they could not be kept.
     [[nodiscard]] bool Save(SettingsStore& store) const;
 
+    // The stored name of a mode's mask ("LightsOnPorts"), and the label of
+    // its row on the Main Relay page ("Lights On").
+    static std::string_view MaskValueName(RelayMode mode);
+    static std::string_view ModeLabel(RelayMode mode);
+
     // The "Main Relay" section as Load reads it.
     static StoredSectionRules StoredRules();
 

@@ -15,7 +15,7 @@ CurrentSketch BuildCurrentSketch(const ProgramState& program, Clock& clock, Prom
         const WebBannerLabels banner;
         const WrittenFile sketch =
             WriteStdSketch({config, banner, wifi}, arduino.paths.SketchbookFolder, clock, prompter,
-                           FileDestination::Memory);
+                           FileDestination::Memory());
         return {"standard sketch", sketch.text};
     }
     FeatureSet features = program.features;
@@ -25,6 +25,6 @@ CurrentSketch BuildCurrentSketch(const ProgramState& program, Clock& clock, Prom
     const ControllerSketchInputs inputs{features, relay,  program.options,       program.menu,
                                         wifi,     portal, arduino.libraryVersion};
     const WrittenFile sketch = WriteControllerSketch(inputs, arduino.paths.SketchbookFolder, clock,
-                                                     prompter, FileDestination::Memory);
+                                                     prompter, FileDestination::Memory());
     return {"controller sketch", sketch.text};
 }

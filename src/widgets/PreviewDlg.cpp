@@ -1,6 +1,5 @@
 #include "widgets/PreviewDlg.h"
 
-#include <QColor>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include "adapters/LineDiffer.h"
 #include "resources/PreviewDlgIds.h"
 #include "shell/GenerationPreview.h"
+#include "widgets/DiffColours.h"
 
 namespace {
 
@@ -58,19 +58,22 @@ QString RowText(const DiffRow& row) {
            mark + QLatin1Char(' ') + Text(line.text);
 }
 
-// The colours of a row, readable on any palette: dark text on a light tint.
-void Colour(QTextBlockFormat& block, QTextCharFormat& text, const DiffRow& row) {
+// The colours of a marked row, chosen for the view's palette.
+void Colour(QTextBlockFormat& block, QTextCharFormat& text, const DiffRow& row,
+            const QPalette& palette) {
+    DiffRowKind kind = DiffRowKind::Folded;
     if (row.folded > 0) {
-        block.setBackground(QColor(0xEC, 0xEF, 0xF4));
-        text.setForeground(QColor(0x44, 0x4C, 0x56));
         text.setFontItalic(true);
     } else if (row.line.change == LineChange::Added) {
-        block.setBackground(QColor(0xDA, 0xFB, 0xE1));
-        text.setForeground(QColor(0x05, 0x50, 0x1F));
+        kind = DiffRowKind::Added;
     } else if (row.line.change == LineChange::Removed) {
-        block.setBackground(QColor(0xFF, 0xE1, 0xDE));
-        text.setForeground(QColor(0x82, 0x07, 0x1E));
+        kind = DiffRowKind::Removed;
+    } else {
+        return;
     }
+    const DiffColours colours = DiffRowColours(kind, palette);
+    block.setBackground(colours.background);
+    text.setForeground(colours.text);
 }
 
 QPlainTextEdit* DifferencesView(const LineDiff& diff, QWidget* parent) {
@@ -92,7 +95,7 @@ QPlainTextEdit* DifferencesView(const LineDiff& diff, QWidget* parent) {
     for (const DiffRow& row : FoldUnchanged(diff)) {
         QTextBlockFormat block;
         QTextCharFormat text;
-        Colour(block, text, row);
+        Colour(block, text, row, view->palette());
         if (first) {
             cursor.setBlockFormat(block);
             cursor.setCharFormat(text);

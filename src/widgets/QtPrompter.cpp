@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "widgets/ListQuestionDlg.h"
 #include "widgets/QtText.h"
 
 namespace {
@@ -72,6 +73,19 @@ bool QtPrompter::Ask(std::string_view question, MessageIcon icon) {
     box->setDefaultButton(QMessageBox::Yes);
     box->setEscapeButton(QMessageBox::No);
     return RunBox(box) == QMessageBox::Yes;
+}
+
+bool QtPrompter::AskOverList(std::string_view /*text*/, const ListQuestion& list,
+                             MessageIcon icon) {
+    // On the heap, like a box, so that a parent closed meanwhile takes it along.
+    auto* dialog = new ListQuestionDlg(list, icon, Parent());
+    const QPointer<ListQuestionDlg> guard(dialog);
+    const bool yes = dialog->exec() == QDialog::Accepted;
+    if (!guard) {
+        return false;
+    }
+    delete dialog;
+    return yes;
 }
 
 std::optional<std::string> QtPrompter::ChooseFileToOpen(const FileOpenRequest& request) {

@@ -45,6 +45,8 @@ AboutDlg::AboutDlg(QWidget* parent) : QDialog(parent) {
     version->setObjectName(QString::number(ControlId::kVersion));
     auto* notice = new QLabel(
         QStringLiteral("Writes the sketches and features for the Tidewarden controller."), this);
+    auto* licence = new QLabel(
+        QStringLiteral("Licensed under the GNU General Public License, version 3 or later."), this);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QString::number(ControlId::kOk));
@@ -53,10 +55,11 @@ AboutDlg::AboutDlg(QWidget* parent) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* header = new QGridLayout;
-    header->addWidget(picture, 0, 0, 3, 1);
+    header->addWidget(picture, 0, 0, 4, 1);
     header->addWidget(name, 0, 1);
     header->addWidget(version, 1, 1);
     header->addWidget(notice, 2, 1);
+    header->addWidget(licence, 3, 1);
     header->addWidget(ok, 0, 2, 2, 1, Qt::AlignTop);
     header->setColumnStretch(1, 1);
     header->setHorizontalSpacing(fontMetrics().averageCharWidth() * 2);

@@ -2,7 +2,8 @@
 
 #include <QDialog>
 
-// Help > About...: the program's name and version, a notice and the two logos.
+// Help > About...: the program's name and version, a notice, the licence
+// and the two logos.
 class AboutDlg : public QDialog {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "shell/CmdLineParams.h"
 
 class Clock;
+class FileReplacer;
 class ProcessLauncher;
 class ProcessRunner;
 class SecretProtector;
@@ -20,6 +21,7 @@ struct WindowPlatform {
     SystemFolders& folders;
     SecretProtector& secrets;
     SerialPorts& serial;
+    FileReplacer& files;
     ProcessRunner& runner;
     SystemChecks& checks;
 };

@@ -77,8 +77,8 @@ SettingsDlg::SettingsDlg(const AppSettings& current, std::string_view ideProgram
     grid->addWidget(program, 1, 1, 1, 2);
     addRow(2, QStringLiteral("Application Mode:"), mode_);
     addRow(3, QStringLiteral("Dev Library Version:"), libraryVersion_);
-    addRow(4, QStringLiteral("Save Settings to Registry:"), savePolicy_);
-    auto* locationLabel = new QLabel(QStringLiteral("Registry Location:"), this);
+    addRow(4, QStringLiteral("Save Settings:"), savePolicy_);
+    auto* locationLabel = new QLabel(QStringLiteral("Settings File:"), this);
     grid->addWidget(locationLabel, 5, 0);
     grid->addWidget(location, 5, 1, 1, 2);
     grid->setColumnStretch(1, 1);

@@ -13,7 +13,6 @@
 #include "credentials/ui/CPortalDlg.h"
 #include "credentials/ui/WifiPasswordDlg.h"
 #include "features/FeatureCommands.h"
-#include "features/ui/TWFeaturesPage.h"
 #include "memory/ui/TWInternalMemoryPage.h"
 #include "program/SettingsExchange.h"
 #include "resources/CommandIds.h"
@@ -23,22 +22,18 @@
 #include "shell/LibraryVersion.h"
 #include "shell/OpenFolder.h"
 #include "shell/SettingsChoice.h"
-#include "sketch/ControllerSketchGeneration.h"
 #include "sketch/PortalCommand.h"
-#include "sketch/ui/TWControllerPage.h"
-#include "sketch/ui/TWCustomMenuPage.h"
-#include "sketch/ui/TWRelayPage.h"
-#include "stdlib/ui/TWStdPage.h"
 #include "toolchain/SetupCheck.h"
 #include "toolchain/ui/CheckSetupDlg.h"
 #include "widgets/PreviewDlg.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/QtText.h"
+#include "widgets/TabPageWidget.h"
 #include "window/AboutDlg.h"
 #include "window/DlgStatusBar.h"
 #include "window/SettingsDlg.h"
-#include "window/TWInfoPage.h"
 #include "window/TWTabSheet.h"
+#include "window/TabPageFactories.h"
 
 namespace {
 
@@ -127,30 +122,9 @@ QWidget* TWGenDlg::CreateButtons() {
     return row;
 }
 
-QWidget* TWGenDlg::CreatePage(TabPage page) {
-    ProgramState& p = program_;
-    switch (page) {
-        case TabPage::Info:
-            return new TWInfoPage;
-        case TabPage::Controller:
-            controllerPage_ = new TWControllerPage(p.options, p.features);
-            connect(controllerPage_, &TWControllerPage::portalRequested, this, &TWGenDlg::OnPortal);
-            return controllerPage_;
-        case TabPage::Features:
-            featuresPage_ = new TWFeaturesPage(p.features, p.arduino.paths, services_);
-            return featuresPage_;
-        case TabPage::MainRelay:
-            relayPage_ = new TWRelayPage(p.relay, services_);
-            return relayPage_;
-        case TabPage::CustomMenu:
-            customMenuPage_ = new TWCustomMenuPage(p.menu, p.features, services_.prompter);
-            return customMenuPage_;
-        case TabPage::Standard:
-            stdPage_ = new TWStdPage(standard_, standardSession_, p.settings, p.arduino, services_);
-            connect(stdPage_, &TWStdPage::statusReported, this, &TWGenDlg::ShowStatus);
-            return stdPage_;
-    }
-    return nullptr;
+TabPageWidget* TWGenDlg::CreatePage(TabPage page) {
+    return MakeTabPage(
+        page, {services_, program_, [this](int command) { commands_.at(command)->trigger(); }});
 }
 
 QAction* TWGenDlg::AddCommand(QMenu* menu, int command, const QString& text) {
@@ -206,7 +180,7 @@ void TWGenDlg::CreateMenus() {
                            QStringLiteral("Import &Features from File...")),
                 &QAction::triggered, this, [this] {
                     ImportFeaturesFile(program_.features, services_.prompter,
-                                       [this] { ShowFeatureSet(); });
+                                       [this] { ShowChange(RecordsChange::FeatureFlags); });
                 });
         connect(AddCommand(controller, CommandId::kShowUnknownFeatures,
                            QStringLiteral("Show &Unknown Features...")),
@@ -241,7 +215,7 @@ void TWGenDlg::CreateMenus() {
     };
     for (const auto& [command, text] : resets) {
         connect(AddCommand(nullptr, command, text), &QAction::triggered, this,
-                [this, command = command] { OnReset(command); });
+                [this, command = command] { ActivePage()->Reset(command); });
     }
     constexpr int kSeparator = 0;
     CreateResetMenu(MenuId::kResetBasic, {CommandId::kResetAll, CommandId::kResetSaved});
@@ -300,22 +274,22 @@ void TWGenDlg::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TWGenDlg::ShowStatus(const QString& text, bool showLaunch) {
-    statusBar_->SetMessage(text, ToQString(CurrentSketchPath()));
+void TWGenDlg::ShowStatus(const QString& text, bool showLaunch, const QString& file) {
+    statusBar_->SetMessage(text, file);
     launch_->setVisible(showLaunch);
 }
 
 void TWGenDlg::OnPageChanged(TabPage oldPage, TabPage newPage) {
-    if (oldPage == TabPage::Features) {
-        featuresPage_->StoreToFeatureSet();
-        program_.features.ClearRelayDerived();
-        RefreshFromFeatures();
-    }
-    if (oldPage == TabPage::Controller || oldPage == TabPage::CustomMenu) {
-        ShowFeatureSet();
+    TabPageWidget* left = tabs_->pageWidget(oldPage);
+    if (const std::optional<RecordsChange> change = left->Leave()) {
+        ShowChange(*change, left);
     }
     ApplyView(ViewAfterTabChange(newPage));
     ShowStatus({}, false);
+}
+
+TabPageWidget* TWGenDlg::ActivePage() const {
+    return tabs_->pageWidget(tabs_->activePage());
 }
 
 void TWGenDlg::OnGenerate() {
@@ -324,53 +298,18 @@ void TWGenDlg::OnGenerate() {
         return;
     }
     const QScopedValueRollback<bool> busy(generating_, true);
-    switch (tabs_->activePage()) {
-        case TabPage::Controller:
-            GenerateController();
-            break;
-        case TabPage::Features:
-            SaveFeaturesHeader();
-            break;
-        case TabPage::Standard:
-            GenerateStandard();
-            break;
-        case TabPage::Info:
-        case TabPage::MainRelay:
-        case TabPage::CustomMenu:
-            break;
-    }
+    ActivePage()->Generate([this](const GenerationResult& result) {
+        ShowStatus(ToQString(result.status), result.showLaunch, ToQString(result.sketch.path));
+    });
 }
 
 void TWGenDlg::OnPreview() {
     if (generating_) {
         return;
     }
-    ProgramState& p = program_;
-    GenerationPreview preview;
-    switch (tabs_->activePage()) {
-        case TabPage::Controller: {
-            const ControllerGeneration page{.features = p.features,
-                                            .relay = p.relay,
-                                            .options = p.options,
-                                            .menu = p.menu,
-                                            .lastSketch = controllerSketch_,
-                                            .readMasks = {}};
-            GenerationContext context{services_, p.settings, p.arduino, {}};
-            preview = PreviewControllerSketch(page, context);
-            break;
-        }
-        case TabPage::Features:
-            preview = featuresPage_->Preview();
-            break;
-        case TabPage::Standard:
-            preview = stdPage_->Preview();
-            break;
-        case TabPage::Info:
-        case TabPage::MainRelay:
-        case TabPage::CustomMenu:
-            return;
-    }
-    // Nothing to show when the page's check refused (its message was shown).
+    const GenerationPreview preview = ActivePage()->Preview();
+    // Nothing to show when the page's check refused (its message was shown)
+    // or the page has no Generate.
     if (preview.files.empty()) {
         return;
     }
@@ -380,162 +319,26 @@ void TWGenDlg::OnPreview() {
     }
 }
 
-void TWGenDlg::GenerateController() {
-    ProgramState& p = program_;
-    ControllerGeneration page{.features = p.features,
-                              .relay = p.relay,
-                              .options = p.options,
-                              .menu = p.menu,
-                              .lastSketch = controllerSketch_,
-                              .readMasks = {}};
-    GenerationContext context{services_, p.settings, p.arduino,
-                              [this](const GenerationResult& result) {
-                                  ShowStatus(ToQString(result.status), result.showLaunch);
-                              }};
-    GenerateControllerSketch(page, context);
-}
-
-void TWGenDlg::SaveFeaturesHeader() {
-    featuresPage_->Save();
-}
-
-void TWGenDlg::GenerateStandard() {
-    stdPage_->Generate();
-}
-
 void TWGenDlg::OnLaunch() {
-    program_.arduino.LaunchStep(CurrentSketchName(), LaunchTrigger::LaunchButton,
+    program_.arduino.LaunchStep(ActivePage()->SketchName(), LaunchTrigger::LaunchButton,
                                 program_.settings.LaunchArduino, services_.launcher,
                                 services_.prompter);
 }
 
-std::string TWGenDlg::CurrentSketchName() const {
-    switch (tabs_->activePage()) {
-        case TabPage::Controller:
-            return controllerSketch_.baseName;
-        case TabPage::Standard:
-            return standardSession_.lastSketch.baseName;
-        case TabPage::Info:
-        case TabPage::Features:
-        case TabPage::MainRelay:
-        case TabPage::CustomMenu:
-            break;
+void TWGenDlg::ShowChange(RecordsChange change, const TabPageWidget* changedOn) {
+    if (change == RecordsChange::FeatureSet) {
+        program_.options.Refresh(program_.features);
     }
-    return {};
-}
-
-std::string TWGenDlg::CurrentSketchPath() const {
-    switch (tabs_->activePage()) {
-        case TabPage::Controller:
-            return controllerSketch_.path;
-        case TabPage::Standard:
-            return standardSession_.lastSketch.path;
-        case TabPage::Info:
-        case TabPage::Features:
-        case TabPage::MainRelay:
-        case TabPage::CustomMenu:
-            break;
-    }
-    return {};
-}
-
-void TWGenDlg::OnReset(int command) {
-    switch (tabs_->activePage()) {
-        case TabPage::Controller:
-            ResetControllerPage(command);
-            break;
-        case TabPage::Features:
-            if (command == CommandId::kResetAll) {
-                featuresPage_->ResetToDefaults();
-            } else if (command == CommandId::kResetSaved) {
-                featuresPage_->LoadSavedValues();
-            }
-            break;
-        case TabPage::MainRelay:
-            ResetRelayPage(command);
-            break;
-        case TabPage::Standard:
-            if (command == CommandId::kResetAll) {
-                stdPage_->ResetToDefaults();
-            } else if (command == CommandId::kResetSaved) {
-                stdPage_->LoadSavedValues();
-            }
-            break;
-        case TabPage::Info:
-        case TabPage::CustomMenu:
-            break;
-    }
-}
-
-void TWGenDlg::ResetControllerPage(int command) {
-    switch (command) {
-        case CommandId::kResetAll:
-            controllerPage_->ResetAll();
-            break;
-        case CommandId::kResetSaved:
-            // Nothing of the page is stored: its values are shown again.
-            controllerPage_->Redraw();
-            break;
-        case CommandId::kResetTemperature:
-            controllerPage_->ResetTemperature();
-            break;
-        case CommandId::kResetPortal:
-            controllerPage_->ResetPortal();
-            break;
-        default:
-            break;
-    }
-}
-
-void TWGenDlg::ResetRelayPage(int command) {
-    switch (command) {
-        case CommandId::kResetAll:
-            relayPage_->ResetAll();
-            break;
-        case CommandId::kResetSaved:
-            relayPage_->ReloadSaved();
-            break;
-        case CommandId::kResetPorts:
-            relayPage_->ResetPorts();
-            break;
-        case CommandId::kResetFeedingMode:
-            relayPage_->ResetModeMask(RelayMode::Feeding);
-            break;
-        case CommandId::kResetWaterChangeMode:
-            relayPage_->ResetModeMask(RelayMode::WaterChange);
-            break;
-        case CommandId::kResetOverheat:
-            relayPage_->ResetModeMask(RelayMode::Overheat);
-            break;
-        case CommandId::kResetLightsOn:
-            relayPage_->ResetModeMask(RelayMode::LightsOn);
-            break;
-        default:
-            break;
-    }
-}
-
-void TWGenDlg::ShowFeatureSet() {
-    if (featuresPage_) {
-        featuresPage_->Redraw();
-    }
-}
-
-void TWGenDlg::RefreshFromFeatures() {
-    program_.options.Refresh(program_.features);
-    if (controllerPage_) {
-        controllerPage_->Redraw();
-    }
-    if (customMenuPage_) {
-        customMenuPage_->Redraw();
+    for (TabPageWidget* page : tabs_->madePages()) {
+        if (page != changedOn) {
+            page->ShowChange(change);
+        }
     }
 }
 
 void TWGenDlg::ReadInstalledHeader() {
     ReadInstalledFeatures(program_.features, program_.arduino.paths.LibrariesFolder);
-    ShowFeatureSet();
-    // The other pages that mirror features show the header's state too.
-    RefreshFromFeatures();
+    ShowChange(RecordsChange::FeatureSet);
 }
 
 void TWGenDlg::OnSettings() {
@@ -592,13 +395,20 @@ void TWGenDlg::ShowRestartDue() {
 
 void TWGenDlg::OnExportSettings() {
     JsonSettingsExportCodec codec;
-    ExportSettingsToChosenFile(services_.store, codec, services_.prompter);
+    ExportSettingsToChosenFile(services_.store, services_.files, codec, services_.prompter);
 }
 
 void TWGenDlg::OnImportSettings() {
     JsonSettingsExportCodec codec;
-    if (ImportSettingsFromChosenFile(services_.store, codec, services_.prompter) !=
-        SettingsImportOutcome::Imported) {
+    ProgramState& p = program_;
+    const auto rewriteHeader = [&p, this] {
+        return SaveImportedFeatures(p.features, services_.store, p.arduino.paths.LibrariesFolder,
+                                    services_.clock, services_.prompter, services_.files);
+    };
+    const auto outcome =
+        ImportSettingsFromChosenFile(services_.store, codec, services_.prompter, rewriteHeader);
+    if (outcome != SettingsImportOutcome::Imported &&
+        outcome != SettingsImportOutcome::HeaderNotWritten) {
         return;
     }
     // The installed header is read again before the pages load the imported
@@ -613,18 +423,8 @@ void TWGenDlg::ShowSavedValues() {
     // The credentials are read from the store at use, and the Internal Memory
     // dialog reads its values each time it opens. A page not made yet shows
     // the values when it is.
-    if (tabs_->mode() == LibraryMode::Standard) {
-        stdPage_->LoadSavedValues();
-        return;
-    }
-    program_.features.LoadFromSettings(services_.store);
-    ShowFeatureSet();
-    RefreshFromFeatures();
-    if (relayPage_) {
-        relayPage_->ReloadSaved();
-    } else {
-        program_.relay.Load(services_.store);
-    }
+    program_.LoadSavedValues(tabs_->mode(), services_.store, services_.prompter);
+    ShowChange(RecordsChange::SavedValues);
 }
 
 void TWGenDlg::OnAbout() {
@@ -653,9 +453,7 @@ void TWGenDlg::OnPortal() {
     CPortalDlg dialog(services_, this);
     dialog.exec();
     RecomputePortalOption(services_.store, program_.options, program_.features);
-    if (controllerPage_) {
-        controllerPage_->Refresh();
-    }
+    ShowChange(RecordsChange::ControllerOptions);
 }
 
 void TWGenDlg::OnWifiPassword() {
@@ -664,7 +462,6 @@ void TWGenDlg::OnWifiPassword() {
 }
 
 void TWGenDlg::OnInternalMemory() {
-    ProgramState& p = program_;
-    TWInternalMemoryPage dialog(p.settings, p.arduino, p.options, p.features, services_, this);
+    TWInternalMemoryPage dialog(program_, services_, this);
     dialog.exec();
 }

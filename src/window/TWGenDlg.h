@@ -8,25 +8,21 @@
 #include "serial/ui/FindControllerCommand.h"
 #include "shell/Services.h"
 #include "shell/TabPages.h"
-#include "stdlib/StdConfig.h"
-#include "stdlib/StdSession.h"
 
 class DlgStatusBar;
 class QAction;
 class QMenu;
 class QPushButton;
-class TWControllerPage;
-class TWCustomMenuPage;
-class TWFeaturesPage;
-class TWRelayPage;
-class TWStdPage;
+class TabPageWidget;
 class TWTabSheet;
+enum class RecordsChange;
 enum class RestartChoice;
 struct SettingsConfirmation;
 
 // The program's main window: the tab sheet with the pages of the mode, the
 // Generate, Launch and Close buttons, the status bar and the main menu. It
-// routes each command to the page or core operation that does the work.
+// routes each command to the page on display or the core operation that does
+// the work, and knows no page but through TabPageWidget.
 class TWGenDlg : public QMainWindow {
     Q_OBJECT
 
@@ -45,26 +41,22 @@ private:
     void CreateMenus();
     QMenu* CreateResetMenu(int menuId, const std::vector<int>& commands);
     QWidget* CreateButtons();
-    QWidget* CreatePage(TabPage page);
+    TabPageWidget* CreatePage(TabPage page);
+    TabPageWidget* ActivePage() const;
     void ApplyView(const TabView& view);
     void PostResetMenu(int menuId);
     void InstallResetMenu(int menuId);
     void PostClose();
 
     // Command 32784: the status text and the Launch button; empty hides Launch.
-    void ShowStatus(const QString& text, bool showLaunch);
+    // The file is the sketch written, whose folder a click on the text opens.
+    void ShowStatus(const QString& text, bool showLaunch, const QString& file = {});
 
     void OnPageChanged(TabPage oldPage, TabPage newPage);
     void OnGenerate();
     // Pre&view...: the Generate of the page on display, shown before it writes.
     void OnPreview();
-    void GenerateController();
-    void SaveFeaturesHeader();
-    void GenerateStandard();
     void OnLaunch();
-    void OnReset(int command);
-    void ResetControllerPage(int command);
-    void ResetRelayPage(int command);
     void OnSettings();
     // What the Settings dialog's OK and an import change: the window's
     // settings and restart flag, the Arduino environment and, in the
@@ -88,25 +80,15 @@ private:
     void OnWifiPassword();
     void OnInternalMemory();
 
-    // The Features page shows the feature set again.
-    void ShowFeatureSet();
-    // The Controller and Custom Menu pages follow the features.
-    void RefreshFromFeatures();
+    // Every page made but the one the change was made on shows the change; a
+    // change of the whole feature set is followed by the controller options.
+    void ShowChange(RecordsChange change, const TabPageWidget* changedOn = nullptr);
     // The installed header, or the defaults when it cannot be read.
     void ReadInstalledHeader();
-    // The sketch of the page on display, empty for a page without one.
-    std::string CurrentSketchName() const;
-    // That sketch's full path, empty for a page without one.
-    std::string CurrentSketchPath() const;
     QAction* AddCommand(QMenu* menu, int command, const QString& text);
 
     Services& services_;
     ProgramState& program_;
-    // What only the window keeps: the standard page's settings and session,
-    // and the last controller sketch started.
-    StdConfig standard_;
-    StdSession standardSession_;
-    SketchName controllerSketch_;
     // Find Controller, whose port test may outlive a cancelled run.
     FindControllerCommand findController_;
     bool restartFlag_ = false;
@@ -114,12 +96,6 @@ private:
 
     DlgStatusBar* statusBar_ = nullptr;
     TWTabSheet* tabs_ = nullptr;
-    // The pages of the mode; those of the other mode stay empty.
-    TWControllerPage* controllerPage_ = nullptr;
-    TWFeaturesPage* featuresPage_ = nullptr;
-    TWRelayPage* relayPage_ = nullptr;
-    TWCustomMenuPage* customMenuPage_ = nullptr;
-    TWStdPage* stdPage_ = nullptr;
     QPushButton* generate_ = nullptr;
     QPushButton* preview_ = nullptr;
     QPushButton* launch_ = nullptr;

@@ -7,7 +7,7 @@
 #include "widgets/QtText.h"
 #include "widgets/WrappedLabel.h"
 
-TWInfoPage::TWInfoPage(QWidget* parent) : QWidget(parent) {
+TWInfoPage::TWInfoPage(QWidget* parent) : TabPageWidget(parent) {
     auto* text = new WrappedLabel(ToQString(LoadString(StringId::kInfoTips)), this);
     text->setObjectName(QString::number(ControlId::kInfoText));
     text->setTextFormat(Qt::PlainText);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/TabPageWidget.h"
 
-// The first tab in development mode: tips for using the program.
-class TWInfoPage : public QWidget {
+// The first tab in development mode: tips for using the program. It has no
+// Generate and nothing to reset.
+class TWInfoPage : public TabPageWidget {
     Q_OBJECT
 
 public:

@@ -3,10 +3,12 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 
 #include "resources/ControlIds.h"
 #include "resources/StringTable.h"
 #include "widgets/QtText.h"
+#include "widgets/TabPageWidget.h"
 
 namespace {
 
@@ -38,12 +40,20 @@ void TWTabSheet::CreatePages(LibraryMode mode, PageMaker makePage) {
     connect(this, &QTabWidget::currentChanged, this, &TWTabSheet::OnCurrentChanged);
 }
 
+std::vector<TabPageWidget*> TWTabSheet::madePages() const {
+    std::vector<TabPageWidget*> made;
+    std::copy_if(pages_.begin(), pages_.end(), std::back_inserter(made),
+                 [](const TabPageWidget* page) { return page != nullptr; });
+    return made;
+}
+
 void TWTabSheet::MakePage(TabPage page) {
     QWidget* holder = holders_[Slot(page)];
-    if (!holder || !holder->layout()->isEmpty()) {
+    if (!holder || pages_[Slot(page)]) {
         return;
     }
-    QWidget* widget = makePage_(page);
+    TabPageWidget* widget = makePage_(page);
+    pages_[Slot(page)] = widget;
     holder->layout()->addWidget(widget);
     ChainAfterTabs(widget);
     // Shown with its holder now, not an event later.

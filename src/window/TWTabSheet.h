@@ -3,8 +3,11 @@
 #include <QTabWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "shell/TabPages.h"
+
+class TabPageWidget;
 
 // The main window's tabs. It keeps the page on display by its fixed page
 // index, apart from the tab's index, and owns the pages of the window's mode.
@@ -14,7 +17,7 @@ class TWTabSheet : public QTabWidget {
     Q_OBJECT
 
 public:
-    using PageMaker = std::function<QWidget*(TabPage)>;
+    using PageMaker = std::function<TabPageWidget*(TabPage)>;
 
     explicit TWTabSheet(QWidget* parent = nullptr);
 
@@ -25,6 +28,10 @@ public:
 
     LibraryMode mode() const { return mode_; }
     TabPage activePage() const { return activePage_; }
+    // The page once it is made, else nullptr; the page on display is made.
+    TabPageWidget* pageWidget(TabPage page) const { return pages_[static_cast<std::size_t>(page)]; }
+    // The pages made so far, in page order.
+    std::vector<TabPageWidget*> madePages() const;
 
 Q_SIGNALS:
     // The user brought another page up (never sent for the page on display).
@@ -42,6 +49,8 @@ private:
     LibraryMode mode_ = LibraryMode::Development;
     TabPage activePage_ = TabPage::Info;
     PageMaker makePage_;
-    // Per page: the tab's widget, which holds the page once it is made.
-    std::array<QWidget*, 6> holders_{};
+    // Per page: the tab's widget, which holds the page once it is made, and
+    // the page.
+    std::array<QWidget*, kTabPageCount> holders_{};
+    std::array<TabPageWidget*, kTabPageCount> pages_{};
 };

@@ -76,7 +76,7 @@ TEST_F(TwgenProgram, UsageErrorsExitWithTwoAndLeaveTheStoreAlone) {
 
 TEST_F(TwgenProgram, WindowWithoutADisplaySaysWhyInOneLine) {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{}, std::vector<std::string>{"-dev", "sketch.ino"}}) {
+         {std::vector<std::string>{}, std::vector<std::string>{"-dev", "/never"}}) {
         const ProgramResult result = Run(arguments);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, "");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "credentials/CredentialKind.h"
 #include "credentials/PortalCredentials.h"
 #include "credentials/WifiCredentials.h"
 #include "platform/JsonSettingsStore.h"
@@ -104,8 +105,8 @@ TEST_F(GenerateControllerTest, SecretThatCannotBeOpenedWritesNoSketch) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, headerPath() + "\n") << "the header holds no secret";
     EXPECT_FALSE(fs::exists(sketchPath(".pde")));
-    EXPECT_NE(result.err.find(kWifiPasswordUnreadable), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find(kPortalKeyUnreadable), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(kWifiPassword.unreadable), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(kPortalKey.unreadable), std::string::npos) << result.err;
     EXPECT_EQ(ReadFile(keyPath), key.substr(0, key.size() / 2)) << "the key file is left alone";
 }
 
@@ -139,7 +140,7 @@ TEST_F(GenerateControllerTest, SecretServiceModuleThatCannotBeLoadedOpensNoSecre
                               "password could not be read. Unlock the keyring and try again."),
               std::string::npos)
         << result.err;
-    EXPECT_EQ(result.err.find(kWifiPasswordUnreadable), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find(kWifiPassword.unreadable), std::string::npos) << result.err;
     EXPECT_EQ(ReadFile(keyPath), key) << "the key file is left alone";
 }
 
@@ -154,13 +155,16 @@ TEST_F(GenerateControllerTest, PortalNeedsTheWifiFeature) {
     EXPECT_EQ(ReadFile(sketchPath(".pde")).find("Portal("), std::string::npos);
 }
 
-TEST_F(GenerateControllerTest, HeaderThatCannotBeWrittenIsReportedAndTheSketchStillCounts) {
+// A partial failure is a failure: the sketch is written and listed, the
+// header's error reported, and the run exits with 1.
+TEST_F(GenerateControllerTest, HeaderThatCannotBeWrittenFailsTheRunThoughTheSketchIsWritten) {
     WriteFile(home / "Arduino/libraries/Tidewarden_Features", "a file where the folder belongs");
     const ProgramResult result = Run({});
-    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, sketchPath(".pde") + "\n");
-    EXPECT_NE(result.err.find("Unable to generate Tidewarden_Features.h:\n\n"), std::string::npos)
-        << result.err;
+    EXPECT_EQ(ReadFile(sketchPath(".pde")), Crlf(ExpectedText("controller/TW_032912_0134.pde")));
+    EXPECT_EQ(result.err, "twgen: Unable to generate Tidewarden_Features.h: Cannot create " +
+                              headerPath() + ": Not a directory.\n");
 }
 
 TEST_F(GenerateControllerTest, SketchThatCannotBeWrittenExitsWithOne) {

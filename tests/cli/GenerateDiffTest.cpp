@@ -97,7 +97,7 @@ TEST_F(GenerateDiffTest, StoredSecretsNeverShow) {
 TEST_F(GenerateDiffTest, AFileOnDiskThatCannotBeReadIsNamed) {
     fs::create_directories(headerPath());  // a folder where the header should be
     const std::string problem =
-        "twgen: Unable to read file:\n\nCannot read " + headerPath() + ": it is not a file.\n";
+        "twgen: Unable to read file: Cannot read " + headerPath() + ": it is not a file.\n";
 
     const ProgramResult features = Diff("features");
     EXPECT_EQ(features.status, 1);

@@ -52,8 +52,8 @@ TEST_F(GenerateFeatures, FailureIsReportedWithExitOne) {
     const ProgramResult result = Run();
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find("Unable to generate Tidewarden_Features.h:\n\n"), std::string::npos)
-        << result.err;
+    EXPECT_EQ(result.err, "twgen: Unable to generate Tidewarden_Features.h: Cannot create " +
+                              Installed() + ": Not a directory.\n");
 }
 
 }  // namespace

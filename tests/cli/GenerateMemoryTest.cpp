@@ -76,7 +76,8 @@ TEST_F(GenerateMemoryRun, SketchThatCannotBeWrittenExitsWithOne) {
     const ProgramResult result = Run({"/force08x"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_TRUE(result.err.starts_with("twgen: Unable to generate file:\n\n")) << result.err;
+    EXPECT_EQ(result.err, "twgen: Unable to generate file: Cannot create " + SketchPath(".pde") +
+                              ": Is a directory.\n");
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ TEST_F(GenerateStandardRun, SketchThatCannotBeWrittenExitsWithOne) {
     const ProgramResult result = Run();
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_TRUE(result.err.starts_with("twgen: Unable to generate PDE file:\n\n")) << result.err;
+    EXPECT_EQ(result.err, "twgen: Unable to generate PDE file: Cannot create " + SketchPath() +
+                              ": Is a directory.\n");
 }
 
 }  // namespace

@@ -12,29 +12,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(CheckCommandLine, TakesJsonAndTheStartUpSwitchesOnly) {
+TEST(CheckCommandLine, TakesJsonAndTheStartUpSwitches) {
     const CommandLine check = CommandLine::Parse({"--check", "--json", "-normal"});
     EXPECT_EQ(check.action, CommandLine::Action::Check);
     EXPECT_TRUE(check.options.json);
     EXPECT_EQ(check.params.modeOverride, LibraryMode::Standard);
+    EXPECT_TRUE(check.notices.empty());
     struct Refused {
         std::vector<std::string> arguments;
         std::string error;
     };
-    for (const Refused& r : std::vector<Refused>{
-             {{"--check", "--bogus"}, "unknown option '--bogus' for --check"},
-             {{"--check", "sketch.ino"}, "unknown option 'sketch.ino' for --check"},
-             {{"--check", "-nonsense"}, "unknown option '-nonsense' for --check"},
-             {{"--json"}, "--json needs --check"},
-             {{"--check", "--celsius"}, "--celsius, --pwm-slope and --portal need --generate KIND"},
-             {{"--check", "--generate", "controller"},
-              "--generate and --check cannot be given together"},
-             {{"--find-controller", "--check"}, "--check cannot be given with another command"},
-             {{"--check", "--export-settings", "-"},
-              "--export-settings cannot be given with another command"}}) {
+    for (const Refused& r :
+         std::vector<Refused>{{{"--check", "--bogus"}, "unknown option '--bogus'"},
+                              {{"--json"}, "--json needs --check"},
+                              {{"--check", "--generate", "controller"},
+                               "--generate and --check cannot be given together"},
+                              {{"--find-controller", "--check"},
+                               "--find-controller and --check cannot be given together"},
+                              {{"--check", "--export-settings", "-"},
+                               "--check and --export-settings cannot be given together"}}) {
         const CommandLine line = CommandLine::Parse(r.arguments);
         EXPECT_EQ(line.action, CommandLine::Action::UsageError) << r.error;
-        EXPECT_EQ(line.error, r.error);
+        EXPECT_TRUE(line.error.starts_with(r.error)) << line.error;
     }
 }
 
@@ -119,7 +118,7 @@ TEST_F(CheckProgram, AUsageErrorExitsWithTwo) {
     const ProgramResult result = Run({"--check", "--bogus"});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "twgen: unknown option '--bogus' for --check\nTry 'twgen --help'.\n");
+    EXPECT_TRUE(result.err.starts_with("twgen: unknown option '--bogus'")) << result.err;
 }
 
 }  // namespace

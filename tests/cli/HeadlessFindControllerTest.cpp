@@ -66,14 +66,14 @@ TEST(HeadlessFindController, NoControllerOrNoPortExitsWithOne) {
     const Outcome noPort = Find(empty);
     EXPECT_EQ(noPort.status, 1);
     EXPECT_EQ(noPort.out, "");
-    EXPECT_EQ(noPort.err, "twgen: No COM ports on this computer\n");
+    EXPECT_EQ(noPort.err, "twgen: No serial ports on this computer\n");
 
     FakeSerialPorts unreadable;
     unreadable.SetLists({std::vector<std::string>{"/dev/ttyUSB0"}, std::nullopt});
     const Outcome error = Find(unreadable);
     EXPECT_EQ(error.status, 1);
     EXPECT_EQ(error.out, "");
-    EXPECT_EQ(error.err, "twgen: Error getting list of COM ports\n");
+    EXPECT_EQ(error.err, "twgen: Error getting the list of serial ports\n");
 }
 
 TEST(HeadlessFindController, AStopEndsTheRunAfterTheAttemptUnderWay) {
@@ -131,7 +131,7 @@ TEST_F(FindControllerProgram, NoPortAndUsageErrors) {
     const ProgramResult none = Run(":");
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.out, "");
-    EXPECT_EQ(none.err, "twgen: No COM ports on this computer\n");
+    EXPECT_EQ(none.err, "twgen: No serial ports on this computer\n");
 
     const ProgramResult both = Run(":", {"--find-controller", "--generate", "features"});
     EXPECT_EQ(both.status, 2);

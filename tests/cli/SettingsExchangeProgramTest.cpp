@@ -4,9 +4,11 @@
 
 #include "credentials/PortalCredentials.h"
 #include "credentials/WifiCredentials.h"
+#include "features/FeatureSet.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/SodiumSecretProtector.h"
 #include "program/KnownSettings.h"
+#include "program/SettingsExchange.h"
 #include "support/TwgenHome.h"
 
 namespace fs = std::filesystem;
@@ -73,8 +75,23 @@ TEST_F(SettingsExchangeProgram, ExportThenImportGivesTheSameValuesButTheSecrets)
 
     const ProgramResult imported = to.Run({"--import-settings", file});
     ASSERT_EQ(imported.status, 0) << imported.err;
-    EXPECT_EQ(imported.err.rfind("twgen: Imported from " + file + ":\n\n(root) / ", 0), 0u)
+    // The changes are a list: one indented line each.
+    EXPECT_EQ(imported.err.rfind("twgen: Imported from " + file + ":\n  Settings / ", 0), 0u)
         << imported.err;
+    EXPECT_NE(imported.err.find("\n  Features / "), std::string::npos) << imported.err;
+    // The imported features are written into the header, which a start reads.
+    EXPECT_TRUE(imported.err.ends_with(std::string(kFeaturesHeaderRewritten) + "\n"))
+        << imported.err;
+    const std::string header =
+        ReadFile(to / "Arduino/libraries/Tidewarden_Features/Tidewarden_Features.h");
+    FeatureSet importedFeatures;
+    JsonSettingsStore importedStore(to.StorePath(), JsonSettingsStore::Access::ReadOnly);
+    importedFeatures.LoadFromSettings(importedStore);
+    if (importedFeatures.IsOn(Feature::SIMPLE_MENU) ||
+        importedFeatures.IsOn(Feature::CUSTOM_MENU)) {
+        importedFeatures.ClearRelayDerived();
+    }
+    EXPECT_NE(header.find(importedFeatures.BuildDefineList()), std::string::npos) << header;
 
     std::vector<std::string> expected;
     const std::string fromStore = ReadFile(from.StorePath());
@@ -131,8 +148,8 @@ TEST_F(SettingsExchangeProgram, RefusedFilesLeaveTheSettingsFileByteForByte) {
         WriteFile(file, c.text);
         const ProgramResult result = from.Run({"--import-settings", file});
         EXPECT_EQ(result.status, 1) << c.name;
-        EXPECT_EQ(result.err, "twgen: The settings could not be imported from " + file + ":\n\n" +
-                                  c.problem + "\n\nNothing was changed.\n");
+        EXPECT_EQ(result.err, "twgen: The settings could not be imported from " + file + ": " +
+                                  c.problem + " Nothing was changed.\n");
         EXPECT_EQ(ReadFile(from.StorePath()), before) << c.name;
     }
 }
@@ -142,7 +159,7 @@ TEST_F(SettingsExchangeProgram, AnExportThatCannotBeWrittenIsReported) {
     const std::string file = from / "file/settings.json";
     const ProgramResult result = from.Run({"--export-settings", file});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "twgen: Unable to export the settings:\n\nCannot write " + file +
+    EXPECT_EQ(result.err, "twgen: Unable to export the settings: Cannot write " + file +
                               ": Not a directory.\n");
     EXPECT_FALSE(fs::exists(from.StorePath())) << "an export never creates the store";
 

@@ -21,7 +21,9 @@ protected:
 
     InternalMemoryValues Open(TemperatureUnit unit = TemperatureUnit::Fahrenheit,
                               LibraryGeneration generation = LibraryGeneration::V09x) {
-        return InternalMemoryValues(generation, unit, store);
+        MemoryTable table(generation, unit);
+        table.Load(store);
+        return InternalMemoryValues(std::move(table));
     }
 
     GenerationResult Generate(InternalMemoryValues& values, const ShownValue& shown,

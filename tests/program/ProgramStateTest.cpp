@@ -63,6 +63,32 @@ TEST_F(ProgramStateTest, WindowRunKeepsTheSavedPortsButNotTheSavedMasks) {
     EXPECT_EQ(program.relay.overheatMask, 0x04);
 }
 
+TEST_F(ProgramStateTest, SavedValuesAreReadForThePagesOfTheModeOnly) {
+    RelayConfig saved;
+    saved.feedingMask = 0x03;
+    ASSERT_TRUE(saved.Save(store));
+    store.WriteInt("Features", "WDT", 1);
+    store.WriteInt("Features", "wifi", 0);
+    store.WriteInt("Standard Libraries", "MHDelay", 7);
+    const int defaultDelay = StdConfig{}.number(StdNumber::MHDelay);
+
+    ProgramState development;
+    development.features.Set(Feature::wifi, true);
+    development.options.portal = true;
+    development.LoadSavedValues(LibraryMode::Development, store, prompter);
+    EXPECT_TRUE(development.features.IsOn(Feature::WDT));
+    EXPECT_FALSE(development.options.portal) << "the options follow the features";
+    EXPECT_EQ(development.relay.feedingMask, 0x03);
+    EXPECT_EQ(development.standard.number(StdNumber::MHDelay), defaultDelay);
+
+    ProgramState standard;
+    standard.LoadSavedValues(LibraryMode::Standard, store, prompter);
+    EXPECT_EQ(standard.standard.number(StdNumber::MHDelay), 7);
+    EXPECT_FALSE(standard.features.IsOn(Feature::WDT));
+    EXPECT_EQ(standard.relay.feedingMask, RelayConfig{}.feedingMask);
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
 TEST_F(ProgramStateTest, WithoutAHeaderTheFeaturesAreTheDefaults) {
     const ProgramState program = ProgramState::Start({}, services);
     EXPECT_EQ(program.features.BuildDefineList(), Crlf(kDefaultFeatureDefines));
@@ -70,7 +96,8 @@ TEST_F(ProgramStateTest, WithoutAHeaderTheFeaturesAreTheDefaults) {
 
 TEST_F(ProgramStateTest, TellsFirstWhereAnUnreadableStoreWasKept) {
     SetAsideStore unreadable;
-    Services run{unreadable, prompter, clock, launcher, folders, secrets, serial, runner, checks};
+    Services run{unreadable, prompter, clock, launcher, folders,
+                 secrets,    serial,   files, runner,   checks};
     ProgramState::Start({}, run);
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_NE(prompter.messages()[0].find(".corrupt-1"), std::string::npos);

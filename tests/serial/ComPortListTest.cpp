@@ -36,7 +36,7 @@ TEST(ComPortList, RowsAreSortedAsTextAndKeepTheirReasons) {
 }
 
 TEST(ComPortList, NoEntriesGiveTheSingleNoPortsRow) {
-    EXPECT_EQ(ComPortListRows({}), (std::vector<ComPortListRow>{{"No COM Ports", ""}}));
+    EXPECT_EQ(ComPortListRows({}), (std::vector<ComPortListRow>{{"No Serial Ports", ""}}));
 }
 
 TEST(ComPortList, FirstControllerIsTheFirstInTheOrderGiven) {

@@ -58,7 +58,7 @@ TEST_F(FindControllerTest, NoPortsEmptiesThePortPane) {
         EXPECT_EQ(FindController(none.serial, none.prompter, shown),
                   FindControllerOutcome::NoPorts);
         EXPECT_EQ(none.prompter.messages(),
-                  std::vector<std::string>{"No COM ports on this computer"});
+                  std::vector<std::string>{"No serial ports on this computer"});
         EXPECT_EQ(shown.pane, "");
         EXPECT_FALSE(shown.tested);
         EXPECT_FALSE(shown.list);
@@ -69,7 +69,7 @@ TEST_F(FindControllerTest, NoPortsEmptiesThePortPane) {
 TEST_F(FindControllerTest, AListThatCannotBeReadTheSecondTimeIsAnError) {
     serial.SetLists({std::vector<std::string>{"/dev/ttyUSB0"}, std::nullopt});
     EXPECT_EQ(Run(), FindControllerOutcome::ListError);
-    EXPECT_EQ(prompter.messages(), std::vector<std::string>{"Error getting list of COM ports"});
+    EXPECT_EQ(prompter.messages(), std::vector<std::string>{"Error getting the list of serial ports"});
     EXPECT_FALSE(view.pane);
     EXPECT_FALSE(view.tested);
     EXPECT_FALSE(view.list);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "credentials/CredentialKind.h"
 #include "credentials/PortalCredentials.h"
 #include "credentials/WifiCredentials.h"
 #include "features/FeatureSet.h"
@@ -82,7 +83,23 @@ TEST_F(ControllerSketchGenerationTest, StoredCredentialsAreReadWhenWriting) {
     ASSERT_TRUE(Generate().written);
     EXPECT_NE(ReadFile(sketchPath()).find(Crlf("    WifiAuthentication(\"admin:s3cret\");\n")),
               std::string::npos);
-    EXPECT_EQ(fs::status(sketchPath()).permissions(), fs::perms(0600)) << "it holds the password";
+    EXPECT_EQ(files.accesses().back(), FileAccess::Private) << "it holds the password";
+}
+
+// A power cut after "Success" must leave complete files: each one's bytes
+// reach the disk before it takes the old file's place.
+TEST_F(ControllerSketchGenerationTest, EachFileIsSyncedBeforeItTakesItsPlace) {
+    ASSERT_TRUE(Generate().written);
+    std::vector<std::string> steps;
+    for (const std::string& file : {headerPath(), sketchPath()}) {
+        for (const char* step : {"create ", "write ", "sync ", "rename "}) {
+            steps.push_back(step + file);
+        }
+        steps.push_back("sync folder " + fs::path(file).parent_path().string());
+    }
+    EXPECT_EQ(files.calls(), steps);
+    EXPECT_EQ(files.accesses(), (std::vector<FileAccess>{FileAccess::Kept, FileAccess::Kept}))
+        << "neither holds a secret";
 }
 
 // A stored secret that cannot be read never lets a sketch out without it: the
@@ -98,10 +115,10 @@ TEST_F(ControllerSketchGenerationTest, SecretThatCannotBeReadStopsTheSketch) {
         std::string message;
     } kCases[] = {
         {"wifi and portal", false, true,
-         "Unable to generate file:\n\n" + std::string(kWifiPasswordUnreadable) + "\n\n" +
-             std::string(kPortalKeyUnreadable)},
+         "Unable to generate file:\n\n" + std::string(kWifiPassword.unreadable) + "\n\n" +
+             std::string(kPortalKey.unreadable)},
         {"portal call not written", false, false,
-         "Unable to generate file:\n\n" + std::string(kWifiPasswordUnreadable)},
+         "Unable to generate file:\n\n" + std::string(kWifiPassword.unreadable)},
         {"keyring locked, wifi and portal", true, true,
          "Unable to generate file:\n\n" + locked + "Wifi password and portal key" + tryAgain},
         {"keyring locked, portal call not written", true, false,
@@ -149,7 +166,7 @@ TEST_F(ControllerSketchGenerationTest, LockedAndDamagedSecretsAreToldApartInOneB
                   "Unable to generate file:\n\nThe desktop keyring is locked or did not answer, "
                   "so the saved Wifi password could not be read. Unlock the keyring and try "
                   "again.\n\n" +
-                  std::string(kPortalKeyUnreadable)});
+                  std::string(kPortalKey.unreadable)});
 }
 
 TEST_F(ControllerSketchGenerationTest, PortalKeyThatCannotBeOpenedMattersOnlyWhenWritten) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "features/FeatureSet.h"
+#include "features/FeatureTree.h"
+#include "features/MenuRules.h"
 #include "sketch/RelayConfig.h"
 #include "support/FeatureNames.h"
 
@@ -82,6 +84,54 @@ TEST(GenerationRules, OfTheMenus) {
         features.Set(Feature::SIMPLE_MENU, c.simpleMenu);
         ApplyGenerationRules(features, relays);
         EXPECT_EQ(OnNames(features), c.on) << c.customMenu << c.simpleMenu;
+    }
+}
+
+// What the Features page greys out is what a Generate takes away: from every
+// feature on, the page's features the rules turn off are exactly those listed,
+// each with the reason of the menu in force.
+TEST(GenerationRules, TheFeaturesPageShowsWhatTheMenusTakeAway) {
+    struct Case {
+        bool customMenu;
+        bool simpleMenu;
+        std::string_view rule;
+    };
+    const Case cases[] = {
+        {false, false, ""},
+        {false, true, "Simple Menu is ticked: "},
+        {true, false, "Custom Menu is ticked: "},
+        {true, true, "Custom Menu is ticked: "},
+    };
+    for (const Case& c : cases) {
+        FeatureSet features;
+        for (int number = 1; number <= kFeatureCount; ++number) {
+            features.SetFlag(number, 1);
+        }
+        features.Set(Feature::CUSTOM_MENU, c.customMenu);
+        // Under the custom menu the simple menu goes whether ticked or not;
+        // ticked here, so that its going shows.
+        features.Set(Feature::SIMPLE_MENU, c.simpleMenu || c.customMenu);
+        const FeatureSet before = features;
+        ApplyGenerationRules(features, RelayConfig());
+        std::string takenAway;
+        for (const FeatureTreeItem& item : FeatureTree()) {
+            if (item.number > 0 && before.IsOn(item.number) != features.IsOn(item.number)) {
+                takenAway += std::string(FeatureSet::DefineName(item.number)) + " ";
+            }
+        }
+        std::string listed;
+        for (const ForcedOffFeature& forced : MenuRulesForcedOff(c.customMenu, c.simpleMenu)) {
+            listed += std::string(FeatureSet::DefineName(FeatureNumber(forced.feature))) + " ";
+            EXPECT_TRUE(forced.reason.starts_with(c.rule)) << forced.reason;
+        }
+        std::string listedInTreeOrder;
+        for (const FeatureTreeItem& item : FeatureTree()) {
+            const std::string name = std::string(FeatureSet::DefineName(item.number)) + " ";
+            if (item.number > 0 && listed.find(name) != std::string::npos) {
+                listedInTreeOrder += name;
+            }
+        }
+        EXPECT_EQ(listedInTreeOrder, takenAway) << c.customMenu << c.simpleMenu;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "credentials/CredentialKind.h"
 #include "credentials/WifiCredentials.h"
 #include "support/CrlfText.h"
 #include "support/ExpectedText.h"
@@ -231,7 +232,7 @@ TEST_F(StdSketchTest, WifiLineAndChangedTimers) {
               "at 15:00",
               "(MHlight, 6, 5, 23, 59, 12);  // Turn lights on at 06:05 with a 12m delay and "
               "off at 23:59"}})));
-    EXPECT_EQ(fs::status(SketchPath()).permissions(), fs::perms(0600)) << "it holds the password";
+    EXPECT_EQ(files.accesses().back(), FileAccess::Private) << "it holds the password";
 }
 
 TEST_F(StdSketchTest, PasswordThatCannotBeReadStopsTheSketch) {
@@ -247,7 +248,7 @@ TEST_F(StdSketchTest, PasswordThatCannotBeReadStopsTheSketch) {
     EXPECT_FALSE(fs::exists(SketchPath()));
     EXPECT_EQ(prompter.messages(),
               (std::vector<std::string>{
-                  "Unable to generate PDE file:\n\n" + std::string(kWifiPasswordUnreadable),
+                  "Unable to generate PDE file:\n\n" + std::string(kWifiPassword.unreadable),
                   "Unable to generate PDE file:\n\nThe desktop keyring is locked or did not "
                   "answer, so the saved Wifi password could not be read. Unlock the keyring and "
                   "try again."}));

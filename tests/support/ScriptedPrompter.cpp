@@ -32,6 +32,12 @@ bool ScriptedPrompter::Ask(std::string_view question, MessageIcon icon) {
     return answer;
 }
 
+bool ScriptedPrompter::AskOverList(std::string_view text, const ListQuestion& list,
+                                   MessageIcon icon) {
+    lists_.push_back(list);
+    return Ask(text, icon);
+}
+
 std::optional<std::string> ScriptedPrompter::ChooseFileToOpen(const FileOpenRequest& request) {
     fileRequests_.push_back(request);
     if (fileChoices_.empty()) {

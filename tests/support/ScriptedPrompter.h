@@ -21,6 +21,8 @@ public:
 
     void Show(std::string_view text, MessageIcon icon) override;
     bool Ask(std::string_view question, MessageIcon icon) override;
+    // Answered as Ask answers the text; the list is kept.
+    bool AskOverList(std::string_view text, const ListQuestion& list, MessageIcon icon) override;
     std::optional<std::string> ChooseFileToOpen(const FileOpenRequest& request) override;
     std::optional<std::string> ChooseFileToSave(const FileSaveRequest& request) override;
 
@@ -35,6 +37,8 @@ public:
     const std::vector<Shown>& shown() const { return shown_; }
     // The texts of the boxes that were not questions.
     std::vector<std::string> messages() const;
+    // The lists of the questions asked over one, in order.
+    const std::vector<ListQuestion>& lists() const { return lists_; }
     const std::vector<FileOpenRequest>& fileRequests() const { return fileRequests_; }
     const std::vector<FileSaveRequest>& saveRequests() const { return saveRequests_; }
 
@@ -43,6 +47,7 @@ private:
     std::deque<std::optional<std::string>> fileChoices_;
     std::deque<std::optional<std::string>> saveChoices_;
     std::vector<Shown> shown_;
+    std::vector<ListQuestion> lists_;
     std::vector<FileOpenRequest> fileRequests_;
     std::vector<FileSaveRequest> saveRequests_;
 };

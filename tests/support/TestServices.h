@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "program/ProgramState.h"
 #include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Generation.h"
@@ -12,6 +13,7 @@
 #include "support/FakeSystemChecks.h"
 #include "support/FakeSystemFolders.h"
 #include "support/FixedClock.h"
+#include "support/RecordingFileReplacer.h"
 #include "support/RecordingLauncher.h"
 #include "support/RecordingSettingsStore.h"
 #include "support/ScriptedPrompter.h"
@@ -60,9 +62,14 @@ struct TestServices {
     FakeSystemFolders folders;
     FakeSecretProtector secrets;
     FakeSerialPorts serial;
+    RecordingFileReplacer files;
     ScriptedRunner runner;
     FakeSystemChecks checks;
-    Services services{store, prompter, clock, launcher, folders, secrets, serial, runner, checks};
-    AppSettings settings;
-    ArduinoEnvironment arduino;
+    Services services{store,   prompter, clock, launcher, folders,
+                      secrets, serial,   files, runner,   checks};
+    // The run's records, for what takes them whole (the pages); the settings
+    // and the environment are theirs.
+    ProgramState records;
+    AppSettings& settings = records.settings;
+    ArduinoEnvironment& arduino = records.arduino;
 };

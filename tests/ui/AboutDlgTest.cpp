@@ -11,9 +11,18 @@ class AboutDlgTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void aboutShowsNameVersionAndBothLogos() {
+    void aboutShowsNameVersionLicenceAndBothLogos() {
         AboutDlg about;
         QCOMPARE(about.windowTitle(), QStringLiteral("About Tidewarden Zivodariz"));
+        QStringList texts;
+        for (const QLabel* label : about.findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        QVERIFY(texts.contains(QStringLiteral("Tidewarden Zivodariz")));
+        QVERIFY(texts.contains(
+            QStringLiteral("Writes the sketches and features for the Tidewarden controller.")));
+        QVERIFY(texts.contains(
+            QStringLiteral("Licensed under the GNU General Public License, version 3 or later.")));
         QCOMPARE(about.findChild<QLabel*>("1000")->text(), QStringLiteral("Version 1.2.2.171"));
         QCOMPARE(about.findChild<QLabel*>("1000")->text(),
                  QStringLiteral("Version ") + QString::fromStdString(ProgramVersion()));

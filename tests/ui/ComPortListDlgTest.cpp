@@ -30,7 +30,7 @@ private Q_SLOTS:
             {TestedEntry("ttyUSB0", true, false),
              TestedEntry("ttyS2", false, false, "No answer at 115200 or 57600 baud"),
              TestedEntry("ttyS10", true, true)});
-        QCOMPARE(dialog.windowTitle(), QString("COM Port List"));
+        QCOMPARE(dialog.windowTitle(), QString("Serial Port List"));
         auto* list = dialog.findChild<QListWidget*>("1020");
         QVERIFY(list);
         QCOMPARE(Rows(*list), QStringList({"ttyS10 - Tidewarden Controller", "ttyS2 - None",
@@ -50,13 +50,13 @@ private Q_SLOTS:
             QWidget* widget = dialog.findChild<QWidget*>(id);
             return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
         };
-        QCOMPARE(name("1020"), QString("List of the available COM ports:"));
+        QCOMPARE(name("1020"), QString("List of the available serial ports:"));
         QCOMPARE(name("reason"), QString("Why no controller answered:"));
     }
 
     void noEntriesShowTheNoPortsRow() {
         ComPortListDlg dialog({});
-        QCOMPARE(Rows(*dialog.findChild<QListWidget*>("1020")), QStringList({"No COM Ports"}));
+        QCOMPARE(Rows(*dialog.findChild<QListWidget*>("1020")), QStringList({"No Serial Ports"}));
     }
 
     void okAndCancelOnlyClose_data() {

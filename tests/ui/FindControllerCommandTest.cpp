@@ -57,7 +57,7 @@ private Q_SLOTS:
         FindControllerCommand command(ports, prompter);
         QStringList panes;
         command.Run(nullptr, [&](const QString& text) { panes << text; });
-        QCOMPARE(prompter.messages(), std::vector<std::string>{"No COM ports on this computer"});
+        QCOMPARE(prompter.messages(), std::vector<std::string>{"No serial ports on this computer"});
         QCOMPARE(panes, QStringList({""}));
     }
 

@@ -35,7 +35,8 @@ private Q_SLOTS:
     void oneTickedBoxIsTheOneLineTheHeaderWouldChange() {
         TestServices t;
         FeatureSet features;
-        QVERIFY(SaveFeatures(features, t.arduino.paths.LibrariesFolder, t.clock, t.prompter));
+        QVERIFY(
+            SaveFeatures(features, t.arduino.paths.LibrariesFolder, t.clock, t.prompter, t.files).written);
         const std::string header = FeaturesHeaderPath(t.arduino.paths.LibrariesFolder);
         const std::string installed = ReadFile(header);
         TWFeaturesPage page(features, t.arduino.paths, t.services);
@@ -65,9 +66,9 @@ private Q_SLOTS:
     void aStandardNumberOutOfRangeIsReportedAndFocused() {
         TestServices t(FixedClock(2012, 1, 2, 9, 30));
         t.arduino.standardMode = true;
-        StdConfig config;
-        StdSession session;
-        TWStdPage page(config, session, t.settings, t.arduino, t.services);
+        const StdConfig& config = t.records.standard;
+        const StdSession& session = t.records.standardSession;
+        TWStdPage page(t.records, t.services);
         page.show();
         QVERIFY(QTest::qWaitForWindowActive(&page));
 

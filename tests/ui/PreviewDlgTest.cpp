@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "UiActions.h"
@@ -33,6 +35,40 @@ PreviewedFile File(std::string name, std::string text, std::string comparedText,
     file.comparedPath = std::move(comparedPath);
     file.comparedLines = SplitLines(comparedText);
     return file;
+}
+
+// The relative luminance of a colour, as contrast ratios are figured.
+double Luminance(const QColor& colour) {
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double high = std::max(Luminance(a), Luminance(b));
+    const double low = std::min(Luminance(a), Luminance(b));
+    return (high + 0.05) / (low + 0.05);
+}
+
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::WindowText, QColor(0xE6, 0xE6, 0xE6));
+    dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x26));
+    dark.setColor(QPalette::Text, QColor(0xE6, 0xE6, 0xE6));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xE6, 0xE6, 0xE6));
+    return dark;
+}
+
+QPalette LightPalette() {
+    QPalette light(QColor(0xEF, 0xEF, 0xEF));
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    return light;
 }
 
 }  // namespace
@@ -91,7 +127,10 @@ class PreviewDlgTest : public QObject {
     }
 
 private Q_SLOTS:
-    void cleanup() { dialog.reset(); }
+    void cleanup() {
+        dialog.reset();
+        QApplication::setPalette(QPalette());
+    }
 
     void aTabPerFileSaysWhatItIsComparedWith() {
         Open(TwoFiles());
@@ -134,6 +173,37 @@ private Q_SLOTS:
                               QStringLiteral("        2 + {"), QStringLiteral("        3 + }")}));
         QVERIFY(View(Tab(0))->isReadOnly());
         QCOMPARE(View(Tab(0))->accessibleName(), QStringLiteral("Tidewarden_Features.h"));
+    }
+
+    // On a light and on a dark palette, each marked row's text stands out from
+    // its tint and from the view's base (WCAG AA, 4.5:1), and the tints
+    // keep green for added and red for removed lines.
+    void rowColoursReadOnLightAndDarkPalettes_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << LightPalette();
+        QTest::newRow("dark") << DarkPalette();
+    }
+    void rowColoursReadOnLightAndDarkPalettes() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        Open(TwoFiles());
+        QPlainTextEdit* view = View(Tab(0));
+        const QColor base = view->palette().color(QPalette::Base);
+        QCOMPARE(base, palette.color(QPalette::Base));
+        for (const int row : {0, 4, 5}) {
+            const QTextBlock block = view->document()->findBlockByNumber(row);
+            const QColor tint = block.blockFormat().background().color();
+            const QColor text = block.begin().fragment().charFormat().foreground().color();
+            QVERIFY2(Contrast(text, tint) >= 4.5, qPrintable(block.text()));
+            QVERIFY2(Contrast(text, base) >= 4.5, qPrintable(block.text()));
+            QVERIFY2(tint != base, qPrintable(block.text()));
+        }
+        const QColor removed = Background(Tab(0), 4);
+        const QColor added = Background(Tab(0), 5);
+        QVERIFY(added.green() > added.red());
+        QVERIFY(removed.red() > removed.green());
+        QCOMPARE(view->document()->findBlockByNumber(1).blockFormat().background().style(),
+                 Qt::NoBrush);
     }
 
     void anUnchangedFileAnUnreadableOneAndTheNote() {

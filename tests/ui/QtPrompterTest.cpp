@@ -1,14 +1,17 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTreeWidget>
 
 #include "UiTestMain.h"
 #include "WindowServices.h"
 #include "support/TempDir.h"
+#include "widgets/ListQuestionDlg.h"
 #include "widgets/QtPrompter.h"
 
 namespace {
@@ -73,6 +76,59 @@ private Q_SLOTS:
         QCOMPARE(seen.buttons, (QStringList{"No", "Yes"}));
         QCOMPARE(seen.defaultButton, QStringLiteral("Yes"));
         QCOMPARE(seen.parent, &window);
+    }
+
+    // A question over a list shows each row beside its stored form, in a
+    // second column and on hover; Enter answers Yes, Escape No.
+    void listQuestionShowsTheStoredFormBesideEachRow_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    }
+    void listQuestionShowsTheStoredFormBesideEachRow() {
+        QFETCH(int, key);
+        QFETCH(bool, answer);
+        QWidget window;
+        window.show();
+        QtPrompter prompter;
+        prompter.SetMainWindow(&window);
+        const ListQuestion list{"Import these settings from a.json?",
+                                {{"Features / Watchdog Timer: off → on", "Features / WDT: 0 → 1"},
+                                 {"Main Relay / Lights On ports: 2, 3 → 2, 3, 6",
+                                  "Main Relay / LightsOnPorts: 6 → 38"}},
+                                "The features header will be rewritten."};
+        QStringList seen;
+        QWidget* parent = nullptr;
+        WhenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<ListQuestionDlg*>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            parent = dialog->parentWidget();
+            seen << dialog->windowTitle()
+                 << dialog->findChild<QLabel*>(QStringLiteral("lead"))->text()
+                 << dialog->findChild<QLabel*>(QStringLiteral("closing"))->text();
+            auto* rows = dialog->findChild<QTreeWidget*>(QStringLiteral("rows"));
+            seen << rows->headerItem()->text(0) << rows->headerItem()->text(1);
+            for (int i = 0; i < rows->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* row = rows->topLevelItem(i);
+                seen << row->text(0) << row->text(1) << row->toolTip(0);
+            }
+            QWidget* focus = dialog->focusWidget();
+            QVERIFY(focus);
+            QTest::keyClick(focus, static_cast<Qt::Key>(key));
+        });
+        QCOMPARE(prompter.AskOverList("the same as one text", list, MessageIcon::Question), answer);
+        QCOMPARE(seen,
+                 (QStringList{
+                     "TWGen", "Import these settings from a.json?",
+                     "The features header will be rewritten.", "Setting", "In the file",
+                     "Features / Watchdog Timer: off → on", "Features / WDT: 0 → 1",
+                     "Features / WDT: 0 → 1", "Main Relay / Lights On ports: 2, 3 → 2, 3, 6",
+                     "Main Relay / LightsOnPorts: 6 → 38", "Main Relay / LightsOnPorts: 6 → 38"}));
+        QCOMPARE(parent, &window);
     }
 
     void boxBelongsToTheModalDialogOnDisplay() {

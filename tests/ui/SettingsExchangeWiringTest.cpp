@@ -10,6 +10,7 @@
 #include "WindowServices.h"
 #include "credentials/WifiCredentials.h"
 #include "platform/JsonSettingsStore.h"
+#include "program/SettingsExchange.h"
 #include "resources/CommandIds.h"
 #include "resources/StdPageIds.h"
 #include "shell/SettingsChoice.h"
@@ -61,8 +62,8 @@ struct FileRig {
     WindowServices s;
     std::string path;
     JsonSettingsStore store{path};
-    Services services{store,     s.prompter, s.clock,  s.launcher, s.folders,
-                      s.secrets, s.serial,   s.runner, s.checks};
+    Services services{store,     s.prompter, s.clock,  s.launcher,
+                      s.folders, s.secrets,  s.serial, s.files, s.runner, s.checks};
     std::unique_ptr<ProgramState> program;
     std::unique_ptr<TWGenDlg> window;
 };
@@ -137,7 +138,16 @@ private Q_SLOTS:
         QCOMPARE(asked[0].defaultSuffix, "json");
     }
 
+    // The features go into the installed header too, which the next start
+    // reads; a header that cannot be written is told, and the pages show the
+    // imported values all the same.
+    void importShowsTheNewValuesOnEveryPage_data() {
+        QTest::addColumn<bool>("headerWritable");
+        QTest::newRow("header written") << true;
+        QTest::newRow("libraries folder is a file") << false;
+    }
     void importShowsTheNewValuesOnEveryPage() {
+        QFETCH(bool, headerWritable);
         TempDir folder;
         const std::string exported =
             ExportFromChangedStore(folder, LibraryMode::Development,
@@ -147,19 +157,43 @@ private Q_SLOTS:
         // The Main Relay page is made before the import, the Features page after it.
         QVERIFY(rig.Port8Shows(kAlwaysOn));
         QVERIFY(!window.program().features.IsOn(Feature::WDT));
+        const std::string libraries = rig.s.sketchbook() + "/libraries";
+        if (!headerWritable) {
+            std::filesystem::remove_all(libraries);
+            WriteFile(libraries, "a file where the folder should be");
+        }
 
         rig.s.prompter.ExpectFileChoice(exported);
         rig.s.prompter.ExpectQuestion(
             "Import these settings from " + exported +
-                "?\n\nFeatures / WDT: 0 → 1\nMain Relay / Port8: 334 → 347",
+                "?\n\nFeatures / Watchdog Timer: off → on\nMain Relay / Port 8: Always ON → Not "
+                "Used\n\n" +
+                std::string(kFeaturesHeaderToBeRewritten),
             true);
         Command(window, CommandId::kImportSettings)->trigger();
+        const std::vector<QuestionRow>& rows = rig.s.prompter.lists().at(0).rows;
+        QCOMPARE(rows.size(), 2u);
+        QCOMPARE(rows[0].stored, "Features / WDT: 0 → 1");
+        QCOMPARE(rows[1].stored, "Main Relay / Port8: 334 → 347");
         QVERIFY(rig.Port8Shows(kNotUsed));
         QVERIFY(window.program().features.IsOn(Feature::WDT));
         ShowTab(window, 2);
         QCOMPARE(FeatureItem(&window, Feature::WDT)->checkState(0), Qt::Checked);
         QCOMPARE(rig.store.ReadInt("Later", "kept", 0), 1);
         QCOMPARE(rig.s.prompter.fileRequests().at(0).pattern, "*.json");
+
+        const std::vector<std::string> messages = rig.s.prompter.messages();
+        if (headerWritable) {
+            QVERIFY(messages.empty());
+            QVERIFY(ReadFile(rig.s.headerPath()).find("#define WDT\r\n") != std::string::npos);
+            const ProgramState restarted =
+                ProgramState::Start(FileRig::Params(LibraryMode::Development), rig.services);
+            QVERIFY2(restarted.features.IsOn(Feature::WDT), "the next start keeps the import");
+        } else {
+            QCOMPARE(messages.size(), 1u);
+            QVERIFY2(messages[0].starts_with("Unable to generate Tidewarden_Features.h:\n\n"),
+                     messages[0].c_str());
+        }
     }
 
     void importShowsTheStandardPageNumbers() {
@@ -189,8 +223,9 @@ private Q_SLOTS:
         QVERIFY(TickFeature(&window, Feature::WDT, true));
 
         rig.s.prompter.ExpectFileChoice(exported);
-        rig.s.prompter.ExpectQuestion(
-            "Import these settings from " + exported + "?\n\nMain Relay / Port8: 334 → 347", false);
+        rig.s.prompter.ExpectQuestion("Import these settings from " + exported +
+                                          "?\n\nMain Relay / Port 8: Always ON → Not Used",
+                                      false);
         Command(window, CommandId::kImportSettings)->trigger();
         QCOMPARE(ReadFile(rig.path), kBefore);
         QVERIFY(rig.Port8Shows(kAlwaysOn));
@@ -212,10 +247,11 @@ private Q_SLOTS:
         TWGenDlg& window = rig.Open(CmdLineParams());
 
         rig.s.prompter.ExpectFileChoice(exported);
-        rig.s.prompter.ExpectQuestion("Import these settings from " + exported +
-                                          "?\n\n(root) / DevelopmentLibraries: 1 → 0\n"
-                                          "(root) / RegistrySavePrompt: (none) → 2",
-                                      true);
+        rig.s.prompter.ExpectQuestion(
+            "Import these settings from " + exported +
+                "?\n\nSettings / Application Mode: Development Libraries → Standard Libraries "
+                "(Deprecated)\nSettings / Save Settings: (none) → Never",
+            true);
         rig.s.prompter.ExpectQuestion(std::string(kRestartQuestion), false);
         Command(window, CommandId::kImportSettings)->trigger();
         QCOMPARE(rig.s.prompter.messages(),

@@ -10,18 +10,20 @@
 #include "features/FeatureSet.h"
 #include "sketch/ControllerOptions.h"
 #include "sketch/ui/TWControllerPage.h"
+#include "support/TestServices.h"
 
 // The Controller page through its widgets: the unit buttons, the three lists
 // and their ties to the wifi and DisplayLEDPWM features.
 class TWControllerPageTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FeatureSet> features;
-    std::unique_ptr<ControllerOptions> options;
+    std::unique_ptr<TestServices> t;
+    FeatureSet* features = nullptr;
+    ControllerOptions* options = nullptr;
     std::unique_ptr<TWControllerPage> page;
 
     void Open() {
-        page = std::make_unique<TWControllerPage>(*options, *features);
+        page = std::make_unique<TWControllerPage>(t->records, t->services);
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     }
@@ -49,13 +51,13 @@ class TWControllerPageTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        features = std::make_unique<FeatureSet>();
-        options = std::make_unique<ControllerOptions>();
+        t = std::make_unique<TestServices>();
+        features = &t->records.features;
+        options = &t->records.options;
     }
     void cleanup() {
         page.reset();
-        options.reset();
-        features.reset();
+        t.reset();
     }
 
     void opensWithTheWifiFlagAndEverythingElseOff_data() {
@@ -155,16 +157,16 @@ private Q_SLOTS:
         Choose(Portal(), true);
         QCOMPARE(Shown(), QStringLiteral("C Yes Yes Yes"));
 
-        page->ResetPortal();
+        page->ShowDefaultPortal();
         QCOMPARE(Shown(), QStringLiteral("C Yes Yes No"));
         QVERIFY(!options->portal);
-        page->ResetTemperature();
+        page->ShowDefaultTemperature();
         QCOMPARE(Shown(), QStringLiteral("F Yes Yes No"));
         QCOMPARE(options->temperatureUnit, TemperatureUnit::Fahrenheit);
 
         ClickButton(Radio(1030));
         Choose(Portal(), true);
-        page->ResetAll();
+        page->ShowDefaults();
         QCOMPARE(Shown(), QStringLiteral("F Yes Yes No"));
         QVERIFY(options->pwmSlope);
         QVERIFY(features->IsOn(Feature::wifi));

@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 
 #include "UiTestMain.h"
 #include "features/FeatureCommands.h"
 #include "features/FeatureSet.h"
 #include "features/FeatureTree.h"
+#include "features/MenuRules.h"
 #include "shell/ArduinoPaths.h"
 #include "support/FeaturesHeaderText.h"
 #include "support/TestServices.h"
@@ -97,9 +99,14 @@ class TWFeaturesPageTest : public QObject {
 private Q_SLOTS:
     // Items as the tree table orders them, feature numbers in the user role,
     // the groups opened, check boxes only on features and never following
-    // their children; the root selected with the default description.
+    // their children (the boxes the ticked Simple Menu greys out cannot be
+    // ticked); the root selected with the default description.
     void treeIsBuiltFromTheTable() {
         FeaturesPageFixture f;
+        std::vector<int> greyed;
+        for (const ForcedOffFeature& forced : MenuRulesForcedOff(false, true)) {
+            greyed.push_back(FeatureNumber(forced.feature));
+        }
         const std::vector<FeatureTreeItem>& table = FeatureTree();
         std::size_t row = 0;
         for (QTreeWidgetItemIterator it(f.tree()); *it; ++it, ++row) {
@@ -110,7 +117,8 @@ private Q_SLOTS:
             QCOMPARE(item->data(0, Qt::UserRole).toInt(), table[row].number);
             QCOMPARE(item->isExpanded(), table[row].expanded);
             const bool feature = table[row].number > 0;
-            QCOMPARE(item->flags().testFlag(Qt::ItemIsUserCheckable), feature);
+            QCOMPARE(item->flags().testFlag(Qt::ItemIsUserCheckable),
+                     feature && std::ranges::count(greyed, table[row].number) == 0);
             QCOMPARE(item->data(0, Qt::CheckStateRole).isValid(), feature);
             QVERIFY(!item->flags().testFlag(Qt::ItemIsAutoTristate));
         }
@@ -225,21 +233,107 @@ private Q_SLOTS:
         QCOMPARE(f.features.Flag(FeatureNumber(Feature::WDT)), 1);
     }
 
-    // Showing the set again replaces every tick and the count.
+    // Showing the set again replaces every tick and the count; the four boxes
+    // the ticked Custom Menu greys out show unticked and keep their flags.
     void redrawShowsTheSet() {
         FeaturesPageFixture f;
         f.Toggle("Wifi");
         f.features = AllOn();
         f.page.Redraw();
-        QCOMPARE(f.Ticked().size(), 33);
+        QCOMPARE(f.Ticked().size(), 33 - 4);
         QCOMPARE(f.countList()->currentText(), QString("5"));
         QCOMPARE(f.features.expansionRelayCount(), 5);
+        f.page.StoreToFeatureSet();
+        QCOMPARE(f.features.BuildDefineList(), AllOn().BuildDefineList());
+    }
+
+    // While a menu is ticked, the boxes of the features its rule leaves out
+    // of Generate show unticked, cannot be ticked and name the rule in their
+    // tooltip; every other box is as the set has it.
+    void menuRulesGreyOutTheirFeatures_data() {
+        QTest::addColumn<bool>("customMenu");
+        QTest::addColumn<bool>("simpleMenu");
+        QTest::addColumn<QStringList>("greyed");
+        QTest::addColumn<QString>("rule");
+        const QStringList setup{"Overheat Setup", "Dosing Repeat Setup", "Setup Extras"};
+        QTest::newRow("simple menu") << false << true << setup << "Simple Menu";
+        // In tree order: the setup screens come before the menus.
+        const QStringList custom = setup + QStringList{"Simple Menu"};
+        QTest::newRow("custom menu") << true << false << custom << "Custom Menu";
+        QTest::newRow("both menus") << true << true << custom << "Custom Menu";
+        QTest::newRow("no menu") << false << false << QStringList{} << "";
+    }
+    void menuRulesGreyOutTheirFeatures() {
+        QFETCH(bool, customMenu);
+        QFETCH(bool, simpleMenu);
+        QFETCH(QStringList, greyed);
+        QFETCH(QString, rule);
+        FeatureSet start = AllOn();
+        start.Set(Feature::CUSTOM_MENU, customMenu);
+        start.Set(Feature::SIMPLE_MENU, simpleMenu);
+        FeaturesPageFixture f(start);
+        QStringList seen;
+        for (QTreeWidgetItemIterator it(f.tree()); *it; ++it) {
+            QTreeWidgetItem* item = *it;
+            const int number = item->data(0, Qt::UserRole).toInt();
+            if (number == 0) {
+                continue;
+            }
+            const bool open = item->flags().testFlag(Qt::ItemIsUserCheckable);
+            if (!open) {
+                seen << item->text(0);
+                QVERIFY2(item->toolTip(0).startsWith(rule + " is ticked: "),
+                         qPrintable(item->toolTip(0)));
+                QVERIFY(item->toolTip(0).endsWith("Untick " + rule + " to choose it."));
+            } else {
+                QVERIFY2(item->toolTip(0).isEmpty(), qPrintable(item->text(0)));
+            }
+            QCOMPARE(item->checkState(0),
+                     open && f.features.IsOn(number) ? Qt::Checked : Qt::Unchecked);
+        }
+        QCOMPARE(seen, greyed);
+    }
+
+    // What the user ticks is kept under the rule: a greyed box cannot be
+    // ticked, says why when selected, and is stored and saved as ticked; it
+    // shows ticked again once the menu that greyed it is cleared.
+    void ticksComeBackWhenTheRuleIsLifted() {
+        FeaturesPageFixture f;
+        f.Toggle("Simple Menu");
+        f.Toggle("Overheat Setup");
+        f.Toggle("Simple Menu");
+        QVERIFY(!f.Ticked().contains("Overheat Setup"));
+        f.Toggle("Overheat Setup");
+        QVERIFY(!f.Ticked().contains("Overheat Setup"));
+        QVERIFY2(f.description()->text().endsWith(f.Item("Overheat Setup")->toolTip(0)),
+                 qPrintable(f.description()->text()));
+        QVERIFY(f.description()->text().contains("150.0F"));
+
+        f.Toggle("Custom Menu");
+        QVERIFY(!f.Ticked().contains("Simple Menu"));
+        QVERIFY(f.Item("Overheat Setup")->toolTip(0).startsWith("Custom Menu is ticked"));
+        QVERIFY(f.Item("Simple Menu")->toolTip(0).startsWith("Custom Menu is ticked"));
+        f.Toggle("Custom Menu");
+        QVERIFY(f.Ticked().contains("Simple Menu"));
+        QVERIFY(f.Item("Simple Menu")->toolTip(0).isEmpty());
+        QVERIFY(!f.Ticked().contains("Overheat Setup"));
+
+        // The header is written as before the boxes were greyed out.
+        QVERIFY(f.page.Generate({}).written);
+        QVERIFY(f.features.IsOn(Feature::OverheatSetup));
+        QVERIFY(f.WrittenHeader().find("#define OverheatSetup\r\n") != std::string::npos);
+        QVERIFY(!f.Ticked().contains("Overheat Setup"));
+
+        f.Toggle("Simple Menu");
+        QVERIFY(f.Ticked().contains("Overheat Setup"));
+        QVERIFY(f.Item("Overheat Setup")->flags().testFlag(Qt::ItemIsUserCheckable));
+        QVERIFY(f.Item("Overheat Setup")->toolTip(0).isEmpty());
     }
 
     void allDefaultsTicksTheSevenDefaults() {
         FeaturesPageFixture f(AllOn());
         QCOMPARE(f.countList()->currentText(), QString("5"));
-        f.page.ResetToDefaults();
+        f.page.ShowDefaults();
         QCOMPARE(f.Ticked(), kDefaultTicks);
         QCOMPARE(f.countList()->currentText(), QString("0"));
         QCOMPARE(f.features.BuildDefineList(), Crlf(kDefaultFeatureDefines));
@@ -250,7 +344,7 @@ private Q_SLOTS:
         f.t.store.WriteInt("Features", "WDT", 1);
         f.t.store.WriteInt("Features", "wifi", 0);
         f.t.store.WriteInt("Features", "ExpRelayQty", 3);
-        f.page.LoadSavedValues();
+        f.page.ShowSavedValues();
         QVERIFY(f.Ticked().contains("Watchdog Timer"));
         QVERIFY(!f.Ticked().contains("Wifi"));
         QVERIFY(f.Ticked().contains("Expansion Relays"));
@@ -301,7 +395,7 @@ private Q_SLOTS:
         if (simpleMenu) {
             f.Toggle("Simple Menu");
         }
-        QVERIFY(f.page.Save());
+        QVERIFY(f.page.Generate({}).written);
         QCOMPARE(f.WrittenHeader(), FeaturesHeaderText(defines.toStdString()));
         QVERIFY(f.t.prompter.shown().empty());
         QVERIFY(!f.t.store.written());
@@ -310,7 +404,7 @@ private Q_SLOTS:
     void saveFailureIsShown() {
         FeaturesPageFixture f;
         WriteFile(f.paths.LibrariesFolder, "a file where the folder should be");
-        QVERIFY(!f.page.Save());
+        QVERIFY(!f.page.Generate({}).written);
         const std::vector<std::string> messages = f.t.prompter.messages();
         QCOMPARE(messages.size(), std::size_t{1});
         QVERIFY(messages[0].starts_with("Unable to generate Tidewarden_Features.h:\n\n"));

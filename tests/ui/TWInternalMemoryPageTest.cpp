@@ -35,8 +35,7 @@ struct MemoryRig : TestServices {
     MemoryRig() : TestServices(FixedClock(2012, 1, 29, 14, 5)) {}
 
     TWInternalMemoryPage& Open() {
-        dialog =
-            std::make_unique<TWInternalMemoryPage>(settings, arduino, options, features, services);
+        dialog = std::make_unique<TWInternalMemoryPage>(records, services);
         return *dialog;
     }
 
@@ -63,8 +62,8 @@ struct MemoryRig : TestServices {
         return InSketchbook(std::string("Memory_012912_1405/Memory_012912_1405") + extension);
     }
 
-    ControllerOptions options;
-    FeatureSet features;
+    ControllerOptions& options = records.options;
+    FeatureSet& features = records.features;
     std::unique_ptr<TWInternalMemoryPage> dialog;
 };
 
@@ -379,15 +378,15 @@ private Q_SLOTS:
         MemoryRig rig;
         JsonSettingsStore saved(home.StorePath());
         XdgSystemFolders folders;
-        Services services{saved,       rig.prompter, rig.clock,  rig.launcher, folders,
-                          rig.secrets, rig.serial,   rig.runner, rig.checks};
-        const AppSettings settings = AppSettings::Settle({}, saved);
-        ArduinoEnvironment arduino;
-        arduino.Initialise(settings, folders, rig.prompter);
-        FeatureSet features;
-        ReadInstalledFeatures(features, arduino.paths.LibrariesFolder);
-        TWInternalMemoryPage dialog(settings, arduino, rig.options, features, services);
+        Services services{saved,   rig.prompter, rig.clock, rig.launcher,
+                          folders, rig.secrets,  rig.serial, rig.files, rig.runner, rig.checks};
+        ProgramState program;
+        program.settings = AppSettings::Settle({}, saved);
+        program.arduino.Initialise(program.settings, folders, rig.prompter);
+        ReadInstalledFeatures(program.features, program.arduino.paths.LibrariesFolder);
+        TWInternalMemoryPage dialog(program, services);
         QTest::mouseClick(dialog.findChild<QPushButton*>("407"), Qt::LeftButton);
+        const ArduinoEnvironment& arduino = program.arduino;
         const std::string written = arduino.paths.SketchPath(
             "Memory_012912_1405", arduino.libraryVersion.SketchExtension());
         QCOMPARE(ReadFile(written), expected);

@@ -145,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(Ticked(), std::vector<int>{346});
         QCOMPARE(DelayEdit()->text(), QStringLiteral("12"));
 
-        page->ReloadSaved();
+        page->ShowSavedValues();
         QCOMPARE(page->currentPort(), 1);
         QVERIFY(Control<QPushButton>(348)->isChecked());
         QCOMPARE(RowMask(300), 0x03);
@@ -231,7 +231,7 @@ private Q_SLOTS:
         PressDevice(D::DosingPump1);
         QCOMPARE(config->device(2), D::DosingPump1);
 
-        page->ReloadSaved();
+        page->ShowSavedValues();
         QCOMPARE(config->device(2), D::StandardLights);
         QCOMPARE(config->device(5), D::Wavemaker1);
         QVERIFY(DisabledOnEveryPort(D::DosingPump1));
@@ -337,29 +337,29 @@ private Q_SLOTS:
         ClickButton(ModeBox(318, 1));
         ClickButton(ModeBox(326, 1));
 
-        page->ResetModeMask(RelayMode::Feeding);
+        page->ShowDefaultMask(RelayMode::Feeding);
         QCOMPARE(RowMask(300), 0xB0);
         QCOMPARE(config->feedingMask, 0xB0);
         QCOMPARE(RowMask(310), 0xB1);
         QCOMPARE(page->currentPort(), 7);
-        page->ResetModeMask(RelayMode::WaterChange);
+        page->ShowDefaultMask(RelayMode::WaterChange);
         QCOMPARE(RowMask(310), 0xB0);
-        page->ResetModeMask(RelayMode::Overheat);
+        page->ShowDefaultMask(RelayMode::Overheat);
         QCOMPARE(RowMask(318), 0x04);
         QCOMPARE(RowMask(326), 0x07);
 
-        page->ResetPorts();
+        page->ShowDefaultPorts();
         QCOMPARE(config->device(7), D::Heater);
         QCOMPARE(page->currentPort(), 1);
         QCOMPARE(Ticked(), std::vector<int>{ToCode(D::DualATO)});
         QCOMPARE(config->lightsOnMask, 0x07);
-        page->ResetModeMask(RelayMode::LightsOn);
+        page->ShowDefaultMask(RelayMode::LightsOn);
         QCOMPARE(RowMask(326), 0x06);
 
         PressPort(3);
         PressDevice(D::NotUsed);
         ClickButton(ModeBox(300, 2));
-        page->ResetAll();
+        page->ShowDefaults();
         QCOMPARE(config->device(3), D::MetalHalides);
         QCOMPARE(config->feedingMask, 0xB0);
         QCOMPARE(RowMask(300), 0xB0);

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTimeEdit>
 #include <filesystem>
 #include <memory>
@@ -58,9 +57,9 @@ struct StdRig : TestServices {
         return InSketchbook(std::string(kSketchName) + "/" + kSketchName + ".pde");
     }
 
-    StdConfig config;
-    StdSession session;
-    TWStdPage page{config, session, settings, arduino, services};
+    StdConfig& config = records.standard;
+    StdSession& session = records.standardSession;
+    TWStdPage page{records, services};
 };
 
 void SaveStd(SettingsStore& store, std::initializer_list<std::pair<const char*, int>> values) {
@@ -108,7 +107,7 @@ private Q_SLOTS:
         }
 
         // The same store through "Saved Values", then back with "All / Defaults".
-        rig.page.LoadSavedValues();
+        rig.page.ShowSavedValues();
         QCOMPARE(rig.Number(606)->text(), "9");
         QCOMPARE(rig.Find<QTimeEdit>(609)->text(), "6:00 AM");
         QVERIFY(rig.Radio(640)->isChecked());
@@ -120,7 +119,7 @@ private Q_SLOTS:
         QVERIFY(rig.Box(615)->isChecked());
         QVERIFY(!rig.Number(613)->isEnabled());
         QVERIFY(rig.Box(644)->isChecked());
-        rig.page.ResetToDefaults();
+        rig.page.ShowDefaults();
         QCOMPARE(rig.Number(606)->text(), "5");
         QVERIFY(rig.Radio(639)->isChecked());
         QCOMPARE(rig.List(623)->count(), 201);
@@ -157,7 +156,7 @@ private Q_SLOTS:
     void savedTimeThatIsNoTimeStopsTheLoad() {
         StdRig rig;
         SaveStd(rig.store, {{"MHDelay", 9}, {"MHOffHour", 14}, {"STDOnMinute", 60}});
-        rig.page.LoadSavedValues();
+        rig.page.ShowSavedValues();
         QCOMPARE(rig.prompter.messages().size(), 1u);
         QVERIFY(rig.prompter.messages()[0].starts_with("The saved Standard Lights On time"));
         QCOMPARE(rig.Number(606)->text(), "9");
@@ -240,7 +239,7 @@ private Q_SLOTS:
         StdRig rig;
         if (!saved.isEmpty()) {
             SaveStd(rig.store, {{edit == 613 ? "WM1Interval" : "WM2Interval", saved.toInt()}});
-            rig.page.LoadSavedValues();
+            rig.page.ShowSavedValues();
             QVERIFY(rig.Box(alwaysOn)->isChecked());
             QVERIFY(!rig.Number(edit)->isEnabled());
         } else {
@@ -364,14 +363,16 @@ private Q_SLOTS:
         }
         QCOMPARE(rig.Number(field)->text(), text);
         rig.List(627)->setFocus();
-        QSignalSpy status(&rig.page, &TWStdPage::statusReported);
-        QVERIFY(!rig.page.Generate().written);
+        std::vector<GenerationResult> statuses;
+        QVERIFY(
+            !rig.page.Generate([&](const GenerationResult& shown) { statuses.push_back(shown); })
+                 .written);
         QCOMPARE(rig.prompter.messages(), std::vector<std::string>{message.toStdString()});
         QVERIFY(rig.Number(field)->hasFocus());
         QCOMPARE(rig.Number(field)->text(), text);
         QVERIFY(!fs::exists(rig.arduino.paths.SketchbookFolder));
         QVERIFY(!rig.store.written());
-        QCOMPARE(status.count(), 0);
+        QVERIFY(statuses.empty());
     }
 
     void generateReportsSavesAndLaunchesOnce_data() {
@@ -398,16 +399,17 @@ private Q_SLOTS:
         rig.Find<QTimeEdit>(609)->setTime(QTime(21, 15));
         rig.List(627)->setCurrentIndex(701);
         rig.Box(638)->click();
-        QSignalSpy status(&rig.page, &TWStdPage::statusReported);
+        std::vector<GenerationResult> statuses;
         std::size_t boxesBeforeStatus = 0;
-        connect(&rig.page, &TWStdPage::statusReported,
-                [&] { boxesBeforeStatus = rig.prompter.shown().size(); });
-        const GenerationResult result = rig.page.Generate();
+        const GenerationResult result = rig.page.Generate([&](const GenerationResult& shown) {
+            statuses.push_back(shown);
+            boxesBeforeStatus = rig.prompter.shown().size();
+        });
         QVERIFY(result.written);
         QCOMPARE(result.status, std::string("Success, Generated ") + kSketchName + ".pde");
-        QCOMPARE(status.count(), 1);
-        QCOMPARE(status[0][0].toString(), QString("Success, Generated ") + kSketchName + ".pde");
-        QCOMPARE(status[0][1].toBool(), ide);
+        QCOMPARE(statuses.size(), 1u);
+        QCOMPARE(statuses[0].status, std::string("Success, Generated ") + kSketchName + ".pde");
+        QCOMPARE(statuses[0].showLaunch, ide);
         // The status shows before the save question is put.
         QCOMPARE(boxesBeforeStatus, 0u);
         QCOMPARE(rig.session.lastSketch.baseName, kSketchName);
@@ -435,21 +437,19 @@ private Q_SLOTS:
         StdRig rig;
         PosixProcessLauncher launcher;
         XdgSystemFolders folders;
-        Services services{rig.store,   rig.prompter, rig.clock,  launcher,  folders,
-                          rig.secrets, rig.serial,   rig.runner, rig.checks};
-        AppSettings settings;
-        settings.RegistrySavePrompt = SavePolicy::Never;
-        settings.LaunchArduino = LaunchPolicy::Always;
-        ArduinoEnvironment arduino;
-        arduino.Initialise(settings, folders, rig.prompter);
-        arduino.standardMode = true;
-        QVERIFY(arduino.ArduinoFound);
-        StdConfig config;
-        StdSession session;
-        TWStdPage page(config, session, settings, arduino, services);
-        QSignalSpy status(&page, &TWStdPage::statusReported);
-        QVERIFY(page.Generate().written);
-        QCOMPARE(status[0][1].toBool(), true);
+        Services services{rig.store, rig.prompter, rig.clock, launcher,
+                          folders,   rig.secrets,  rig.serial, rig.files, rig.runner, rig.checks};
+        ProgramState program;
+        program.settings.RegistrySavePrompt = SavePolicy::Never;
+        program.settings.LaunchArduino = LaunchPolicy::Always;
+        program.arduino.Initialise(program.settings, folders, rig.prompter);
+        program.arduino.standardMode = true;
+        QVERIFY(program.arduino.ArduinoFound);
+        TWStdPage page(program, services);
+        bool showLaunch = false;
+        QVERIFY(page.Generate([&](const GenerationResult& shown) { showLaunch = shown.showLaunch; })
+                    .written);
+        QVERIFY(showLaunch);
         const std::string sketch =
             user.sketchbook() + "/" + kSketchName + "/" + kSketchName + ".pde";
         QCOMPARE(WaitForFile(record), user.ideFolder() + "\n" + sketch + "\n");
@@ -473,14 +473,14 @@ private Q_SLOTS:
 
         StdRig rig;
         JsonSettingsStore saved(home.StorePath());
-        Services services{saved,       rig.prompter, rig.clock,  rig.launcher, rig.folders,
-                          rig.secrets, rig.serial,   rig.runner, rig.checks};
-        const AppSettings settings = AppSettings::Settle({}, saved);
-        StdConfig config;
-        StdSession session;
-        TWStdPage page(config, session, settings, rig.arduino, services);
-        page.LoadSavedValues();
-        QVERIFY(page.Generate().written);
+        Services services{saved,       rig.prompter, rig.clock, rig.launcher,
+                          rig.folders, rig.secrets,  rig.serial, rig.files, rig.runner, rig.checks};
+        ProgramState program;
+        program.settings = AppSettings::Settle({}, saved);
+        program.arduino = rig.arduino;
+        TWStdPage page(program, services);
+        page.ShowSavedValues();
+        QVERIFY(page.Generate({}).written);
         QCOMPARE(ReadFile(rig.SketchPath()), expected);
         QCOMPARE(ReadFile(home.StorePath()), store);
         QVERIFY(rig.prompter.shown().empty());

@@ -35,7 +35,7 @@ private Q_SLOTS:
         ports.Hold();
         ComPortWorker worker;
         TestComPortsDlg dialog(worker, ports, UntestedEntries({"/dev/ttyUSB0", "/dev/ttyACM0"}));
-        QCOMPARE(dialog.windowTitle(), QString("Testing COM Ports..."));
+        QCOMPARE(dialog.windowTitle(), QString("Testing Serial Ports..."));
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.show();
         QTRY_COMPARE(StatusOf(dialog), QString("Testing ttyUSB0 ..."));

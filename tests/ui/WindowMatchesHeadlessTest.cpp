@@ -8,6 +8,7 @@
 #include "UiTestMain.h"
 #include "credentials/WifiCredentials.h"
 #include "platform/JsonSettingsStore.h"
+#include "platform/PosixFileReplacer.h"
 #include "platform/PosixProcessLauncher.h"
 #include "platform/SodiumSecretProtector.h"
 #include "platform/SystemClock.h"
@@ -109,10 +110,11 @@ private Q_SLOTS:
         XdgSystemFolders folders;
         SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
         FakeSerialPorts serial;
+        PosixFileReplacer files;
         ScriptedRunner runner;
         FakeSystemChecks checks;
-        Services services{store,   prompter, clock,  launcher, folders,
-                          secrets, serial,   runner, checks};
+        Services services{store,   prompter, clock, launcher, folders,
+                          secrets, serial,   files, runner,   checks};
         ProgramState program = ProgramState::Start({}, services);
         TWGenDlg dialog(services, program);
         dialog.show();

@@ -21,6 +21,7 @@
 #include "ShownLocationStore.h"
 #include "memory/ui/TWInternalMemoryPage.h"
 #include "platform/JsonSettingsStore.h"
+#include "platform/PosixFileReplacer.h"
 #include "platform/PosixProcessLauncher.h"
 #include "platform/PosixProcessRunner.h"
 #include "platform/PosixSystemChecks.h"
@@ -140,8 +141,7 @@ void RenderDevelopmentWindow(Services& services, Camera& camera) {
                          "/home/aquarist/.local/opt/Tidewarden Controller/arduino", services.store,
                          services.prompter, &window);
     camera.Take(settings, "settings.png");
-    TWInternalMemoryPage memory(program.settings, program.arduino, program.options,
-                                program.features, services, &window);
+    TWInternalMemoryPage memory(program, services, &window);
     camera.Take(memory, "internal-memory.png");
 
     CheckSetupDlg check([](const std::atomic<bool>&) { return ScreenshotSetupReport(); }, &window);
@@ -196,9 +196,11 @@ int main(int argc, char** argv) {
     XdgSystemFolders folders;
     SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
     ScreenshotSerialPorts serial;
+    PosixFileReplacer files;
     PosixProcessRunner runner;
     PosixSystemChecks checks(SodiumSecretProtector::DefaultPath());
-    Services services{store, prompter, clock, launcher, folders, secrets, serial, runner, checks};
+    Services services{store,   prompter, clock, launcher, folders,
+                      secrets, serial,   files, runner,   checks};
 
     Camera camera(folder);
     RenderDevelopmentWindow(services, camera);

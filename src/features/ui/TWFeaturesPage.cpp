@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@
 #include "features/FeatureCommands.h"
 #include "features/FeatureSet.h"
 #include "features/FeatureTree.h"
+#include "features/MenuRules.h"
 #include "resources/FeaturesPageIds.h"
 #include "shell/ArduinoPaths.h"
 #include "shell/EditLineEnds.h"
@@ -28,15 +30,48 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Beside the feature number (Qt::UserRole): the user's own tick, and whether
+// a menu rule greys the box out.
+constexpr int kTickRole = Qt::UserRole + 1;
+constexpr int kForcedOffRole = Qt::UserRole + 2;
+
 int ItemNumber(const QTreeWidgetItem* item) {
     return item ? item->data(0, Qt::UserRole).toInt() : 0;
 }
+
+bool UserTick(const QTreeWidgetItem* item) {
+    return item->data(0, kTickRole).toBool();
+}
+
+const ForcedOffFeature* FindForced(const std::vector<ForcedOffFeature>& forced, int number) {
+    for (const ForcedOffFeature& entry : forced) {
+        if (FeatureNumber(entry.feature) == number) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+// Draws a box a rule greys out as disabled, while it can still be selected,
+// so that the keyboard reaches it and its description says why.
+class ForcedOffDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(kForcedOffRole).toBool()) {
+            option->state &= ~QStyle::State_Enabled;
+        }
+    }
+};
 
 }  // namespace
 
 TWFeaturesPage::TWFeaturesPage(FeatureSet& features, const ArduinoPaths& paths, Services& services,
                                QWidget* parent)
-    : QWidget(parent),
+    : TabPageWidget(parent),
       features_(features),
       paths_(paths),
       services_(services),
@@ -51,6 +86,7 @@ TWFeaturesPage::TWFeaturesPage(FeatureSet& features, const ArduinoPaths& paths, 
     tree_->setRootIsDecorated(true);
     tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree_->setItemDelegate(new ForcedOffDelegate(tree_));
     BuildTree();
 
     description_->setObjectName(QString::number(FeaturesPageIds::kDescription));
@@ -91,6 +127,8 @@ TWFeaturesPage::TWFeaturesPage(FeatureSet& features, const ArduinoPaths& paths, 
 
     connect(tree_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { ShowSelected(current); });
+    connect(tree_, &QTreeWidget::itemChanged, this,
+            [this](QTreeWidgetItem* item) { TakeTick(item); });
     connect(countList_, &QComboBox::currentIndexChanged, this, &TWFeaturesPage::PickExpansionCount);
 
     tree_->setCurrentItem(tree_->topLevelItem(0));
@@ -117,6 +155,10 @@ void TWFeaturesPage::BuildTree() {
         item->setExpanded(entry.expanded);
         if (ShowsExpansionRelayCount(entry.number)) {
             expansionRelaysItem_ = item;
+        } else if (entry.number == FeatureNumber(Feature::CUSTOM_MENU)) {
+            customMenuItem_ = item;
+        } else if (entry.number == FeatureNumber(Feature::SIMPLE_MENU)) {
+            simpleMenuItem_ = item;
         }
         parents.push_back(item);
     }
@@ -134,12 +176,12 @@ void TWFeaturesPage::StoreTicksInto(FeatureSet& features) const {
     for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
         const int number = ItemNumber(*it);
         if (FindFeature(number)) {
-            features.SetFlag(number, (*it)->checkState(0) == Qt::Checked ? 1 : 0);
+            features.SetFlag(number, UserTick(*it) ? 1 : 0);
         }
     }
 }
 
-GenerationPreview TWFeaturesPage::Preview() const {
+GenerationPreview TWFeaturesPage::Preview() {
     FeatureSet ticked = features_;
     StoreTicksInto(ticked);
     return PreviewSaveFeatures(std::move(ticked), paths_.LibrariesFolder, services_.clock,
@@ -152,37 +194,94 @@ void TWFeaturesPage::Redraw() {
     for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
         ShowTick(*it);
     }
+    ShowRules();
     countList_->setCurrentIndex(features_.expansionRelayCount());
 }
 
-bool TWFeaturesPage::Save() {
+GenerationResult TWFeaturesPage::Generate(const StatusReport&) {
     StoreToFeatureSet();
-    const bool written =
-        SaveFeatures(features_, paths_.LibrariesFolder, services_.clock, services_.prompter);
+    GenerationResult result = SaveFeatures(features_, paths_.LibrariesFolder, services_.clock,
+                                           services_.prompter, services_.files);
     Redraw();
-    return written;
+    return result;
 }
 
-void TWFeaturesPage::ResetToDefaults() {
+std::optional<RecordsChange> TWFeaturesPage::Leave() {
+    StoreToFeatureSet();
+    features_.ClearRelayDerived();
+    return RecordsChange::FeatureSet;
+}
+
+void TWFeaturesPage::ShowChange(RecordsChange change) {
+    if (change != RecordsChange::ControllerOptions) {
+        Redraw();
+    }
+}
+
+void TWFeaturesPage::ShowDefaults() {
     features_.ResetToDefaults();
     Redraw();
 }
 
-void TWFeaturesPage::LoadSavedValues() {
+void TWFeaturesPage::ShowSavedValues() {
     features_.LoadFromSettings(services_.store);
     Redraw();
 }
 
+// The set's flag becomes the item's tick; ShowRules shows it.
 void TWFeaturesPage::ShowTick(QTreeWidgetItem* item) {
     const int number = ItemNumber(item);
     if (FindFeature(number)) {
-        item->setCheckState(0, features_.IsOn(number) ? Qt::Checked : Qt::Unchecked);
+        const QSignalBlocker blockTree(tree_);
+        item->setData(0, kTickRole, features_.IsOn(number));
     }
+}
+
+// A box the user ticked or cleared: an open box keeps the tick, a greyed one
+// keeps the tick it had. Either way the rules are shown anew.
+void TWFeaturesPage::TakeTick(QTreeWidgetItem* item) {
+    if (!FindFeature(ItemNumber(item))) {
+        return;
+    }
+    if (!item->data(0, kForcedOffRole).toBool()) {
+        const QSignalBlocker blockTree(tree_);
+        item->setData(0, kTickRole, item->checkState(0) == Qt::Checked);
+    }
+    ShowRules();
+}
+
+// Each box as the user ticked it, except those the menu rules leave out
+// while the menus are ticked as they are: unticked, greyed and closed to
+// ticking, with the rule as their tooltip.
+void TWFeaturesPage::ShowRules() {
+    const QSignalBlocker blockTree(tree_);
+    const std::vector<ForcedOffFeature> forced =
+        MenuRulesForcedOff(UserTick(customMenuItem_), UserTick(simpleMenuItem_));
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        const int number = ItemNumber(item);
+        if (!FindFeature(number)) {
+            continue;
+        }
+        const ForcedOffFeature* rule = FindForced(forced, number);
+        const QString reason = rule ? ToQString(rule->reason) : QString();
+        item->setCheckState(0, !rule && UserTick(item) ? Qt::Checked : Qt::Unchecked);
+        item->setFlags(item->flags().setFlag(Qt::ItemIsUserCheckable, !rule));
+        item->setData(0, kForcedOffRole, rule != nullptr);
+        item->setToolTip(0, reason);
+        item->setData(0, Qt::AccessibleDescriptionRole, reason);
+    }
+    ShowSelected(tree_->currentItem());
 }
 
 void TWFeaturesPage::ShowSelected(QTreeWidgetItem* item) {
     const int number = ItemNumber(item);
-    description_->setText(ToQString(ToEditLineEnds(FeatureTreeDescription(number))));
+    QString description = ToQString(ToEditLineEnds(FeatureTreeDescription(number)));
+    // A greyed box's description says why, for a reader without a mouse.
+    if (item && item->data(0, kForcedOffRole).toBool()) {
+        description += QStringLiteral("\n\n") + item->toolTip(0);
+    }
+    description_->setText(description);
     const bool count = ShowsExpansionRelayCount(number);
     countLabel_->setVisible(count);
     countList_->setVisible(count);
@@ -192,6 +291,6 @@ void TWFeaturesPage::ShowSelected(QTreeWidgetItem* item) {
 // ticks stay as the user left them until they are stored.
 void TWFeaturesPage::PickExpansionCount(int count) {
     features_.SetExpansionRelayCount(count);
-    const QSignalBlocker blockTree(tree_);
     ShowTick(expansionRelaysItem_);
+    ShowRules();
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/TabPageWidget.h"
 
 class FeatureSet;
-struct GenerationPreview;
 class QComboBox;
 class QLabel;
 class QTreeWidget;
@@ -14,9 +13,11 @@ struct Services;
 // The "Features" tab: the feature catalogue as a tree of check boxes grouped
 // by topic, the description of the selected feature, and the number of
 // expansion relay modules installed. Ticks reach the feature set only through
-// StoreToFeatureSet (Save, or the window when the tab is left); picking a
-// count sets it at once.
-class TWFeaturesPage : public QWidget {
+// StoreToFeatureSet (Save, or leaving the tab); picking a count sets it at
+// once. While a menu rule leaves features out of Generate, their boxes show
+// unticked and greyed, cannot be ticked and say why; the user's own ticks are
+// kept and come back when the rule is lifted.
+class TWFeaturesPage : public TabPageWidget {
     Q_OBJECT
 
 public:
@@ -24,33 +25,44 @@ public:
     TWFeaturesPage(FeatureSet& features, const ArduinoPaths& paths, Services& services,
                    QWidget* parent = nullptr);
 
-    // Each feature item's tick into its feature's flag: 1 ticked, 0 not.
+    // Each feature item's tick into its feature's flag: 1 ticked, 0 not. A
+    // box a rule greys out stores the user's tick.
     void StoreToFeatureSet();
 
-    // Each feature item ticked by its flag; the count list shows the
-    // installed expansion relay count.
+    // Each feature item ticked by its flag (a box a menu rule greys out shows
+    // unticked and keeps the flag as the user's tick); the count list shows
+    // the installed expansion relay count.
     void Redraw();
+
+    // The tab's Save: the ticks into the set, then the features header into
+    // the libraries folder (the settings are not written). The result lists
+    // the header when it was written; a failure has been shown.
+    GenerationResult Generate(const StatusReport& showStatus) override;
 
     // What Save would write from the ticks as they are, beside the installed
     // header; neither the set nor the page changes.
-    GenerationPreview Preview() const;
+    GenerationPreview Preview() override;
+
+    // The ticks into the set; the relay-derived features go (the next
+    // Generate derives them from the ports again).
+    std::optional<RecordsChange> Leave() override;
+
+    // Every change of the features shows the ticks again.
+    void ShowChange(RecordsChange change) override;
 
 public Q_SLOTS:
-    // The tab's Save: the ticks into the set, then the features header into
-    // the libraries folder (the settings are not written). Whether the header
-    // was written; a failure has been shown.
-    bool Save();
-
     // Reset > "All / Defaults": the feature defaults, shown.
-    void ResetToDefaults();
+    void ShowDefaults() override;
 
     // Reset > "Saved Values": the features as the settings hold them, shown.
-    void LoadSavedValues();
+    void ShowSavedValues() override;
 
 private:
     void StoreTicksInto(FeatureSet& features) const;
     void BuildTree();
     void ShowTick(QTreeWidgetItem* item);
+    void TakeTick(QTreeWidgetItem* item);
+    void ShowRules();
     void ShowSelected(QTreeWidgetItem* item);
     void PickExpansionCount(int count);
 
@@ -62,4 +74,6 @@ private:
     QLabel* countLabel_;
     QComboBox* countList_;
     QTreeWidgetItem* expansionRelaysItem_ = nullptr;
+    QTreeWidgetItem* customMenuItem_ = nullptr;
+    QTreeWidgetItem* simpleMenuItem_ = nullptr;
 };

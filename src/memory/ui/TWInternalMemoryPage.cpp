@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <utility>
 
-#include "features/FeatureSet.h"
+#include "program/GenerationInputs.h"
+#include "program/ProgramState.h"
 #include "resources/InternalMemoryIds.h"
-#include "shell/ArduinoEnvironment.h"
 #include "shell/Generation.h"
 #include "shell/Services.h"
-#include "sketch/ControllerOptions.h"
 #include "widgets/NumberEdit.h"
 #include "widgets/PreviewDlg.h"
 
@@ -32,17 +32,18 @@ QPushButton* Button(const QString& text, int id, QWidget* parent) {
 
 }  // namespace
 
-TWInternalMemoryPage::TWInternalMemoryPage(const AppSettings& settings,
-                                           const ArduinoEnvironment& arduino,
-                                           const ControllerOptions& options,
-                                           const FeatureSet& features, Services& services,
+TWInternalMemoryPage::TWInternalMemoryPage(const ProgramState& program, Services& services,
                                            QWidget* parent)
+    : TWInternalMemoryPage(program, services, MemoryGenerationOf(program, services.store), parent) {
+}
+
+TWInternalMemoryPage::TWInternalMemoryPage(const ProgramState& program, Services& services,
+                                           MemoryGeneration generation, QWidget* parent)
     : QDialog(parent),
-      settings_(settings),
-      arduino_(arduino),
-      features_(features),
+      program_(program),
       services_(services),
-      values_(arduino.libraryVersion.generation, options.temperatureUnit, services.store) {
+      colors_(generation.colors),
+      values_(std::move(generation.table)) {
     setObjectName(IdName(InternalMemoryIds::kDialog));
     setWindowTitle(tr("Internal Memory Values"));
 
@@ -157,22 +158,19 @@ void TWInternalMemoryPage::OnLocationChosen(int row) {
     ShowValue();
 }
 
-CustomColors TWInternalMemoryPage::Colors() const {
-    return features_.IsOn(Feature::COLORS_PDE) ? CustomColors::On : CustomColors::Off;
-}
-
 void TWInternalMemoryPage::OnGenerate() {
-    GenerationContext context{services_, settings_, arduino_, [this](const GenerationResult& done) {
-                                  status_->setText(QString::fromStdString(done.status));
-                                  launch_->setVisible(done.showLaunch);
-                              }};
-    values_.Generate(Shown(), Colors(), context);
+    GenerationContext context =
+        GenerationContextOf(services_, program_, [this](const GenerationResult& done) {
+            status_->setText(QString::fromStdString(done.status));
+            launch_->setVisible(done.showLaunch);
+        });
+    values_.Generate(Shown(), colors_, context);
     ShowValue();
 }
 
 void TWInternalMemoryPage::OnPreview() {
-    GenerationContext context{services_, settings_, arduino_, {}};
-    const GenerationPreview preview = values_.Preview(Shown(), Colors(), context);
+    GenerationContext context = GenerationContextOf(services_, program_);
+    const GenerationPreview preview = values_.Preview(Shown(), colors_, context);
     // Nothing to show when the sketch could not be built (its failure was shown).
     if (!preview.built) {
         return;
@@ -184,5 +182,5 @@ void TWInternalMemoryPage::OnPreview() {
 }
 
 void TWInternalMemoryPage::OnLaunch() {
-    values_.Launch(arduino_, services_.launcher, services_.prompter);
+    values_.Launch(program_.arduino, services_.launcher, services_.prompter);
 }

@@ -8,10 +8,8 @@ class NumberEdit;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class FeatureSet;
-struct AppSettings;
-struct ArduinoEnvironment;
-struct ControllerOptions;
+struct MemoryGeneration;
+struct ProgramState;
 struct Services;
 
 // "Internal Memory Values": the value of each memory location the library
@@ -23,25 +21,23 @@ class TWInternalMemoryPage : public QDialog {
 public:
     // Opens on the defaults for the options' temperature unit and the saved
     // values, for the environment's library generation.
-    TWInternalMemoryPage(const AppSettings& settings, const ArduinoEnvironment& arduino,
-                         const ControllerOptions& options, const FeatureSet& features,
-                         Services& services, QWidget* parent = nullptr);
+    TWInternalMemoryPage(const ProgramState& program, Services& services,
+                         QWidget* parent = nullptr);
 
 private:
+    TWInternalMemoryPage(const ProgramState& program, Services& services,
+                         MemoryGeneration generation, QWidget* parent);
     void ShowValue();
     ShownValue Shown() const;
     void OnLocationChosen(int row);
-    // The custom colour headers as the features say.
-    CustomColors Colors() const;
     void OnGenerate();
     // Pre&view...: the sketch Generate would write, shown before it writes.
     void OnPreview();
     void OnLaunch();
 
-    const AppSettings& settings_;
-    const ArduinoEnvironment& arduino_;
-    const FeatureSet& features_;
+    const ProgramState& program_;
     Services& services_;
+    const CustomColors colors_;  // the custom colour headers as the features say
     InternalMemoryValues values_;
 
     QComboBox* locations_ = nullptr;

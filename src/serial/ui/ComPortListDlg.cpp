@@ -14,8 +14,8 @@ ComPortListDlg::ComPortListDlg(const std::vector<ComPortEntry>& entries, QWidget
       rows_(ComPortListRows(entries)),
       list_(new QListWidget(this)),
       reason_(new QPlainTextEdit(this)) {
-    setWindowTitle(QStringLiteral("COM Port List"));
-    const QString listText = QStringLiteral("List of the available COM ports:");
+    setWindowTitle(QStringLiteral("Serial Port List"));
+    const QString listText = QStringLiteral("List of the available serial ports:");
     auto* listLabel = new QLabel(listText, this);
     listLabel->setBuddy(list_);
     // A list view takes no name from its buddy label.

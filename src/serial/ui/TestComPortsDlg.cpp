@@ -20,7 +20,7 @@ TestComPortsDlg::TestComPortsDlg(ComPortWorker& worker, SerialPorts& ports,
       stopWait_(stopWait),
       status_(new QLabel(this)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
-    setWindowTitle(QStringLiteral("Testing COM Ports..."));
+    setWindowTitle(QStringLiteral("Testing Serial Ports..."));
     setModal(true);
     status_->setObjectName(QString::number(ControlId::kComPortTestStatus));
     status_->setTextFormat(Qt::PlainText);

@@ -11,8 +11,12 @@
 #include <QVBoxLayout>
 
 #include "features/FeatureSet.h"
+#include "program/GenerationInputs.h"
+#include "program/ProgramState.h"
+#include "resources/CommandIds.h"
 #include "resources/ControllerPageIds.h"
 #include "sketch/ControllerOptions.h"
+#include "sketch/ControllerSketchGeneration.h"
 
 namespace {
 
@@ -26,9 +30,12 @@ void ShowChoice(QComboBox* list, bool yes) {
 
 }  // namespace
 
-TWControllerPage::TWControllerPage(ControllerOptions& options, FeatureSet& features,
-                                   QWidget* parent)
-    : QWidget(parent), options_(options), features_(features) {
+TWControllerPage::TWControllerPage(ProgramState& program, Services& services, QWidget* parent)
+    : TabPageWidget(parent),
+      program_(program),
+      services_(services),
+      options_(program.options),
+      features_(program.features) {
     auto* temperature = new QGroupBox(QStringLiteral("Temperature"), this);
     fahrenheit_ = new QRadioButton(QStringLiteral("° F"), temperature);
     fahrenheit_->setObjectName(QString::number(ControllerPageIds::kFahrenheitRadio));
@@ -112,17 +119,56 @@ void TWControllerPage::Redraw() {
     ShowChoice(portal_, options_.portal);
 }
 
-void TWControllerPage::ResetAll() {
+void TWControllerPage::ShowDefaults() {
     options_.ResetAll();
     Redraw();
 }
 
-void TWControllerPage::ResetTemperature() {
+void TWControllerPage::ShowSavedValues() {
+    Redraw();
+}
+
+void TWControllerPage::ShowDefaultTemperature() {
     options_.ResetTemperature();
     Redraw();
 }
 
-void TWControllerPage::ResetPortal() {
+void TWControllerPage::ShowDefaultPortal() {
     options_.ResetPortal();
     Redraw();
+}
+
+GenerationResult TWControllerPage::Generate(const StatusReport& showStatus) {
+    ControllerGeneration generation = ControllerGenerationOf(program_);
+    GenerationContext context = GenerationContextOf(services_, program_, showStatus);
+    return GenerateControllerSketch(generation, context);
+}
+
+GenerationPreview TWControllerPage::Preview() {
+    GenerationContext context = GenerationContextOf(services_, program_);
+    return PreviewControllerSketch(ControllerGenerationOf(program_), context);
+}
+
+void TWControllerPage::Reset(int command) {
+    if (command == CommandId::kResetTemperature) {
+        ShowDefaultTemperature();
+    } else if (command == CommandId::kResetPortal) {
+        ShowDefaultPortal();
+    } else {
+        TabPageWidget::Reset(command);
+    }
+}
+
+std::string TWControllerPage::SketchName() const {
+    return program_.controllerSketch.baseName;
+}
+
+std::optional<RecordsChange> TWControllerPage::Leave() {
+    return RecordsChange::FeatureFlags;
+}
+
+void TWControllerPage::ShowChange(RecordsChange change) {
+    if (change != RecordsChange::FeatureFlags) {
+        Redraw();
+    }
 }

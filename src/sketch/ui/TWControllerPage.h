@@ -1,33 +1,47 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/TabPageWidget.h"
 
 class FeatureSet;
 class QComboBox;
 class QRadioButton;
 struct ControllerOptions;
+struct ProgramState;
+struct Services;
 
 // The "Controller" tab: the temperature unit, the wifi feature, the PWMSlope
 // code and the portal call. Each choice reaches the options and the feature
-// flags at once.
-class TWControllerPage : public QWidget {
+// flags at once. Its Generate writes the features header and the controller
+// sketch from the program's records.
+class TWControllerPage : public TabPageWidget {
     Q_OBJECT
 
 public:
     // Shows Fahrenheit and No, No, No until the first Refresh, which runs here.
-    TWControllerPage(ControllerOptions& options, FeatureSet& features, QWidget* parent = nullptr);
+    TWControllerPage(ProgramState& program, Services& services, QWidget* parent = nullptr);
+
+    // The Controller Generate on the program's records, its launch step included.
+    GenerationResult Generate(const StatusReport& showStatus) override;
+    GenerationPreview Preview() override;
+    // Reset menu: "Temperature" and "Portal" besides the two every page has.
+    void Reset(int command) override;
+    std::string SketchName() const override;
+    // The wifi and PWMSlope choices set feature flags.
+    std::optional<RecordsChange> Leave() override;
+    void ShowChange(RecordsChange change) override;
 
 public Q_SLOTS:
-    // After the features may have changed (leaving the Features tab, the portal
-    // dialog closed): portal needs wifi and PWMSlope needs DisplayLEDPWM.
+    // After the features may have changed: portal needs wifi and PWMSlope
+    // needs DisplayLEDPWM.
     void Refresh();
-    // Every control from the options and the feature flags; also Reset menu
-    // "Saved Values", since nothing of this page is stored.
+    // Every control from the options and the feature flags.
     void Redraw();
-    // Reset menu: "All / Defaults", "Temperature", "Portal".
-    void ResetAll();
-    void ResetTemperature();
-    void ResetPortal();
+    // Reset menu: "All / Defaults", "Saved Values" (nothing of this page is
+    // stored: its values are shown again), "Temperature", "Portal".
+    void ShowDefaults() override;
+    void ShowSavedValues() override;
+    void ShowDefaultTemperature();
+    void ShowDefaultPortal();
 
 Q_SIGNALS:
     // "Configure...": the window runs its portal command, as for "P&ortal...".
@@ -36,6 +50,8 @@ Q_SIGNALS:
 private:
     QComboBox* NoYesList(int id);
 
+    ProgramState& program_;
+    Services& services_;
     ControllerOptions& options_;
     FeatureSet& features_;
 

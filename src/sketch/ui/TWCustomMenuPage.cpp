@@ -43,7 +43,7 @@ QPushButton* Button(const QString& text, int id) {
 
 TWCustomMenuPage::TWCustomMenuPage(CustomMenu& menu, FeatureSet& features, Prompter& prompter,
                                    QWidget* parent)
-    : QWidget(parent),
+    : TabPageWidget(parent),
       menu_(menu),
       prompter_(prompter),
       editor_(menu, features),
@@ -178,6 +178,16 @@ void TWCustomMenuPage::Redraw() {
     const QString code = ToQString(ToEditLineEnds(entry.code));
     if (code_->toPlainText() != code) {
         code_->setPlainText(code);
+    }
+}
+
+std::optional<RecordsChange> TWCustomMenuPage::Leave() {
+    return RecordsChange::FeatureFlags;
+}
+
+void TWCustomMenuPage::ShowChange(RecordsChange change) {
+    if (change == RecordsChange::FeatureSet || change == RecordsChange::SavedValues) {
+        Redraw();
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
 #include <string>
 
 #include "sketch/CustomMenuEditor.h"
+#include "widgets/TabPageWidget.h"
 
 class CustomMenu;
 class FeatureSet;
@@ -20,7 +20,7 @@ class QShowEvent;
 // entries it has, and edits the label and code of one entry at a time, with
 // ready-made code snippets. What the user types is stored in the entry at
 // once, so the next sketch always holds it.
-class TWCustomMenuPage : public QWidget {
+class TWCustomMenuPage : public TabPageWidget {
     Q_OBJECT
 
 public:
@@ -31,6 +31,10 @@ public:
     // and commands change), and the controls show them with the entry on
     // display.
     void Redraw();
+
+    // Enable and the entry count set feature flags.
+    std::optional<RecordsChange> Leave() override;
+    void ShowChange(RecordsChange change) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "resources/CommandIds.h"
 #include "resources/RelayPageIds.h"
 #include "shell/Services.h"
 #include "sketch/RelayPlacement.h"
@@ -23,16 +24,15 @@ static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(RelayDevices())>> =
 
 struct ModeRow {
     RelayMode mode;
-    const char* label;
     int firstId;
 };
 
-// In RelayMode order.
+// In RelayMode order; each row labelled by RelayConfig::ModeLabel.
 constexpr std::array<ModeRow, 4> kModeRows{{
-    {RelayMode::Feeding, "Feeding Mode", RelayPageIds::kFeedingModeRow},
-    {RelayMode::WaterChange, "Water Change", RelayPageIds::kWaterChangeRow},
-    {RelayMode::Overheat, "Overheat", RelayPageIds::kOverheatRow},
-    {RelayMode::LightsOn, "Lights On", RelayPageIds::kLightsOnRow},
+    {RelayMode::Feeding, RelayPageIds::kFeedingModeRow},
+    {RelayMode::WaterChange, RelayPageIds::kWaterChangeRow},
+    {RelayMode::Overheat, RelayPageIds::kOverheatRow},
+    {RelayMode::LightsOn, RelayPageIds::kLightsOnRow},
 }};
 
 constexpr int kDelayLow = 1;
@@ -49,7 +49,7 @@ std::uint8_t PortBit(int port) {
 }  // namespace
 
 TWRelayPage::TWRelayPage(RelayConfig& config, Services& services, QWidget* parent)
-    : QWidget(parent), config_(config), services_(services) {
+    : TabPageWidget(parent), config_(config), services_(services) {
     auto* top = new QHBoxLayout;
     top->addWidget(BuildPorts());
     top->addWidget(BuildDevices(), 1);
@@ -120,7 +120,9 @@ QGroupBox* TWRelayPage::BuildModes() {
     }
     for (int row = 0; row < kModeCount; ++row) {
         const ModeRow& mode = kModeRows[row];
-        const QString rowLabel = QString::fromLatin1(mode.label);
+        const std::string_view label = RelayConfig::ModeLabel(mode.mode);
+        const QString rowLabel =
+            QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
         layout->addWidget(new QLabel(rowLabel, group), row + 1, 0);
         for (int port = RelayConfig::kPortCount; port >= 1; --port) {
             auto* box = new QCheckBox(group);
@@ -181,25 +183,54 @@ void TWRelayPage::Redraw() {
     }
 }
 
-void TWRelayPage::ResetAll() {
+void TWRelayPage::ShowDefaults() {
     config_.ResetDevices();
     config_.ResetMasks();
     SelectPort(1);
 }
 
-void TWRelayPage::ReloadSaved() {
+void TWRelayPage::ShowSavedValues() {
     config_.Load(services_.store);
     SelectPort(1);
 }
 
-void TWRelayPage::ResetPorts() {
+void TWRelayPage::ShowDefaultPorts() {
     config_.ResetDevices();
     SelectPort(1);
 }
 
-void TWRelayPage::ResetModeMask(RelayMode mode) {
+void TWRelayPage::ShowDefaultMask(RelayMode mode) {
     config_.ResetMask(mode);
     Redraw();
+}
+
+void TWRelayPage::Reset(int command) {
+    switch (command) {
+        case CommandId::kResetPorts:
+            ShowDefaultPorts();
+            break;
+        case CommandId::kResetFeedingMode:
+            ShowDefaultMask(RelayMode::Feeding);
+            break;
+        case CommandId::kResetWaterChangeMode:
+            ShowDefaultMask(RelayMode::WaterChange);
+            break;
+        case CommandId::kResetOverheat:
+            ShowDefaultMask(RelayMode::Overheat);
+            break;
+        case CommandId::kResetLightsOn:
+            ShowDefaultMask(RelayMode::LightsOn);
+            break;
+        default:
+            TabPageWidget::Reset(command);
+            break;
+    }
+}
+
+void TWRelayPage::ShowChange(RecordsChange change) {
+    if (change == RecordsChange::SavedValues) {
+        SelectPort(1);
+    }
 }
 
 void TWRelayPage::SelectPort(int port) {

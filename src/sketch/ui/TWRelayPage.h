@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QWidget>
 #include <array>
 
 #include "resources/RelayPageIds.h"
 #include "sketch/RelayConfig.h"
+#include "widgets/TabPageWidget.h"
 
 class NumberEdit;
 class QCheckBox;
@@ -15,7 +15,7 @@ struct Services;
 // The "Main Relay" tab: what is plugged into each of the eight ports, the
 // delay of a late-switched port, and the ports each mode toggles. Every
 // choice reaches the relay settings at once, the mode boxes included.
-class TWRelayPage : public QWidget {
+class TWRelayPage : public TabPageWidget {
     Q_OBJECT
 
 public:
@@ -26,15 +26,20 @@ public:
     // The port whose device and delay are on display, 1 to 8.
     int currentPort() const { return currentPort_; }
 
+    // Reset menu: "Ports" and the four modes besides the two every page has.
+    void Reset(int command) override;
+    // After an import: the saved settings, port 1 on display.
+    void ShowChange(RecordsChange change) override;
+
 public Q_SLOTS:
     // Every control from the relay settings.
     void Redraw();
     // Reset menu: "All / Defaults", "Saved Values", "Ports".
-    void ResetAll();
-    void ReloadSaved();
-    void ResetPorts();
+    void ShowDefaults() override;
+    void ShowSavedValues() override;
+    void ShowDefaultPorts();
     // Reset menu: "Feeding Mode", "Water Change Mode", "Overheat", "Lights On".
-    void ResetModeMask(RelayMode mode);
+    void ShowDefaultMask(RelayMode mode);
 
 private:
     static constexpr int kModeCount = 4;

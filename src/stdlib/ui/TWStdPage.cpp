@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "program/GenerationInputs.h"
+#include "program/ProgramState.h"
 #include "resources/StdPageIds.h"
 #include "shell/Services.h"
 #include "stdlib/StdSketch.h"
@@ -98,14 +100,12 @@ StdNumber IntervalOf(StdWavemaker wavemaker) {
 
 }  // namespace
 
-TWStdPage::TWStdPage(StdConfig& config, StdSession& session, const AppSettings& settings,
-                     const ArduinoEnvironment& arduino, Services& services, QWidget* parent)
-    : QWidget(parent),
-      config_(config),
-      settings_(settings),
-      arduino_(arduino),
+TWStdPage::TWStdPage(ProgramState& program, Services& services, QWidget* parent)
+    : TabPageWidget(parent),
+      program_(program),
+      config_(program.standard),
       services_(services),
-      session_(session) {
+      session_(program.standardSession) {
     setObjectName(IdName(StdPageIds::kDialog));
     auto* layout = new QGridLayout(this);
     layout->addWidget(BuildLights(), 0, 0);
@@ -123,7 +123,7 @@ TWStdPage::TWStdPage(StdConfig& config, StdSession& session, const AppSettings& 
     layout->setColumnStretch(1, 1);
     FillTemperatureLists(TemperatureUnit::Fahrenheit);
     ConnectHandlers();
-    ResetToDefaults();
+    ShowDefaults();
 }
 
 QGroupBox* TWStdPage::BuildLights() {
@@ -312,12 +312,9 @@ void TWStdPage::Redraw() {
     }
 }
 
-GenerationResult TWStdPage::Generate() {
+GenerationResult TWStdPage::Generate(const StatusReport& showStatus) {
     const StdPageFields fields = Fields();
-    GenerationContext context{services_, settings_, arduino_, [this](const GenerationResult& done) {
-                                  Q_EMIT statusReported(QString::fromStdString(done.status),
-                                                        done.showLaunch);
-                              }};
+    GenerationContext context = GenerationContextOf(services_, program_, showStatus);
     GenerationResult result = GenerateStdSketch(fields, DisableBoxes(), config_, session_, context);
     if (!FocusFailingNumber(fields)) {
         Redraw();
@@ -327,18 +324,28 @@ GenerationResult TWStdPage::Generate() {
 
 GenerationPreview TWStdPage::Preview() {
     const StdPageFields fields = Fields();
-    GenerationContext context{services_, settings_, arduino_, {}};
+    GenerationContext context = GenerationContextOf(services_, program_);
     GenerationPreview preview = PreviewStdSketch(fields, DisableBoxes(), config_, context);
     FocusFailingNumber(fields);
     return preview;
 }
 
-void TWStdPage::ResetToDefaults() {
+std::string TWStdPage::SketchName() const {
+    return session_.lastSketch.baseName;
+}
+
+void TWStdPage::ShowChange(RecordsChange change) {
+    if (change == RecordsChange::SavedValues) {
+        ShowSettingsState();
+    }
+}
+
+void TWStdPage::ShowDefaults() {
     config_ = StdConfig{};
     ShowSettingsState();
 }
 
-void TWStdPage::LoadSavedValues() {
+void TWStdPage::ShowSavedValues() {
     config_.LoadSaved(services_.store, services_.prompter);
     ShowSettingsState();
 }

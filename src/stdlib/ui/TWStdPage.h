@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QWidget>
 #include <array>
 
-#include "shell/GenerationPreview.h"
-#include "shell/GenerationResult.h"
 #include "stdlib/StdConfig.h"
 #include "stdlib/StdEnabling.h"
 #include "stdlib/StdPageFields.h"
 #include "stdlib/StdSession.h"
+#include "widgets/TabPageWidget.h"
 
 class NumberEdit;
 class QAbstractButton;
@@ -17,20 +15,19 @@ class QComboBox;
 class QGroupBox;
 class QRadioButton;
 class QTimeEdit;
-struct AppSettings;
-struct ArduinoEnvironment;
+struct ProgramState;
 struct Services;
 
 // The one tab of standard mode: the light times, temperatures, timeouts,
 // "Disable" boxes, unit, web banner and wavemakers of the standard sketch.
-// It starts with the defaults; the saved values come only with LoadSavedValues.
-class TWStdPage : public QWidget {
+// It starts with the defaults; the saved values come only with ShowSavedValues.
+class TWStdPage : public TabPageWidget {
     Q_OBJECT
 
 public:
-    // config and session are the program's; the page sets config to the defaults.
-    TWStdPage(StdConfig& config, StdSession& session, const AppSettings& settings,
-              const ArduinoEnvironment& arduino, Services& services, QWidget* parent = nullptr);
+    // Shows the program's standard values and session; the page sets the
+    // values to the defaults.
+    TWStdPage(ProgramState& program, Services& services, QWidget* parent = nullptr);
 
     // Shows the settings' numbers, unit, web banner, times and temperatures,
     // refilling the lists when the unit differs from theirs. The "Disable"
@@ -42,23 +39,23 @@ public:
     // any file is written), writes the sketch, reports the status, saves as
     // the save policy says, then runs the launch step once. The window must
     // not run the launch step again.
-    GenerationResult Generate();
+    GenerationResult Generate(const StatusReport& showStatus) override;
 
     // What Generate would write from the page as it is, beside the newest
     // standard sketch; a number out of range is reported and its field
     // focused, as Generate does. Nothing is written and the settings stay.
-    GenerationPreview Preview();
+    GenerationPreview Preview() override;
+
+    std::string SketchName() const override;
+
+    // After an import: the values read again, with their "Disable" boxes.
+    void ShowChange(RecordsChange change) override;
 
 public Q_SLOTS:
     // Reset > "All / Defaults".
-    void ResetToDefaults();
+    void ShowDefaults() override;
     // Reset > "Saved Values".
-    void LoadSavedValues();
-
-Q_SIGNALS:
-    // A Generate wrote its sketch: the status text and whether Launch may
-    // show, reported before the save question is put.
-    void statusReported(const QString& text, bool showLaunch);
+    void ShowSavedValues() override;
 
 private:
     QGroupBox* BuildLights();
@@ -92,9 +89,8 @@ private:
     void OnAlwaysOnToggled(StdWavemaker wavemaker, bool checked);
     void OnUnitChosen(QRadioButton* chosen);
 
+    ProgramState& program_;
     StdConfig& config_;
-    const AppSettings& settings_;
-    const ArduinoEnvironment& arduino_;
     Services& services_;
     StdSession& session_;
     TemperatureUnit listed_ = TemperatureUnit::Fahrenheit;  // the unit the lists show

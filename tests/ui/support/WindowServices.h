@@ -13,6 +13,7 @@
 #include "support/FakeSystemFolders.h"
 #include "support/FixedClock.h"
 #include "support/MemorySettingsStore.h"
+#include "support/RecordingFileReplacer.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompter.h"
 #include "support/ScriptedRunner.h"
@@ -72,9 +73,11 @@ struct WindowServices {
     FakeSystemFolders folders;
     FakeSecretProtector secrets;
     FakeSerialPorts serial;
+    RecordingFileReplacer files;
     ScriptedRunner runner;
     FakeSystemChecks checks;
-    Services services{store, prompter, clock, launcher, folders, secrets, serial, runner, checks};
+    Services services{store,   prompter, clock, launcher, folders,
+                      secrets, serial,   files, runner,   checks};
 };
 
 // Runs act on the modal dialog as soon as one is up (for code that opens a

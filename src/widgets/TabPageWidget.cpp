@@ -1,0 +1,33 @@
+#include "widgets/TabPageWidget.h"
+
+#include "resources/CommandIds.h"
+
+GenerationResult TabPageWidget::Generate(const StatusReport&) {
+    return {};
+}
+
+GenerationPreview TabPageWidget::Preview() {
+    return {};
+}
+
+void TabPageWidget::Reset(int command) {
+    if (command == CommandId::kResetAll) {
+        ShowDefaults();
+    } else if (command == CommandId::kResetSaved) {
+        ShowSavedValues();
+    }
+}
+
+void TabPageWidget::ShowDefaults() {}
+
+void TabPageWidget::ShowSavedValues() {}
+
+std::string TabPageWidget::SketchName() const {
+    return {};
+}
+
+std::optional<RecordsChange> TabPageWidget::Leave() {
+    return std::nullopt;
+}
+
+void TabPageWidget::ShowChange(RecordsChange) {}

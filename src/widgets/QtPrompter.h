@@ -14,6 +14,7 @@ public:
 
     void Show(std::string_view text, MessageIcon icon) override;
     bool Ask(std::string_view question, MessageIcon icon) override;
+    Answer AskYesNoCancel(std::string_view question, MessageIcon icon) override;
     std::optional<std::string> ChooseFileToOpen(const FileOpenRequest& request) override;
     std::optional<std::string> ChooseFileToSave(const FileSaveRequest& request) override;
 

@@ -11,6 +11,7 @@
 #include "cli/HeadlessSettings.h"
 #include "platform/DesktopKeyStore.h"
 #include "platform/JsonSettingsStore.h"
+#include "platform/PosixFileReplacer.h"
 #include "platform/PosixProcessLauncher.h"
 #include "platform/PosixSerialPorts.h"
 #include "platform/SodiumSecretProtector.h"
@@ -94,8 +95,9 @@ int main(int argc, char** argv) {
     JsonSettingsStore store(
         JsonSettingsStore::DefaultPath(),
         window ? JsonSettingsStore::Access::ReadWrite : JsonSettingsStore::Access::ReadOnly);
+    PosixFileReplacer files;
     if (line.action == CommandLine::Action::ExportSettings) {
-        return RunSettingsExport(line.file, store, prompter, std::cout);
+        return RunSettingsExport(line.file, store, files, prompter, std::cout);
     }
     SystemClock clock;
     PosixProcessLauncher launcher;
@@ -106,9 +108,9 @@ int main(int argc, char** argv) {
 #ifdef TWGEN_GUI
     if (window) {
         return windowModule->RunWindow(argc, argv, line.params,
-                                       {store, clock, launcher, folders, secrets, serial});
+                                       {store, clock, launcher, folders, secrets, serial, files});
     }
 #endif
-    Services services{store, prompter, clock, launcher, folders, secrets, serial};
+    Services services{store, prompter, clock, launcher, folders, secrets, serial, files};
     return RunHeadless(line, services, std::cout);
 }

@@ -13,6 +13,7 @@
 #include "features/FeaturesHeader.h"
 #include "memory/MemorySketch.h"
 #include "memory/MemoryTable.h"
+#include "platform/PosixFileReplacer.h"
 #include "platform/SystemClock.h"
 #include "sketch/ControllerOptions.h"
 #include "sketch/ControllerSketch.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-// A sketchbook of its own, the program's clock and the headless run's
-// message boxes.
+// A sketchbook of its own, the program's clock and file replacer, and the
+// headless run's message boxes.
 struct WriterBench {
     // Stops the benchmark with the box the writer showed.
     void Fail(benchmark::State& state) const {
@@ -37,6 +38,7 @@ struct WriterBench {
     std::ostringstream messages;
     HeadlessPrompter prompter{messages};
     SystemClock clock;
+    PosixFileReplacer files;
 };
 
 // Writes the file once an iteration; stops at the first failure.
@@ -61,7 +63,9 @@ void ControllerSketchWrite(benchmark::State& state) {
     const LibraryVersion version{LibraryChoice::Force09x, LibraryGeneration::V09x};
     const ControllerSketchInputs inputs{features, relay, options, menu, wifi, portal, version};
     WriteEachIteration(state, bench, [&] {
-        return WriteControllerSketch(inputs, bench.sketchbook, bench.clock, bench.prompter).written;
+        return WriteControllerSketch(inputs, bench.sketchbook, bench.clock, bench.prompter,
+                                     bench.files)
+            .written;
     });
 }
 
@@ -69,7 +73,9 @@ void FeaturesHeaderWrite(benchmark::State& state) {
     WriterBench bench;
     FeatureSet features;
     WriteEachIteration(state, bench, [&] {
-        return WriteFeaturesHeader(features, bench.libraries, bench.clock, bench.prompter).written;
+        return WriteFeaturesHeader(features, bench.libraries, bench.clock, bench.prompter,
+                                   bench.files)
+            .written;
     });
 }
 
@@ -78,7 +84,7 @@ void MemorySketchWrite(benchmark::State& state) {
     const MemoryTable table(LibraryGeneration::V09x, TemperatureUnit::Fahrenheit);
     WriteEachIteration(state, bench, [&] {
         return WriteMemorySketch(table, CustomColors::Off, bench.sketchbook, bench.clock,
-                                 bench.prompter)
+                                 bench.prompter, bench.files)
             .written;
     });
 }
@@ -90,7 +96,8 @@ void StandardSketchWrite(benchmark::State& state) {
     const WifiCredentials wifi;
     const StdSketchInputs inputs{config, banner, wifi};
     WriteEachIteration(state, bench, [&] {
-        return WriteStdSketch(inputs, bench.sketchbook, bench.clock, bench.prompter).written;
+        return WriteStdSketch(inputs, bench.sketchbook, bench.clock, bench.prompter, bench.files)
+            .written;
     });
 }
 
@@ -98,7 +105,8 @@ void StandardSketchWrite(benchmark::State& state) {
 void FeaturesHeaderRead(benchmark::State& state) {
     WriterBench bench;
     FeatureSet written;
-    if (!WriteFeaturesHeader(written, bench.libraries, bench.clock, bench.prompter).written) {
+    if (!WriteFeaturesHeader(written, bench.libraries, bench.clock, bench.prompter, bench.files)
+             .written) {
         bench.Fail(state);
         return;
     }

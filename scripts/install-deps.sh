@@ -11,6 +11,9 @@ if [ "${1:-}" = "--tests" ]; then
         hicolor-icon-theme)
     # A private session bus and keyring for the Secret Service tests.
     packages+=(dbus-daemon dbus-bin gnome-keyring libsecret-tools)
+    # The simulated board of the upload tests: the simulator, the Arduino
+    # bootloaders, the AVR compiler for them and the sketch, and avrdude.
+    packages+=(libsimavr-dev arduino-core-avr gcc-avr avr-libc binutils-avr avrdude)
 fi
 if [ "${1:-}" = "--package" ]; then
     packages+=(dpkg-dev file)

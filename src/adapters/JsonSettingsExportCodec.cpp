@@ -61,7 +61,6 @@ std::string JsonSettingsExportCodec::Text(const SettingsExport& content) {
 }
 
 ExportParse JsonSettingsExportCodec::Parse(std::string_view text) {
-    ExportParse parsed;
     bool tooDeep = false;
     Json json;
     try {
@@ -70,20 +69,15 @@ ExportParse JsonSettingsExportCodec::Parse(std::string_view text) {
             return !tooDeep;
         });
     } catch (const Json::parse_error& error) {
-        parsed.fault = ExportParse::Fault::NotJson;
-        parsed.faultByte = error.byte;
-        return parsed;
+        return Fail(ExportFault{ExportFault::Kind::NotJson, error.byte, {}});
     }
     if (tooDeep) {
-        parsed.fault = ExportParse::Fault::TooDeep;
-        return parsed;
+        return Fail(ExportFault{ExportFault::Kind::TooDeep, 0, {}});
     }
     if (!json.is_object()) {
-        parsed.fault = ExportParse::Fault::NotAnObject;
-        parsed.kind = KindText(json);
-        return parsed;
+        return Fail(ExportFault{ExportFault::Kind::NotAnObject, 0, KindText(json)});
     }
-    SettingsExport& content = parsed.content;
+    SettingsExport content;
     if (const auto format = json.find("format"); format != json.end() && format->is_string()) {
         content.format = format->get<std::string>();
     }
@@ -99,7 +93,7 @@ ExportParse JsonSettingsExportCodec::Parse(std::string_view text) {
     const auto sections = json.find("sections");
     content.hasSections = sections != json.end() && sections->is_object();
     if (!content.hasSections) {
-        return parsed;
+        return content;
     }
     for (const auto& [section, values] : sections->items()) {
         if (!values.is_object()) {
@@ -110,5 +104,5 @@ ExportParse JsonSettingsExportCodec::Parse(std::string_view text) {
             content.values.push_back(Exported(section, name, value));
         }
     }
-    return parsed;
+    return content;
 }

@@ -7,7 +7,7 @@
 int GenerateFeatures(HeadlessContext& context) {
     const std::string& libraries = context.program.arduino.paths.LibrariesFolder;
     if (!SaveFeatures(context.program.features, libraries, context.services.clock,
-                      context.services.prompter)) {
+                      context.services.prompter, context.services.files)) {
         return 1;
     }
     context.written << FeaturesHeaderPath(libraries) << '\n';

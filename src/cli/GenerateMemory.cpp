@@ -24,9 +24,9 @@ CustomColors ColorsOf(const ProgramState& program) {
 // The internal-memory sketch from the saved values, in the unit of --celsius.
 int GenerateMemory(HeadlessContext& context) {
     const ProgramState& program = context.program;
-    const WrittenFile sketch = WriteMemorySketch(SavedTable(context), ColorsOf(program),
-                                                 program.arduino.paths.SketchbookFolder,
-                                                 context.services.clock, context.services.prompter);
+    const WrittenFile sketch = WriteMemorySketch(
+        SavedTable(context), ColorsOf(program), program.arduino.paths.SketchbookFolder,
+        context.services.clock, context.services.prompter, context.services.files);
     if (!sketch.written) {
         return 1;
     }

@@ -5,8 +5,8 @@
 #include "shell/Prompter.h"
 #include "shell/SettingsStore.h"
 
-int RunSettingsExport(std::string_view file, SettingsStore& store, Prompter& prompter,
-                      std::ostream& out) {
+int RunSettingsExport(std::string_view file, SettingsStore& store, FileReplacer& files,
+                      Prompter& prompter, std::ostream& out) {
     if (store.TakeIgnoredUnreadable()) {
         prompter.Inform("The settings file " + store.Location() +
                         " cannot be read, so nothing was exported.");
@@ -17,7 +17,7 @@ int RunSettingsExport(std::string_view file, SettingsStore& store, Prompter& pro
         out << codec.Text(BuildSettingsExport(store));
         return out ? 0 : 1;
     }
-    return ExportSettingsFile(file, store, codec, prompter) ? 0 : 1;
+    return ExportSettingsFile(file, store, files, codec, prompter) ? 0 : 1;
 }
 
 int RunSettingsImport(std::string_view file, SettingsStore& store, Prompter& prompter) {

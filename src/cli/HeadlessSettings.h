@@ -3,14 +3,15 @@
 #include <ostream>
 #include <string_view>
 
+class FileReplacer;
 class Prompter;
 class SettingsStore;
 
 // `twgen --export-settings FILE|-`: the saved settings but the protected
 // values, as JSON into the file or on out for "-"; nothing when the settings
 // file cannot be read. The exit status: 0 when written, 1 when not.
-int RunSettingsExport(std::string_view file, SettingsStore& store, Prompter& prompter,
-                      std::ostream& out);
+int RunSettingsExport(std::string_view file, SettingsStore& store, FileReplacer& files,
+                      Prompter& prompter, std::ostream& out);
 
 // `twgen --import-settings FILE`: checks the file and saves its values in one
 // batch without asking; the changes and every refusal through the prompter.

@@ -26,9 +26,9 @@ bool ReadInstalledFeatures(FeatureSet& features, std::string_view librariesFolde
 }
 
 bool SaveFeatures(FeatureSet& features, std::string_view librariesFolder, Clock& clock,
-                  Prompter& prompter) {
+                  Prompter& prompter, FileReplacer& files) {
     ClearRelayDerivedForMenus(features);
-    return WriteFeaturesHeader(features, librariesFolder, clock, prompter).written;
+    return WriteFeaturesHeader(features, librariesFolder, clock, prompter, files).written;
 }
 
 GenerationPreview PreviewSaveFeatures(FeatureSet features, std::string_view librariesFolder,
@@ -44,7 +44,7 @@ GenerationPreview PreviewSaveFeatures(FeatureSet features, std::string_view libr
 PreviewedFile PreviewFeaturesHeader(FeatureSet& features, std::string_view librariesFolder,
                                     Clock& clock, Prompter& prompter) {
     return CompareWithFileOnDisk(
-        WriteFeaturesHeader(features, librariesFolder, clock, prompter, FileDestination::Memory));
+        WriteFeaturesHeader(features, librariesFolder, clock, prompter, FileDestination::Memory()));
 }
 
 std::string KeptUnknownFeaturesNote(const FeatureSet& features) {

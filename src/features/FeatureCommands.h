@@ -7,6 +7,7 @@
 
 class Clock;
 class FeatureSet;
+class FileReplacer;
 class Prompter;
 
 inline constexpr std::string_view kImportSucceeded = "Successfully imported features";
@@ -20,7 +21,7 @@ bool ReadInstalledFeatures(FeatureSet& features, std::string_view librariesFolde
 // Save on the Features tab, once the boxes are in the set: the relay-derived
 // features go when a menu option is on, then the header is written.
 bool SaveFeatures(FeatureSet& features, std::string_view librariesFolder, Clock& clock,
-                  Prompter& prompter);
+                  Prompter& prompter, FileReplacer& files);
 
 // What a preview says when the carried-through defines are kept without asking.
 inline constexpr std::string_view kKeptUnknownFeaturesNote =

@@ -96,7 +96,7 @@ WrittenFile WriteFeaturesHeader(FeatureSet& features, std::string_view libraries
             file.Write(features.BuildDefineList());
             if (!features.unrecognizedDefines().empty()) {
                 // A preview asks nothing: it keeps them, as Yes would.
-                if (destination == FileDestination::Memory ||
+                if (!destination.onDisk() ||
                     prompter.Ask(KeepUnrecognizedQuestion(features.unrecognizedDefines()),
                                  MessageIcon::Question)) {
                     file.Write(features.unrecognizedDefines());

@@ -27,8 +27,7 @@ std::string KeepUnrecognizedQuestion(std::string_view unrecognizedDefines);
 // stays. Into memory (a preview) the carried-through defines are kept without
 // asking.
 WrittenFile WriteFeaturesHeader(FeatureSet& features, std::string_view librariesFolder,
-                                Clock& clock, Prompter& prompter,
-                                FileDestination destination = FileDestination::Disk);
+                                Clock& clock, Prompter& prompter, FileDestination destination);
 
 // Applies a header's defines to the set, which is first cleared for import.
 // False, with the set unchanged, when the text is empty.

@@ -73,8 +73,9 @@ GenerationResult InternalMemoryValues::Generate(const ShownValue& shown, CustomC
                                                 GenerationContext& context) {
     TakeOver(shown);
     Services& services = context.services;
-    const WrittenFile written = WriteMemorySketch(
-        table_, colors, context.arduino.paths.SketchbookFolder, services.clock, services.prompter);
+    const WrittenFile written =
+        WriteMemorySketch(table_, colors, context.arduino.paths.SketchbookFolder, services.clock,
+                          services.prompter, services.files);
     if (written.written) {
         sketch_ = written.name;
     }

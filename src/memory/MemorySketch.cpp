@@ -158,7 +158,7 @@ GenerationPreview PreviewMemorySketch(const MemoryTable& table, CustomColors col
                                       std::string_view sketchbookFolder, Clock& clock,
                                       Prompter& prompter) {
     const WrittenFile sketch = WriteMemorySketch(table, colors, sketchbookFolder, clock, prompter,
-                                                 FileDestination::Memory);
+                                                 FileDestination::Memory());
     GenerationPreview preview;
     preview.files.push_back(CompareWithNewestSketch(sketch, sketchbookFolder, kMemorySketchPrefix));
     preview.built = sketch.written;

@@ -22,7 +22,7 @@ enum class CustomColors { Off, On };
 // has been reported when it was not written.
 WrittenFile WriteMemorySketch(const MemoryTable& table, CustomColors colors,
                               std::string_view sketchbookFolder, Clock& clock, Prompter& prompter,
-                              FileDestination destination = FileDestination::Disk);
+                              FileDestination destination);
 
 // The sketch WriteMemorySketch would write, built in memory beside the newest
 // internal-memory sketch of the sketchbook; nothing is written.

@@ -1,9 +1,7 @@
 #include "platform/JsonSettingsStore.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -12,11 +10,13 @@
 
 #include "platform/AdvisoryLock.h"
 #include "platform/HomeFolder.h"
+#include "platform/PosixFileReplacer.h"
 #include "platform/PrivateFolder.h"
 #include "platform/RegularFile.h"
 #include "platform/SetAsideFile.h"
 #include "platform/SettingsDocument.h"
 #include "shell/FollowLinks.h"
+#include "shell/ReplaceFile.h"
 
 namespace fs = std::filesystem;
 using Json = SettingsDocument::Json;
@@ -29,11 +29,6 @@ struct JsonSettingsStore::Pending {
 
 namespace {
 
-// What the store's temporary files add to the file's name: a mark of the
-// program's own, then the six letters or digits mkstemp chooses.
-constexpr std::string_view kTemporaryMark = ".twgen-";
-constexpr std::string_view kTemporarySuffix = ".twgen-XXXXXX";
-
 // A temporary file left this long by a writer that died is removed.
 constexpr auto kStaleAge = std::chrono::minutes(1);
 
@@ -42,20 +37,6 @@ constexpr auto kStaleAge = std::chrono::minutes(1);
 // file it leads to take the same lock.
 int OpenStoreLock(const std::string& target) {
     return ::open((target + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-}
-
-bool IsTemporaryName(const std::string& name, const std::string& storeName) {
-    if (name.size() != storeName.size() + kTemporarySuffix.size() || !name.starts_with(storeName) ||
-        name.compare(storeName.size(), kTemporaryMark.size(), kTemporaryMark) != 0) {
-        return false;
-    }
-    for (std::size_t i = storeName.size() + kTemporaryMark.size(); i < name.size(); ++i) {
-        const char c = name[i];
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Removes the temporary files that writers who died before their rename left
@@ -70,7 +51,7 @@ void RemoveStaleTemporaries(const std::string& target) {
          entry.increment(error)) {
         std::error_code fileError;
         const std::string name = entry->path().filename().string();
-        if (IsTemporaryName(name, storeName) &&
+        if (IsReplacementTemporary(name, storeName) &&
             fs::is_regular_file(entry->symlink_status(fileError)) &&
             now - entry->last_write_time(fileError) > kStaleAge && !fileError) {
             fs::remove(entry->path(), fileError);
@@ -78,48 +59,12 @@ void RemoveStaleTemporaries(const std::string& target) {
     }
 }
 
-// Replaces the file with the text: a private temporary file in the same
-// folder, flushed to disk, then renamed over the old one. The temporary file
-// is removed on every failure.
-bool ReplaceFile(const std::string& target, const std::string& text) {
-    std::string temporary = target + std::string(kTemporarySuffix);
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        return false;
-    }
-    std::size_t done = 0;
-    bool ok = true;
-    while (ok && done < text.size()) {
-        const ssize_t count = ::write(fd, text.data() + done, text.size() - done);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        ok = count > 0;
-        done += ok ? static_cast<std::size_t>(count) : 0;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    const int folder = ::open(fs::path(target).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-    return true;
-}
-
 }  // namespace
 
 JsonSettingsStore::JsonSettingsStore(std::string path, Access access)
     : path_(std::move(path)), access_(access), document_(std::make_unique<SettingsDocument>()) {
-    std::error_code error;
-    const std::string target = FollowLinks(path_, error);
-    if (!error) {
-        Load(target);
+    if (const auto target = FollowLinks(path_)) {
+        Load(*target);
     } else if (access_ == Access::ReadOnly) {
         ignoredUnreadable_ = true;
     }
@@ -209,18 +154,18 @@ bool JsonSettingsStore::Flush() {
     if (!EnsurePrivateFolder(fs::path(path_).parent_path())) {
         return false;
     }
-    std::error_code error;
-    const std::string target = FollowLinks(path_, error);
-    if (error) {
+    const auto target = FollowLinks(path_);
+    if (!target) {
         return false;
     }
-    const AdvisoryLock lock(OpenStoreLock(target));
-    RemoveStaleTemporaries(target);
-    Load(target);
+    const AdvisoryLock lock(OpenStoreLock(*target));
+    RemoveStaleTemporaries(*target);
+    Load(*target);
     for (const Pending& write : pending) {
         document_->Set(write.section, write.name, write.value);
     }
-    return ReplaceFile(target, document_->Text());
+    PosixFileReplacer files;
+    return ReplaceFile(files, *target, document_->Text(), FileAccess::Private).ok();
 }
 
 void JsonSettingsStore::BeginBatch() {
@@ -239,15 +184,15 @@ bool JsonSettingsStore::ClearAll() {
         return false;
     }
     pending_.clear();
-    std::error_code error;
-    const std::string target = FollowLinks(path_, error);
-    if (error) {
+    const auto target = FollowLinks(path_);
+    if (!target) {
         return false;
     }
-    const AdvisoryLock lock(OpenStoreLock(target));
-    RemoveStaleTemporaries(target);
+    const AdvisoryLock lock(OpenStoreLock(*target));
+    RemoveStaleTemporaries(*target);
     *document_ = SettingsDocument();
-    fs::remove(target, error);
+    std::error_code error;
+    fs::remove(*target, error);
     return !error;
 }
 

@@ -26,15 +26,32 @@ std::string ChangeLines(const std::vector<SettingChange>& changes, std::size_t l
     return lines;
 }
 
+// The export the file holds, or why it may not be imported.
+Result<SettingsExport> ReadSettingsExport(std::string_view path, SettingsExportCodec& codec) {
+    const Result<std::optional<std::string>> disk = ReadDiskFile(path);
+    if (!disk) {
+        return Fail(disk.reason());
+    }
+    if (!*disk) {
+        return Fail("There is no such file.");
+    }
+    ExportParse parsed = codec.Parse(**disk);
+    if (const Result<void> checked = CheckSettingsImport(parsed); !checked) {
+        return Fail(checked.reason());
+    }
+    return std::move(parsed).value();
+}
+
 }  // namespace
 
-bool ExportSettingsFile(std::string_view path, SettingsStore& store, SettingsExportCodec& codec,
-                        Prompter& prompter) {
-    const std::string reason = ReplaceTextFile(path, codec.Text(BuildSettingsExport(store)));
-    if (reason.empty()) {
+bool ExportSettingsFile(std::string_view path, SettingsStore& store, FileReplacer& files,
+                        SettingsExportCodec& codec, Prompter& prompter) {
+    const Result<void> written =
+        ReplaceTextFile(files, path, codec.Text(BuildSettingsExport(store)));
+    if (written) {
         return true;
     }
-    prompter.Inform("Unable to export the settings:\n\n" + reason);
+    prompter.Inform("Unable to export the settings:\n\n" + written.reason());
     return false;
 }
 
@@ -42,23 +59,13 @@ SettingsImportOutcome ImportSettingsFile(std::string_view path, SettingsStore& s
                                          SettingsExportCodec& codec, Prompter& prompter,
                                          SettingsImportMode mode) {
     const std::string file(path);
-    const DiskFile disk = ReadDiskFile(path);
-    std::string problem;
-    ExportParse parsed;
-    if (disk.state == DiskFile::State::Missing) {
-        problem = "There is no such file.";
-    } else if (disk.state == DiskFile::State::Unreadable) {
-        problem = disk.reason;
-    } else {
-        parsed = codec.Parse(disk.text);
-        problem = CheckSettingsImport(parsed);
-    }
-    if (!problem.empty()) {
-        prompter.Inform("The settings could not be imported from " + file + ":\n\n" + problem +
-                        "\n\nNothing was changed.");
+    const Result<SettingsExport> content = ReadSettingsExport(path, codec);
+    if (!content) {
+        prompter.Inform("The settings could not be imported from " + file + ":\n\n" +
+                        content.reason() + "\n\nNothing was changed.");
         return SettingsImportOutcome::Refused;
     }
-    const std::vector<SettingChange> changes = SettingsImportChanges(parsed.content, store);
+    const std::vector<SettingChange> changes = SettingsImportChanges(*content, store);
     if (changes.empty()) {
         prompter.Inform("The settings in " + file +
                         " are those saved already; nothing was changed.");
@@ -88,12 +95,12 @@ SettingsImportOutcome ImportSettingsFile(std::string_view path, SettingsStore& s
     return SettingsImportOutcome::Imported;
 }
 
-bool ExportSettingsToChosenFile(SettingsStore& store, SettingsExportCodec& codec,
-                                Prompter& prompter) {
+bool ExportSettingsToChosenFile(SettingsStore& store, FileReplacer& files,
+                                SettingsExportCodec& codec, Prompter& prompter) {
     const FileSaveRequest request{
         "Export Settings", kExportFilterName, kExportPattern, "json", "TWGen-settings.json", ""};
     const std::optional<std::string> path = prompter.ChooseFileToSave(request);
-    return path && ExportSettingsFile(*path, store, codec, prompter);
+    return path && ExportSettingsFile(*path, store, files, codec, prompter);
 }
 
 std::optional<SettingsImportOutcome> ImportSettingsFromChosenFile(SettingsStore& store,

@@ -6,6 +6,7 @@
 
 #include "program/SettingsExport.h"
 
+class FileReplacer;
 class Prompter;
 class SettingsStore;
 
@@ -18,11 +19,10 @@ public:
     virtual ExportParse Parse(std::string_view text) = 0;
 };
 
-// "Export Settings": the export's text written to the file through a
-// temporary file that replaces it once complete. False after the failure has
-// been shown.
-bool ExportSettingsFile(std::string_view path, SettingsStore& store, SettingsExportCodec& codec,
-                        Prompter& prompter);
+// "Export Settings": the export's text replaces the file whole (ReplaceFile).
+// False after the failure has been shown.
+bool ExportSettingsFile(std::string_view path, SettingsStore& store, FileReplacer& files,
+                        SettingsExportCodec& codec, Prompter& prompter);
 
 // Whether an import asks before it writes (the window) or tells what it
 // wrote (a headless run).
@@ -46,8 +46,8 @@ SettingsImportOutcome ImportSettingsFile(std::string_view path, SettingsStore& s
 
 // File > "Export Settings...": the user chooses the file to write, then the
 // export is written. False when cancelled or after the failure has been shown.
-bool ExportSettingsToChosenFile(SettingsStore& store, SettingsExportCodec& codec,
-                                Prompter& prompter);
+bool ExportSettingsToChosenFile(SettingsStore& store, FileReplacer& files,
+                                SettingsExportCodec& codec, Prompter& prompter);
 
 // File > "Import Settings...": the user chooses the file, which is imported
 // asking before it writes. Nothing when the choice was cancelled.

@@ -33,32 +33,33 @@ std::string RangeText(long long low, long long high) {
     return std::to_string(low) + " to " + std::to_string(high);
 }
 
-// Why the value may not be stored; empty when it may.
-std::string CheckValue(const ExportedValue& value) {
+// Whether the value may be stored, or why not.
+Result<void> CheckValue(const ExportedValue& value) {
     const std::string named = Named(value.section, value.name);
     const StoredValueRule* rule = FindStoredValueRule(value.section, value.name);
     if (rule && rule->secret) {
-        return named + " is a protected value, which is never exported or imported.";
+        return Fail(named + " is a protected value, which is never exported or imported.");
     }
     switch (value.kind) {
         case ExportedValue::Kind::Other:
-            return named + " holds " + value.text + ", which is neither a whole number nor a text.";
+            return Fail(named + " holds " + value.text +
+                        ", which is neither a whole number nor a text.");
         case ExportedValue::Kind::Text:
             if (rule && rule->kind == StoredKind::Integer) {
-                return named + " holds a text where a whole number belongs.";
+                return Fail(named + " holds a text where a whole number belongs.");
             }
             return {};
         case ExportedValue::Kind::Integer:
             break;
     }
     if (rule && rule->kind == StoredKind::Text) {
-        return named + " holds a number where a text belongs.";
+        return Fail(named + " holds a number where a text belongs.");
     }
     const long long low = rule ? rule->low : INT_MIN;
     const long long high = rule ? rule->high : INT_MAX;
     if (value.integer < low || value.integer > high) {
-        return named + " holds " + std::to_string(value.integer) + ", out of its range (" +
-               RangeText(low, high) + ").";
+        return Fail(named + " holds " + std::to_string(value.integer) + ", out of its range (" +
+                    RangeText(low, high) + ").");
     }
     return {};
 }
@@ -98,35 +99,37 @@ SettingsExport BuildSettingsExport(SettingsStore& store) {
     return content;
 }
 
-std::string CheckSettingsImport(const ExportParse& parsed) {
-    switch (parsed.fault) {
-        case ExportParse::Fault::NotJson:
-            return "It is not JSON text (it stops making sense at byte " +
-                   std::to_string(parsed.faultByte) + ").";
-        case ExportParse::Fault::TooDeep:
-            return "It nests lists and objects deeper than a settings export does.";
-        case ExportParse::Fault::NotAnObject:
-            return "It is not a TWGen settings export: it holds " + parsed.kind +
-                   ", not an object.";
-        case ExportParse::Fault::None:
-            break;
+Result<void> CheckSettingsImport(const ExportParse& parsed) {
+    if (!parsed) {
+        const ExportFault& fault = parsed.reason();
+        switch (fault.kind) {
+            case ExportFault::Kind::NotJson:
+                return Fail("It is not JSON text (it stops making sense at byte " +
+                            std::to_string(fault.byte) + ").");
+            case ExportFault::Kind::TooDeep:
+                return Fail("It nests lists and objects deeper than a settings export does.");
+            case ExportFault::Kind::NotAnObject:
+                break;
+        }
+        return Fail("It is not a TWGen settings export: it holds " + fault.holds +
+                    ", not an object.");
     }
-    const SettingsExport& content = parsed.content;
+    const SettingsExport& content = *parsed;
     if (content.format != kSettingsExportFormat || content.formatVersion < 1 ||
         !content.hasSections) {
-        return "It is not a TWGen settings export.";
+        return Fail("It is not a TWGen settings export.");
     }
     if (content.formatVersion > kSettingsExportVersion) {
-        return "It was written by a newer TWGen (" + content.programVersion + ", export format " +
-               std::to_string(content.formatVersion) + "); this one reads format " +
-               std::to_string(kSettingsExportVersion) + ".";
+        return Fail("It was written by a newer TWGen (" + content.programVersion +
+                    ", export format " + std::to_string(content.formatVersion) +
+                    "); this one reads format " + std::to_string(kSettingsExportVersion) + ".");
     }
     if (!content.badSections.empty()) {
-        return "Its section \"" + content.badSections.front() + "\" holds no values.";
+        return Fail("Its section \"" + content.badSections.front() + "\" holds no values.");
     }
     for (const ExportedValue& value : content.values) {
-        if (std::string problem = CheckValue(value); !problem.empty()) {
-            return problem;
+        if (Result<void> checked = CheckValue(value); !checked) {
+            return checked;
         }
     }
     return {};

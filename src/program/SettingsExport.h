@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/Result.h"
 #include "shell/StoredValue.h"
 
 class SettingsStore;
@@ -35,29 +36,30 @@ struct SettingsExport {
     std::vector<ExportedValue> values;
 };
 
-// An export file's text as read: its content, or why the text is none.
-struct ExportParse {
-    enum class Fault {
-        None,
-        NotJson,      // the text stops being JSON at faultByte
+// Why an export file's text holds no export content.
+struct ExportFault {
+    enum class Kind {
+        NotJson,      // the text stops being JSON at byte
         TooDeep,      // arrays or objects nested deeper than any export's
-        NotAnObject,  // JSON, but not one object; kind says what it is
+        NotAnObject,  // JSON, but not one object; holds says what it is
     };
 
-    Fault fault = Fault::None;
-    std::size_t faultByte = 0;
-    std::string kind;
-    SettingsExport content;
+    Kind kind = Kind::NotJson;
+    std::size_t byte = 0;
+    std::string holds;
 };
+
+// An export file's text as read: its content, or why the text is none.
+using ExportParse = Result<SettingsExport, ExportFault>;
 
 // Every value of the store but the protected ones (a Wifi password or a
 // portal key opens only with this account's key), with this program's version.
 SettingsExport BuildSettingsExport(SettingsStore& store);
 
-// Why the file's content may not be imported, for the user; empty when it may.
-// A value of a known section is checked as its loader reads it; a value the
+// Whether the file's content may be imported, or why not, for the user. A
+// value of a known section is checked as its loader reads it; a value the
 // program does not know is kept as it is when it is an integer or a text.
-std::string CheckSettingsImport(const ExportParse& parsed);
+Result<void> CheckSettingsImport(const ExportParse& parsed);
 
 // One value an import changes: what the store held (nothing when absent) and
 // what it will hold.

@@ -11,20 +11,19 @@ constexpr int kMaxLinks = 40;
 
 }  // namespace
 
-std::string FollowLinks(const std::string& path, std::error_code& error) {
-    error.clear();
+Result<std::string, std::error_code> FollowLinks(const std::string& path) {
     fs::path current(path);
     for (int hops = 0; hops < kMaxLinks; ++hops) {
         std::error_code probe;
         if (!fs::is_symlink(fs::symlink_status(current, probe))) {
             return current.string();
         }
+        std::error_code error;
         const fs::path target = fs::read_symlink(current, error);
         if (error) {
-            return {};
+            return Fail(error);
         }
         current = target.is_absolute() ? target : current.parent_path() / target;
     }
-    error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
-    return {};
+    return Fail(std::make_error_code(std::errc::too_many_symbolic_link_levels));
 }

@@ -1,9 +1,9 @@
 #include "shell/GeneratedFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
 #include "shell/ArduinoPaths.h"
@@ -11,6 +11,7 @@
 #include "shell/FollowLinks.h"
 #include "shell/ProgramVersion.h"
 #include "shell/Prompter.h"
+#include "shell/ReplaceFile.h"
 
 namespace fs = std::filesystem;
 
@@ -22,26 +23,26 @@ std::string SystemReason(const std::string& action, const std::string& path, int
     return action + " " + path + ": " + std::strerror(error) + ".";
 }
 
-// A name no one else picks: eight random hexadecimal digits.
-std::string RandomName() {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::random_device random;
-    const unsigned value = random();
-    std::string name;
-    for (int shift = 28; shift >= 0; shift -= 4) {
-        name += kDigits[(value >> shift) & 0xF];
+// The reason of a replacement that failed, by its step.
+std::string ReplaceReason(const ReplaceFailure& failure, const std::string& path) {
+    const char* action = "Cannot finish writing";
+    switch (failure.step) {
+        case ReplaceFailure::Step::Create:
+            action = "Cannot create";
+            break;
+        case ReplaceFailure::Step::Write:
+            action = "Cannot write to";
+            break;
+        case ReplaceFailure::Step::Finish:
+            break;
     }
-    return name;
+    return SystemReason(action, path, failure.error.value());
 }
 
 }  // namespace
 
 GeneratedFile::GeneratedFile(Clock& clock, FileDestination destination)
     : clock_(clock), destination_(destination) {}
-
-GeneratedFile::~GeneratedFile() {
-    Discard();
-}
 
 void GeneratedFile::Start(std::string_view prefix, std::string_view sketchbookFolder,
                           std::string_view extension) {
@@ -81,15 +82,16 @@ void GeneratedFile::Write(std::string_view text) {
 }
 
 void GeneratedFile::Finish() {
-    if (!open_ || destination_ == FileDestination::Memory) {
+    if (!open_ || !destination_.onDisk()) {
         return;
     }
-    if (private_ || !CreateBesideTarget()) {
-        CreateInStage();
+    const Result<void, ReplaceFailure> replaced = ReplaceFile(
+        destination_.files(), path_, text_, private_ ? FileAccess::Private : FileAccess::Kept);
+    open_ = false;
+    text_.clear();
+    if (!replaced) {
+        throw FileError(ReplaceReason(replaced.reason(), path_));
     }
-    Store();
-    temporary_.clear();
-    Discard();
 }
 
 void GeneratedFile::ReportFailure(Prompter& prompter, std::string_view lead,
@@ -112,7 +114,7 @@ void GeneratedFile::ReportFailure(Prompter& prompter, std::string_view lead,
 }
 
 void GeneratedFile::TakeStamp() {
-    Discard();
+    open_ = false;
     text_.clear();
     stamp_ = clock_.Now();
 }
@@ -135,22 +137,20 @@ void GeneratedFile::CreateFolder() {
 }
 
 void GeneratedFile::Open() {
-    if (destination_ == FileDestination::Disk) {
+    if (destination_.onDisk()) {
         CreateFolder();
-        std::error_code error;
-        target_ = FollowLinks(path_, error);
-        if (error) {
-            throw FileError(SystemReason("Cannot create", path_, error.value()));
-        }
         CheckTarget();
     }
     open_ = true;
 }
 
 void GeneratedFile::CheckTarget() {
-    targetPermissions_.reset();
+    const Result<std::string, std::error_code> target = FollowLinks(path_);
+    if (!target) {
+        Fail(SystemReason("Cannot create", path_, target.reason().value()));
+    }
     std::error_code error;
-    const fs::file_status status = fs::status(target_, error);
+    const fs::file_status status = fs::status(*target, error);
     if (!fs::exists(status)) {
         return;
     }
@@ -159,125 +159,19 @@ void GeneratedFile::CheckTarget() {
     }
     // A file that may not be written is refused, as opening it for writing would be.
     errno = 0;
-    std::FILE* probe = std::fopen(target_.c_str(), "r+b");
+    std::FILE* probe = std::fopen(target->c_str(), "r+b");
     if (!probe) {
         Fail(SystemReason("Cannot create", path_, errno ? errno : EACCES));
     }
     std::fclose(probe);
-    targetPermissions_ = status.permissions();
-}
-
-bool GeneratedFile::CreateBesideTarget() {
-    const fs::path folder = fs::path(target_).parent_path();
-    for (int attempt = 0; attempt < 100 && !file_; ++attempt) {
-        temporary_ = (folder / (".twgen-" + RandomName())).string();
-        errno = 0;
-        file_.reset(std::fopen(temporary_.c_str(), "wbx"));
-        if (!file_ && errno != EEXIST) {
-            const int error = errno ? errno : EIO;
-            temporary_.clear();  // not made, so not to be removed
-            Fail(SystemReason("Cannot create", path_, error));
-        }
-    }
-    if (!file_) {
-        temporary_.clear();
-        Fail(SystemReason("Cannot create", path_, EEXIST));
-    }
-    if (!targetPermissions_) {
-        return true;  // a new file: it gets what a new file gets
-    }
-    // What the user's umask gives a new file, against what the replaced file allows.
-    std::error_code error;
-    const fs::perms fresh = fs::status(temporary_, error).permissions();
-    if (!error && (fresh & ~*targetPermissions_) == fs::perms::none) {
-        return true;
-    }
-    file_.reset();
-    fs::remove(temporary_, error);
-    temporary_.clear();
-    return false;
-}
-
-void GeneratedFile::CreateInStage() {
-    const fs::path folder = fs::path(target_).parent_path();
-    for (int attempt = 0; attempt < 100 && stage_.empty(); ++attempt) {
-        const fs::path stage = folder / (".twgen-" + RandomName());
-        std::error_code error;
-        if (!fs::create_directory(stage, error)) {
-            if (error) {
-                Fail(SystemReason("Cannot create", path_, error.value()));
-            }
-            continue;
-        }
-        stage_ = stage.string();
-        // Closed to others before the file is made, so that no one opens it
-        // before its permissions are narrowed.
-        fs::permissions(stage, fs::perms::owner_all, error);
-        if (error) {
-            Fail(SystemReason("Cannot create", path_, error.value()));
-        }
-    }
-    if (stage_.empty()) {
-        Fail(SystemReason("Cannot create", path_, EEXIST));
-    }
-    temporary_ = (fs::path(stage_) / fs::path(target_).filename()).string();
-    errno = 0;
-    file_.reset(std::fopen(temporary_.c_str(), "wbx"));
-    if (!file_) {
-        const int error = errno ? errno : EIO;
-        temporary_.clear();  // not made, so not to be removed
-        Fail(SystemReason("Cannot create", path_, error));
-    }
-}
-
-void GeneratedFile::Store() {
-    errno = 0;
-    if (std::fwrite(text_.data(), 1, text_.size(), file_.get()) != text_.size()) {
-        Fail(SystemReason("Cannot write to", path_, errno ? errno : EIO));
-    }
-    errno = 0;
-    if (std::fflush(file_.get()) != 0) {
-        Fail(SystemReason("Cannot finish writing", path_, errno ? errno : EIO));
-    }
-    std::error_code error;
-    if (private_) {
-        fs::permissions(temporary_, fs::perms::owner_read | fs::perms::owner_write, error);
-    } else if (targetPermissions_) {
-        fs::permissions(temporary_, *targetPermissions_, error);
-    }
-    if (error) {
-        Fail(SystemReason("Cannot finish writing", path_, error.value()));
-    }
-    errno = 0;
-    if (std::fclose(file_.release()) != 0) {
-        Fail(SystemReason("Cannot finish writing", path_, errno ? errno : EIO));
-    }
-    fs::rename(temporary_, target_, error);
-    if (error) {
-        Fail(SystemReason("Cannot finish writing", path_, error.value()));
-    }
 }
 
 void GeneratedFile::Fail(const std::string& reason) {
-    Discard();
-    throw FileError(reason);
-}
-
-void GeneratedFile::Discard() {
     open_ = false;
-    if (destination_ == FileDestination::Disk) {
+    if (destination_.onDisk()) {
         text_.clear();
     }
-    file_.reset();
-    std::error_code error;
-    if (!temporary_.empty()) {
-        fs::remove(temporary_, error);
-        temporary_.clear();
-    }
-    if (!stage_.empty()) {
-        fs::remove(stage_, error);
-        stage_.clear();
-    }
+    throw FileError(reason);
 }
 
 WrittenFile WriteGeneratedFile(GeneratedFile& file, Prompter& prompter,

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 
 class Clock;
+class FileReplacer;
 class Prompter;
 
 // Why a generated file could not be written; the text names the file.
@@ -37,24 +34,32 @@ struct SketchName {
     std::string path;       // the file's full path
 };
 
-// Where a generated file goes: into its file on disk, or into memory only
-// (a preview: no folder or file is made, nothing can fail).
-enum class FileDestination { Disk, Memory };
+// Where a generated file goes: into its file on disk, which the replacer
+// puts in place (a replacer converts to this destination), or into memory
+// only (a preview: no folder or file is made, nothing can fail).
+class FileDestination {
+public:
+    FileDestination(FileReplacer& files) : files_(&files) {}
+    static FileDestination Memory() { return FileDestination(); }
+
+    bool onDisk() const { return files_ != nullptr; }
+    // The replacer of a destination on disk.
+    FileReplacer& files() const { return *files_; }
+
+private:
+    FileDestination() = default;
+
+    FileReplacer* files_ = nullptr;
+};
 
 // One write of a generated file: one time stamp for its name, folder and banner,
 // a sketch folder of its own name, and the bytes exactly as given. The bytes are
-// kept until the write finishes, then go to a temporary file beside the target
-// that replaces the target only once it is complete, so a failed write leaves
-// the previous file as it was. A temporary file that others could read or write
-// more than the finished file allows (one holding a secret, or one replacing a
-// file the user has narrowed) is made in a folder only the user can enter.
-// Where the target is a symbolic link, the file it points to is replaced and
-// the link kept.
+// kept until the write finishes, then replace the file whole (ReplaceFile), so a
+// failed write or a power cut leaves the previous file as it was. Where the
+// target is a symbolic link, the file it points to is replaced and the link kept.
 class GeneratedFile {
 public:
-    explicit GeneratedFile(Clock& clock, FileDestination destination = FileDestination::Disk);
-    // Removes what a write that did not finish left.
-    ~GeneratedFile();
+    GeneratedFile(Clock& clock, FileDestination destination);
     GeneratedFile(const GeneratedFile&) = delete;
     GeneratedFile& operator=(const GeneratedFile&) = delete;
 
@@ -82,8 +87,8 @@ public:
     // Takes effect when the write finishes.
     void KeepPrivate() { private_ = true; }
 
-    // On disk, writes the bytes to a temporary file and puts it in the
-    // target's place. Throws FileError when what was written cannot be kept.
+    // On disk, replaces the file with the bytes. Throws FileError when what
+    // was written cannot be kept.
     void Finish();
 
     // The box of a failed write: the lead text, then the reason cut to 259
@@ -91,8 +96,7 @@ public:
     static void ReportFailure(Prompter& prompter, std::string_view lead, std::string_view reason,
                               std::string_view systemReason = {});
 
-    FileDestination destination() const { return destination_; }
-    // The bytes written, kept with FileDestination::Memory.
+    // The bytes written, kept in memory.
     const std::string& text() const { return text_; }
     const std::tm& stamp() const { return stamp_; }
     const std::string& baseName() const { return baseName_; }
@@ -106,15 +110,8 @@ private:
     void Open();
     void CreateFolder();
     void CheckTarget();
-    // Creates the temporary file beside the target; false when it would be
-    // more open than the finished file, and so was removed again.
-    bool CreateBesideTarget();
-    // Creates the temporary file in a private folder beside the target.
-    void CreateInStage();
-    void Store();
-    // Removes what the write made and throws FileError with the reason.
+    // Drops what was written and throws FileError with the reason.
     [[noreturn]] void Fail(const std::string& reason);
-    void Discard();
 
     Clock& clock_;
     FileDestination destination_;
@@ -124,13 +121,8 @@ private:
     std::string extension_;
     std::string folder_;
     std::string path_;
-    std::string target_;     // path_ with its symbolic links followed
-    bool open_ = false;      // started and not yet finished
-    std::string stage_;      // the private folder that holds the temporary file, if one was made
-    std::string temporary_;  // the file being stored
-    std::optional<std::filesystem::perms> targetPermissions_;  // kept when a file is replaced
+    bool open_ = false;  // started and not yet finished
     bool private_ = false;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, &std::fclose};
 };
 
 // The lead of the box shown when a controller or memory sketch cannot be written.

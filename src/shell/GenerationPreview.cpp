@@ -27,18 +27,13 @@ PreviewedFile Built(const WrittenFile& built, const LineMask& mask) {
 }
 
 void Compare(PreviewedFile& file, const std::string& path, const LineMask& mask) {
-    const DiskFile disk = ReadDiskFile(path);
-    switch (disk.state) {
-        case DiskFile::State::Missing:
-            break;
-        case DiskFile::State::Read:
-            file.comparedPath = path;
-            file.comparedLines = Lines(disk.text, mask);
-            break;
-        case DiskFile::State::Unreadable:
-            file.comparedPath = path;
-            file.problem = "Unable to read file:\n\n" + disk.reason;
-            break;
+    const Result<std::optional<std::string>> disk = ReadDiskFile(path);
+    if (!disk) {
+        file.comparedPath = path;
+        file.problem = "Unable to read file:\n\n" + disk.reason();
+    } else if (*disk) {
+        file.comparedPath = path;
+        file.comparedLines = Lines(**disk, mask);
     }
 }
 
@@ -58,11 +53,11 @@ PreviewedFile CompareWithNewestSketch(const WrittenFile& built, std::string_view
         Compare(file, file.path, mask);
         return file;
     }
-    const SketchSearch newest = FindNewestSketch(sketchbookFolder, prefix, built.name.extension);
-    if (!newest.problem.empty()) {
-        file.problem = "Unable to list the sketchbook folder:\n\n" + newest.problem;
-    } else if (newest.path) {
-        Compare(file, *newest.path, mask);
+    const auto newest = FindNewestSketch(sketchbookFolder, prefix, built.name.extension);
+    if (!newest) {
+        file.problem = "Unable to list the sketchbook folder:\n\n" + newest.reason();
+    } else if (*newest) {
+        Compare(file, **newest, mask);
     }
     return file;
 }

@@ -33,9 +33,10 @@ std::optional<std::string> SortableStamp(std::string_view name, std::string_view
 
 }  // namespace
 
-SketchSearch FindNewestSketch(std::string_view sketchbookFolder, std::string_view prefix,
-                              std::string_view extension) {
-    SketchSearch search;
+Result<std::optional<std::string>> FindNewestSketch(std::string_view sketchbookFolder,
+                                                    std::string_view prefix,
+                                                    std::string_view extension) {
+    std::optional<std::string> found;
     const fs::path folder{std::string(sketchbookFolder)};
     std::error_code error;
     std::string newest;
@@ -51,12 +52,11 @@ SketchSearch FindNewestSketch(std::string_view sketchbookFolder, std::string_vie
         std::error_code probe;
         if (fs::is_regular_file(sketch, probe)) {
             newest = *stamp;
-            search.path = sketch;
+            found = sketch;
         }
     }
     if (error && error != std::errc::no_such_file_or_directory) {
-        search.path.reset();
-        search.problem = "Cannot list " + folder.string() + ": " + error.message() + ".";
+        return Fail("Cannot list " + folder.string() + ": " + error.message() + ".");
     }
-    return search;
+    return found;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Clock.h"
+#include "shell/FileReplacer.h"
 #include "shell/ProcessLauncher.h"
 #include "shell/Prompter.h"
 #include "shell/SecretProtector.h"
@@ -17,4 +18,5 @@ struct Services {
     SystemFolders& folders;
     SecretProtector& secrets;
     SerialPorts& serial;
+    FileReplacer& files;
 };

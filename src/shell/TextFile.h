@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "shell/Result.h"
+
+class FileReplacer;
 
 // The largest file of outside input read (a header, a library's main header).
 inline constexpr std::size_t kMaxTextFileBytes = 4 * 1024 * 1024;
@@ -12,20 +17,12 @@ inline constexpr std::size_t kMaxTextFileBytes = 4 * 1024 * 1024;
 // or cannot be opened; what was read so far when a read fails.
 std::string ReadTextFile(std::string_view path);
 
-// A file on disk as a preview compares with it: missing, read, or there but
-// not readable (the reason names the file).
-struct DiskFile {
-    enum class State { Missing, Read, Unreadable };
-    State state = State::Missing;
-    std::string text;
-    std::string reason;
-};
+// The whole file's bytes, as a preview compares with them, telling a missing
+// file (nothing) from one that is there but cannot be read (the reason names
+// the file).
+Result<std::optional<std::string>> ReadDiskFile(std::string_view path);
 
-// The whole file's bytes, telling a missing file from one that cannot be read.
-DiskFile ReadDiskFile(std::string_view path);
-
-// Writes the text to a temporary file beside path and renames it over path
-// once complete, so a failure leaves what was there. Through a symbolic link
-// the file it leads to is replaced and the link kept. The reason of a
-// failure, naming the file; empty when written.
-std::string ReplaceTextFile(std::string_view path, std::string_view text);
+// Replaces the file at path with the text (ReplaceFile), so a failure leaves
+// what was there. Through a symbolic link the file it leads to is replaced
+// and the link kept. The reason of a failure names the file.
+Result<void> ReplaceTextFile(FileReplacer& files, std::string_view path, std::string_view text);

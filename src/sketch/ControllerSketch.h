@@ -33,5 +33,4 @@ struct ControllerSketchInputs {
 // name in the sketchbook; a failure has been reported when it was not written.
 WrittenFile WriteControllerSketch(const ControllerSketchInputs& inputs,
                                   std::string_view sketchbookFolder, Clock& clock,
-                                  Prompter& prompter,
-                                  FileDestination destination = FileDestination::Disk);
+                                  Prompter& prompter, FileDestination destination);

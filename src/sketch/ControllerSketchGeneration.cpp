@@ -45,14 +45,14 @@ GenerationResult GenerateControllerSketch(ControllerGeneration& page, Generation
 
     ApplyGenerationRules(page.features, page.relay);
     const bool headerWritten =
-        WriteFeaturesHeader(page.features, paths.LibrariesFolder, services.clock, services.prompter)
+        WriteFeaturesHeader(page.features, paths.LibrariesFolder, services.clock, services.prompter,
+                            services.files)
             .written;
     if (page.readMasks) {
         page.readMasks(page.relay);
     }
     WrittenFile sketch;
-    if (auto written =
-            WriteSketch(page, page.features, page.relay, context, FileDestination::Disk)) {
+    if (auto written = WriteSketch(page, page.features, page.relay, context, services.files)) {
         sketch = std::move(*written);
         page.lastSketch = sketch.name;
     }
@@ -81,7 +81,8 @@ GenerationPreview PreviewControllerSketch(const ControllerGeneration& page,
     if (page.readMasks) {
         page.readMasks(relay);
     }
-    if (const auto sketch = WriteSketch(page, features, relay, context, FileDestination::Memory)) {
+    if (const auto sketch =
+            WriteSketch(page, features, relay, context, FileDestination::Memory())) {
         preview.files.push_back(
             CompareWithNewestSketch(*sketch, context.arduino.paths.SketchbookFolder,
                                     kControllerSketchPrefix, &MaskSketchSecrets));

@@ -395,7 +395,7 @@ GenerationResult GenerateStdSketch(const StdPageFields& fields, const StdPorts& 
     GenerationResult result;
     if (ReadPageFields(fields, config, services.prompter)) {
         config.disabled = disableBoxes;
-        if (const auto sketch = WriteSketch(config, context, FileDestination::Disk)) {
+        if (const auto sketch = WriteSketch(config, context, services.files)) {
             session.lastSketch = sketch->name;
             result =
                 FinishGeneration(*sketch, context, [&] { return config.Save(services.store); });
@@ -412,7 +412,7 @@ GenerationPreview PreviewStdSketch(const StdPageFields& fields, const StdPorts& 
         return preview;
     }
     config.disabled = disableBoxes;
-    if (const auto sketch = WriteSketch(config, context, FileDestination::Memory)) {
+    if (const auto sketch = WriteSketch(config, context, FileDestination::Memory())) {
         preview.files.push_back(CompareWithNewestSketch(
             *sketch, context.arduino.paths.SketchbookFolder, kStdSketchPrefix, &MaskSketchSecrets));
         preview.built = sketch->written;

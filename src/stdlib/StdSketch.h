@@ -33,8 +33,7 @@ struct StdSketchInputs {
 // its own name in the sketchbook; a failure has been reported when it was not
 // written.
 WrittenFile WriteStdSketch(const StdSketchInputs& inputs, std::string_view sketchbookFolder,
-                           Clock& clock, Prompter& prompter,
-                           FileDestination destination = FileDestination::Disk);
+                           Clock& clock, Prompter& prompter, FileDestination destination);
 
 // The page's Generate: reads the page fields (stopping at a range failure
 // before anything is written), takes the "Disable" boxes, reads the web banner

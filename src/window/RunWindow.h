@@ -3,6 +3,7 @@
 #include "shell/CmdLineParams.h"
 
 class Clock;
+class FileReplacer;
 class ProcessLauncher;
 class SecretProtector;
 class SerialPorts;
@@ -18,6 +19,7 @@ struct WindowPlatform {
     SystemFolders& folders;
     SecretProtector& secrets;
     SerialPorts& serial;
+    FileReplacer& files;
 };
 
 // Whether the environment names a display to open the window on (DISPLAY,

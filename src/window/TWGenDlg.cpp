@@ -566,7 +566,7 @@ void TWGenDlg::ShowRestartDue() {
 
 void TWGenDlg::OnExportSettings() {
     JsonSettingsExportCodec codec;
-    ExportSettingsToChosenFile(services_.store, codec, services_.prompter);
+    ExportSettingsToChosenFile(services_.store, services_.files, codec, services_.prompter);
 }
 
 void TWGenDlg::OnImportSettings() {

@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(GenerationPreviewTest, OneFeatureBoxChangesExactlyItsLineOfTheHeader) {
-    ASSERT_TRUE(SaveFeatures(features, arduino.paths.LibrariesFolder, clock, prompter));
+    ASSERT_TRUE(SaveFeatures(features, arduino.paths.LibrariesFolder, clock, prompter, files));
     const auto before = FolderTree(root.path());
     FeatureSet changed = features;
     changed.Set(Feature::WDT, true);
@@ -176,9 +176,9 @@ TEST_F(GenerationPreviewTest, UnreadableHeaderAndUnlistableSketchbookAreNamed) {
 
 TEST_F(GenerationPreviewTest, MemorySketchBesideTheNewestMemorySketch) {
     MemoryTable table(LibraryGeneration::V09x, TemperatureUnit::Fahrenheit);
-    ASSERT_TRUE(
-        WriteMemorySketch(table, CustomColors::Off, arduino.paths.SketchbookFolder, clock, prompter)
-            .written);
+    ASSERT_TRUE(WriteMemorySketch(table, CustomColors::Off, arduino.paths.SketchbookFolder, clock,
+                                  prompter, files)
+                    .written);
     table.rows()[0].value += 1;
     const GenerationPreview preview = PreviewMemorySketch(
         table, CustomColors::Off, arduino.paths.SketchbookFolder, clock, prompter);

@@ -35,35 +35,38 @@ TEST(JsonSettingsExportCodec, WritesTheExportAndReadsItBack) {
 }
 )");
     const ExportParse parsed = codec.Parse(text);
-    ASSERT_EQ(parsed.fault, ExportParse::Fault::None);
-    EXPECT_EQ(parsed.content.format, content.format);
-    EXPECT_EQ(parsed.content.formatVersion, 1);
-    EXPECT_EQ(parsed.content.programVersion, content.programVersion);
-    EXPECT_TRUE(parsed.content.hasSections);
-    ASSERT_EQ(parsed.content.values.size(), 3u);
-    EXPECT_EQ(parsed.content.values[1].section, "Main Relay");
-    EXPECT_EQ(parsed.content.values[1].integer, 337);
-    EXPECT_EQ(parsed.content.values[2].text, "reef \"tank\" °");
+    ASSERT_TRUE(parsed.ok());
+    EXPECT_EQ(parsed->format, content.format);
+    EXPECT_EQ(parsed->formatVersion, 1);
+    EXPECT_EQ(parsed->programVersion, content.programVersion);
+    EXPECT_TRUE(parsed->hasSections);
+    ASSERT_EQ(parsed->values.size(), 3u);
+    EXPECT_EQ(parsed->values[1].section, "Main Relay");
+    EXPECT_EQ(parsed->values[1].integer, 337);
+    EXPECT_EQ(parsed->values[2].text, "reef \"tank\" °");
 }
 
 TEST(JsonSettingsExportCodec, TellsWhyATextIsNoExport) {
     JsonSettingsExportCodec codec;
     const ExportParse truncated = codec.Parse(R"({"format": "TWGen settings", "sect)");
-    EXPECT_EQ(truncated.fault, ExportParse::Fault::NotJson);
-    EXPECT_EQ(truncated.faultByte, 35u);  // the end, just past the 34 bytes
-    EXPECT_EQ(codec.Parse("").fault, ExportParse::Fault::NotJson);
-    EXPECT_EQ(codec.Parse("TWGen").fault, ExportParse::Fault::NotJson);
+    ASSERT_FALSE(truncated.ok());
+    EXPECT_EQ(truncated.reason().kind, ExportFault::Kind::NotJson);
+    EXPECT_EQ(truncated.reason().byte, 35u);  // the end, just past the 34 bytes
+    EXPECT_EQ(codec.Parse("").reason().kind, ExportFault::Kind::NotJson);
+    EXPECT_EQ(codec.Parse("TWGen").reason().kind, ExportFault::Kind::NotJson);
     const ExportParse array = codec.Parse("[1, 2]");
-    EXPECT_EQ(array.fault, ExportParse::Fault::NotAnObject);
-    EXPECT_EQ(array.kind, "a list");
-    EXPECT_EQ(codec.Parse("\"text\"").kind, "a text");
-    EXPECT_EQ(
-        codec.Parse(R"({"a": )" + std::string(100000, '[') + std::string(100000, ']') + "}").fault,
-        ExportParse::Fault::TooDeep);
+    ASSERT_FALSE(array.ok());
+    EXPECT_EQ(array.reason().kind, ExportFault::Kind::NotAnObject);
+    EXPECT_EQ(array.reason().holds, "a list");
+    EXPECT_EQ(codec.Parse("\"text\"").reason().holds, "a text");
+    EXPECT_EQ(codec.Parse(R"({"a": )" + std::string(100000, '[') + std::string(100000, ']') + "}")
+                  .reason()
+                  .kind,
+              ExportFault::Kind::TooDeep);
     const ExportParse noSections =
         codec.Parse(R"({"format": "TWGen settings", "formatVersion": 1})");
-    EXPECT_EQ(noSections.fault, ExportParse::Fault::None);
-    EXPECT_FALSE(noSections.content.hasSections);
+    ASSERT_TRUE(noSections.ok());
+    EXPECT_FALSE(noSections->hasSections);
 }
 
 TEST(JsonSettingsExportCodec, ValuesOfOtherKindsAreNamed) {
@@ -72,11 +75,11 @@ TEST(JsonSettingsExportCodec, ValuesOfOtherKindsAreNamed) {
         "Main Relay": {"a": 1.5, "b": true, "c": null, "d": [1], "e": {}, "f": 18446744073709551615,
                        "g": -9000000000},
         "Broken": 5}})");
-    ASSERT_EQ(parsed.fault, ExportParse::Fault::None);
-    EXPECT_EQ(parsed.content.formatVersion, 0);
-    EXPECT_EQ(parsed.content.badSections, std::vector<std::string>{"Broken"});
+    ASSERT_TRUE(parsed.ok());
+    EXPECT_EQ(parsed->formatVersion, 0);
+    EXPECT_EQ(parsed->badSections, std::vector<std::string>{"Broken"});
     std::vector<std::string> texts;
-    for (const ExportedValue& value : parsed.content.values) {
+    for (const ExportedValue& value : parsed->values) {
         texts.push_back(value.kind == ExportedValue::Kind::Other
                             ? value.name + " other " + value.text
                             : value.name + " integer " + std::to_string(value.integer));

@@ -4,6 +4,7 @@
 
 #include "adapters/JsonSettingsExportCodec.h"
 #include "support/MemorySettingsStore.h"
+#include "support/RecordingFileReplacer.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
@@ -22,12 +23,13 @@ protected:
             other.WriteInt("Main Relay", name, value);
         }
         const std::string path = folder / "export.json";
-        EXPECT_TRUE(ExportSettingsFile(path, other, codec, prompter));
+        EXPECT_TRUE(ExportSettingsFile(path, other, files, codec, prompter));
         return path;
     }
 
     TempDir folder;
     MemorySettingsStore store;
+    RecordingFileReplacer files;
     ScriptedPrompter prompter;
     JsonSettingsExportCodec codec;
 };
@@ -67,7 +69,7 @@ TEST_F(SettingsExchangeTest, ALongListIsCutInTheQuestionAndToldWhole) {
         lines.push_back("Future / " + name + ": (none) → " + std::to_string(i));
     }
     const std::string path = folder / "export.json";
-    ASSERT_TRUE(ExportSettingsFile(path, other, codec, prompter));
+    ASSERT_TRUE(ExportSettingsFile(path, other, files, codec, prompter));
     std::string listed;
     std::string all;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -114,11 +116,11 @@ TEST_F(SettingsExchangeTest, RefusalsNameTheProblemAndWriteNothing) {
 
 TEST_F(SettingsExchangeTest, AnExportThatCannotBeWrittenLeavesNoFile) {
     WriteFile(folder / "file", "a file, not a folder");
-    EXPECT_FALSE(ExportSettingsFile(folder / "file/export.json", store, codec, prompter));
+    EXPECT_FALSE(ExportSettingsFile(folder / "file/export.json", store, files, codec, prompter));
     EXPECT_EQ(prompter.messages(),
               std::vector<std::string>{"Unable to export the settings:\n\nCannot write " +
                                        (folder / "file/export.json") + ": Not a directory."});
-    EXPECT_FALSE(ExportSettingsFile(folder.path(), store, codec, prompter));
+    EXPECT_FALSE(ExportSettingsFile(folder.path(), store, files, codec, prompter));
     EXPECT_EQ(prompter.messages().back(), "Unable to export the settings:\n\nCannot write " +
                                               folder.path() + ": Is a directory.");
     EXPECT_EQ(FolderContents(folder.path()).size(), 1u);

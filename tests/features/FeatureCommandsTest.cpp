@@ -73,7 +73,7 @@ TEST_F(FeatureCommands, NoToTheKeepQuestionLeavesNoUnknownFeatures) {
     features.ApplyDefine("__PLUS_SPECIAL_WIFI__", "");
     prompter.ExpectQuestion(KeepUnrecognizedQuestion(Crlf("#define __PLUS_SPECIAL_WIFI__\n")),
                             false);
-    ASSERT_TRUE(SaveFeatures(features, root.path(), clock, prompter));
+    ASSERT_TRUE(SaveFeatures(features, root.path(), clock, prompter, files));
     EXPECT_EQ(ReadFile(FeaturesHeaderPath(root.path())).find("PLUS"), std::string::npos);
     ShowUnknownFeatures(features, prompter);
     EXPECT_EQ(prompter.messages(),
@@ -93,7 +93,7 @@ TEST_F(FeatureCommands, SaveDropsRelayFeaturesOnlyWithAMenuOption) {
         for (const Feature derived : kRelayDerivedFeatures) {
             features.Set(derived, true);
         }
-        ASSERT_TRUE(SaveFeatures(features, root.path(), clock, prompter));
+        ASSERT_TRUE(SaveFeatures(features, root.path(), clock, prompter, files));
         const std::string header = ReadFile(FeaturesHeaderPath(root.path()));
         for (const Feature derived : kRelayDerivedFeatures) {
             EXPECT_EQ(features.IsOn(derived), c.keepsRelayFeatures);

@@ -50,7 +50,7 @@ protected:
     FeaturesHeaderWriter() : TestServices(FixedClock(2012, 1, 29, 14, 5)) {}
 
     bool Write(FeatureSet& features) {
-        return WriteFeaturesHeader(features, arduino.paths.LibrariesFolder, clock, prompter)
+        return WriteFeaturesHeader(features, arduino.paths.LibrariesFolder, clock, prompter, files)
             .written;
     }
     std::string HeaderPath() const { return FeaturesHeaderPath(arduino.paths.LibrariesFolder); }
@@ -159,7 +159,8 @@ TEST_F(FeaturesHeaderWriter, FailuresAreShownAndReturnFalse) {
         fs::create_directories(lib);
         c.prepare(lib);
         FeatureSet features;
-        EXPECT_FALSE(WriteFeaturesHeader(features, lib, clock, fresh.prompter).written) << c.what;
+        EXPECT_FALSE(WriteFeaturesHeader(features, lib, clock, fresh.prompter, fresh.files).written)
+            << c.what;
         const std::vector<ScriptedPrompter::Shown>& shown = fresh.prompter.shown();
         ASSERT_EQ(shown.size(), 1u) << c.what;
         EXPECT_EQ(shown[0].text.rfind("Unable to generate Tidewarden_Features.h:\n\n", 0), 0u)

@@ -220,8 +220,8 @@ protected:
 
     // Writes the sketch of the table; the file's bytes, or empty when it failed.
     std::string Write(const MemoryTable& table, CustomColors colors = CustomColors::Off) {
-        const WrittenFile file =
-            WriteMemorySketch(table, colors, arduino.paths.SketchbookFolder, clock, prompter);
+        const WrittenFile file = WriteMemorySketch(table, colors, arduino.paths.SketchbookFolder,
+                                                   clock, prompter, files);
         if (!file.written) {
             return {};
         }

@@ -31,13 +31,13 @@ void SaveEveryPage(MemorySettingsStore& store) {
 }
 
 ExportParse Parsed(std::vector<ExportedValue> values) {
-    ExportParse parsed;
-    parsed.content.format = kSettingsExportFormat;
-    parsed.content.formatVersion = kSettingsExportVersion;
-    parsed.content.programVersion = "1.2.2.171";
-    parsed.content.hasSections = true;
-    parsed.content.values = std::move(values);
-    return parsed;
+    SettingsExport content;
+    content.format = kSettingsExportFormat;
+    content.formatVersion = kSettingsExportVersion;
+    content.programVersion = "1.2.2.171";
+    content.hasSections = true;
+    content.values = std::move(values);
+    return content;
 }
 
 TEST(SettingsExport, HoldsEverythingSavedButTheProtectedValues) {
@@ -56,9 +56,7 @@ TEST(SettingsExport, HoldsEverythingSavedButTheProtectedValues) {
             << value.section << " / " << value.name << " has no rule";
     }
     // What the program saved itself is always importable.
-    ExportParse parsed;
-    parsed.content = content;
-    EXPECT_EQ(CheckSettingsImport(parsed), "");
+    EXPECT_TRUE(CheckSettingsImport(content).ok());
 }
 
 struct RefusedCase {
@@ -68,23 +66,18 @@ struct RefusedCase {
 };
 
 TEST(SettingsExport, RefusesWhatIsNoExportOrHoldsABadValue) {
-    ExportParse notJson;
-    notJson.fault = ExportParse::Fault::NotJson;
-    notJson.faultByte = 17;
-    ExportParse tooDeep;
-    tooDeep.fault = ExportParse::Fault::TooDeep;
-    ExportParse array;
-    array.fault = ExportParse::Fault::NotAnObject;
-    array.kind = "a list";
+    const ExportParse notJson = Fail(ExportFault{ExportFault::Kind::NotJson, 17, {}});
+    const ExportParse tooDeep = Fail(ExportFault{ExportFault::Kind::TooDeep, 0, {}});
+    const ExportParse array = Fail(ExportFault{ExportFault::Kind::NotAnObject, 0, "a list"});
     ExportParse otherFormat = Parsed({});
-    otherFormat.content.format = "something else";
+    otherFormat->format = "something else";
     ExportParse noSections = Parsed({});
-    noSections.content.hasSections = false;
+    noSections->hasSections = false;
     ExportParse newer = Parsed({});
-    newer.content.formatVersion = 2;
-    newer.content.programVersion = "2.0.0.1";
+    newer->formatVersion = 2;
+    newer->programVersion = "2.0.0.1";
     ExportParse badSection = Parsed({});
-    badSection.content.badSections = {"Main Relay"};
+    badSection->badSections = {"Main Relay"};
 
     const RefusedCase cases[] = {
         {"not JSON", notJson, "It is not JSON text (it stops making sense at byte 17)."},
@@ -114,12 +107,14 @@ TEST(SettingsExport, RefusesWhatIsNoExportOrHoldsABadValue) {
          "\"Portal\" / \"key\" is a protected value, which is never exported or imported."},
     };
     for (const RefusedCase& c : cases) {
-        EXPECT_EQ(CheckSettingsImport(c.parsed), c.problem) << c.what;
+        const Result<void> checked = CheckSettingsImport(c.parsed);
+        ASSERT_FALSE(checked.ok()) << c.what;
+        EXPECT_EQ(checked.reason(), c.problem) << c.what;
     }
-    EXPECT_EQ(CheckSettingsImport(Parsed({ExportedInteger("Future", "count", -3),
-                                          ExportedText("Future", "", "kept as it is"),
-                                          ExportedInteger("Features", "CustomMenuEntries", 9)})),
-              "");
+    EXPECT_TRUE(CheckSettingsImport(Parsed({ExportedInteger("Future", "count", -3),
+                                            ExportedText("Future", "", "kept as it is"),
+                                            ExportedInteger("Features", "CustomMenuEntries", 9)}))
+                    .ok());
 }
 
 // The ranges are where the loaders stop keeping a value as it is stored.
@@ -174,9 +169,9 @@ TEST(SettingsExport, RangesAreWhereTheLoadersStopKeepingTheValue) {
             MemorySettingsStore store;
             store.WriteInt(edge.section, edge.name, value);
             EXPECT_EQ(edge.load(store) == value, keeps) << value;
-            EXPECT_EQ(CheckSettingsImport(Parsed({ExportedInteger(edge.section, edge.name, value)}))
-                          .empty(),
-                      keeps)
+            EXPECT_EQ(
+                CheckSettingsImport(Parsed({ExportedInteger(edge.section, edge.name, value)})).ok(),
+                keeps)
                 << value;
         }
     }
@@ -192,7 +187,7 @@ TEST(SettingsExport, ChangesListOnlyWhatDiffers) {
                 ExportedInteger("Main Relay", "Port3", 335), ExportedText("WebBanner", "id", "new"),
                 ExportedInteger("", "LaunchArduino", 0),
                 ExportedText("Main Relay", "Port3", "a text now")})
-            .content;
+            .value();
     std::vector<std::string> texts;
     for (const SettingChange& change : SettingsImportChanges(content, store)) {
         texts.push_back(SettingChangeText(change));

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -34,7 +33,7 @@ bool WriteSample(GeneratedFile& file, const std::string& sketchbook, Prompter& p
 
 TEST_F(GeneratedFileTest, NamesFolderAndBannerFromOneStamp) {
     clock = FixedClock(2012, 1, 5, 9, 7, 59);
-    GeneratedFile file(clock);
+    GeneratedFile file(clock, files);
     ASSERT_TRUE(WriteSample(file, root.path(), prompter));
     EXPECT_EQ(file.baseName(), "TW_010512_0907");
     EXPECT_EQ(file.folder(), root.path() + "/TW_010512_0907/");
@@ -52,9 +51,9 @@ void setup()
 
 TEST_F(GeneratedFileTest, IntoMemoryKeepsTheSameBytesAndMakesNothingOnDisk) {
     clock = FixedClock(2012, 1, 5, 9, 7, 59);
-    GeneratedFile onDisk(clock);
+    GeneratedFile onDisk(clock, files);
     ASSERT_TRUE(WriteSample(onDisk, root / "disk", prompter));
-    GeneratedFile inMemory(clock, FileDestination::Memory);
+    GeneratedFile inMemory(clock, FileDestination::Memory());
     const WrittenFile built =
         WriteGeneratedFile(inMemory, prompter, kSketchFailureLead, [&](GeneratedFile& out) {
             out.Start("TW_", root / "memory", ".ino");
@@ -71,10 +70,10 @@ TEST_F(GeneratedFileTest, IntoMemoryKeepsTheSameBytesAndMakesNothingOnDisk) {
 
 TEST_F(GeneratedFileTest, EachSideOfMidnightGetsItsOwnFolder) {
     clock = FixedClock(2012, 3, 28, 23, 59);
-    GeneratedFile before(clock);
+    GeneratedFile before(clock, files);
     ASSERT_TRUE(WriteSample(before, root.path(), prompter, ".pde"));
     clock = FixedClock(2012, 3, 29, 0, 0);
-    GeneratedFile after(clock);
+    GeneratedFile after(clock, files);
     ASSERT_TRUE(WriteSample(after, root.path(), prompter, ".pde"));
     EXPECT_EQ(before.path(), root.path() + "/TW_032812_2359/TW_032812_2359.pde");
     EXPECT_EQ(after.path(), root.path() + "/TW_032912_0000/TW_032912_0000.pde");
@@ -84,11 +83,11 @@ TEST_F(GeneratedFileTest, EachSideOfMidnightGetsItsOwnFolder) {
 
 TEST_F(GeneratedFileTest, SameMinuteReplacesTheFileAndCreatesMissingParents) {
     const std::string sketchbook = root / "missing/Arduino";
-    GeneratedFile first(clock);
+    GeneratedFile first(clock, files);
     ASSERT_TRUE(WriteSample(first, sketchbook, prompter));
     const std::string written = ReadFile(first.path());
     WriteFile(first.path(), std::string(5000, 'x'));
-    GeneratedFile second(clock);
+    GeneratedFile second(clock, files);
     ASSERT_TRUE(WriteSample(second, sketchbook, prompter));
     EXPECT_EQ(second.path(), sketchbook + "/TW_032912_0134/TW_032912_0134.ino");
     EXPECT_EQ(ReadFile(second.path()), written);
@@ -97,7 +96,7 @@ TEST_F(GeneratedFileTest, SameMinuteReplacesTheFileAndCreatesMissingParents) {
 TEST_F(GeneratedFileTest, FileThatCannotBeCreatedIsReportedWithItsPath) {
     // A folder where the file must go: the file cannot be created, even as root.
     fs::create_directories(root / "TW_032912_0134/TW_032912_0134.ino");
-    GeneratedFile file(clock);
+    GeneratedFile file(clock, files);
     EXPECT_FALSE(WriteSample(file, root.path(), prompter));
     ASSERT_EQ(prompter.shown().size(), 1u);
     const std::string& text = prompter.shown()[0].text;
@@ -108,7 +107,7 @@ TEST_F(GeneratedFileTest, FileThatCannotBeCreatedIsReportedWithItsPath) {
 
 TEST_F(GeneratedFileTest, FolderThatCannotBeCreatedGivesTheFixedReason) {
     WriteFile(root / "Arduino", "a file, not a folder");
-    GeneratedFile file(clock);
+    GeneratedFile file(clock, files);
     EXPECT_FALSE(WriteSample(file, root / "Arduino", prompter));
     EXPECT_EQ(
         prompter.messages(),
@@ -123,7 +122,7 @@ TEST_F(GeneratedFileTest, ReasonIsCutTo259BytesWithoutSplittingACharacter) {
 }
 
 TEST_F(GeneratedFileTest, NamedFileGoesIntoItsFolder) {
-    GeneratedFile file(clock);
+    GeneratedFile file(clock, files);
     file.StartNamed(root / "Tidewarden_Features", "Tidewarden_Features.h");
     file.Write(file.Date("%m/%d/%Y %H:%M"));
     file.Finish();
@@ -147,7 +146,7 @@ TEST_F(GeneratedFileTest, WriteThatDoesNotFinishLeavesThePreviousFileByteForByte
     const std::string previous = Crlf("// the user's header\n#define wifi\n");
     WriteFile(path, previous);
     {
-        GeneratedFile file(clock);
+        GeneratedFile file(clock, files);
         file.StartNamed(folder, "Tidewarden_Features.h");
         file.Write(std::string(100'000, 'n'));
         EXPECT_EQ(ReadFile(path), previous) << "nothing reaches the file before it is complete";
@@ -160,7 +159,7 @@ TEST_F(GeneratedFileTest, WriteThatDoesNotFinishLeavesThePreviousFileByteForByte
 
 TEST_F(GeneratedFileTest, FinishThatCannotReplaceTheFileIsReportedAndLeavesNothing) {
     const std::string folder = root / "Tidewarden_Features";
-    GeneratedFile file(clock);
+    GeneratedFile file(clock, files);
     file.StartNamed(folder, "Tidewarden_Features.h");
     file.Write(Crlf("#define wifi\n"));
     fs::create_directories(folder + "/Tidewarden_Features.h/inside");  // took the file's place
@@ -183,7 +182,7 @@ TEST_F(GeneratedFileTest, LinkedFileIsReplacedThroughItsLinks) {
     // A relative link to a link to the file.
     fs::create_symlink(real, root / "elsewhere/middle.h");
     fs::create_symlink("../../elsewhere/middle.h", folder + "/Tidewarden_Features.h");
-    GeneratedFile file(clock);
+    GeneratedFile file(clock, files);
     file.StartNamed(folder, "Tidewarden_Features.h");
     file.Write("new");
     file.Finish();
@@ -196,7 +195,7 @@ TEST_F(GeneratedFileTest, LinkedFileIsReplacedThroughItsLinks) {
 
     // A link to a file not there yet makes the file where the link points.
     fs::create_symlink(root / "elsewhere/new.h", root / "libraries/dangling.h");
-    GeneratedFile second(clock);
+    GeneratedFile second(clock, files);
     second.StartNamed(root / "libraries", "dangling.h");
     second.Write("made");
     second.Finish();
@@ -204,53 +203,15 @@ TEST_F(GeneratedFileTest, LinkedFileIsReplacedThroughItsLinks) {
     EXPECT_EQ(ReadFile(root / "elsewhere/new.h"), "made");
 
     fs::create_symlink("loop.h", root / "libraries/loop.h");
-    GeneratedFile looped(clock);
+    GeneratedFile looped(clock, files);
     EXPECT_THROW(looped.StartNamed(root / "libraries", "loop.h"), FileError);
-}
-
-TEST_F(GeneratedFileTest, FileWithASecretIsTheUsersAloneAndOthersKeepTheirMode) {
-    // What a new file gets under this process's umask.
-    { std::ofstream reference(root / "reference"); }
-    const fs::perms usual = fs::status(root / "reference").permissions();
-
-    GeneratedFile plain(clock);
-    ASSERT_TRUE(WriteSample(plain, root.path(), prompter));
-    EXPECT_EQ(fs::status(plain.path()).permissions(), usual);
-
-    fs::permissions(plain.path(), fs::perms(0640));
-    GeneratedFile again(clock);
-    ASSERT_TRUE(WriteSample(again, root.path(), prompter));
-    EXPECT_EQ(fs::status(again.path()).permissions(), fs::perms(0640)) << "a replaced file's mode";
-
-    GeneratedFile secret(clock);
-    secret.KeepPrivate();
-    ASSERT_TRUE(WriteSample(secret, root.path(), prompter));
-    EXPECT_EQ(fs::status(secret.path()).permissions(), fs::perms(0600));
-    EXPECT_EQ(Names(secret.folder()), std::vector<std::string>{"TW_032912_0134.ino"});
-}
-
-TEST_F(GeneratedFileTest, ReplacedFileKeepsItsModeWhetherNarrowerOrWiderThanANewFile) {
-    for (const fs::perms mode :
-         {fs::perms(0600), fs::perms(0640), fs::perms(0644), fs::perms(0664), fs::perms(0666)}) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        const std::string sketchbook = root / std::to_string(static_cast<int>(mode));
-        const std::string path = sketchbook + "/TW_032912_0134/TW_032912_0134.ino";
-        WriteFile(path, "old");
-        fs::permissions(path, mode);
-        GeneratedFile file(clock);
-        ASSERT_TRUE(WriteSample(file, sketchbook, prompter));
-        EXPECT_EQ(fs::status(path).permissions(), mode);
-        EXPECT_TRUE(ReadFile(path).ends_with(Crlf("void setup()\n{\n}\n")));
-        EXPECT_EQ(Names(file.folder()), std::vector<std::string>{"TW_032912_0134.ino"});
-    }
-    EXPECT_TRUE(prompter.shown().empty());
 }
 
 TEST_F(GeneratedFileTest, TemporaryFileThatCannotBeMadeIsReportedWithThePath) {
     for (const bool secret : {false, true}) {
         SCOPED_TRACE(secret ? "secret" : "plain");
         const std::string folder = root / "libraries/Tidewarden_Features";
-        GeneratedFile file(clock);
+        GeneratedFile file(clock, files);
         if (secret) {
             file.KeepPrivate();
         }
@@ -275,7 +236,7 @@ TEST_F(GeneratedFileTest, ExistingFileThatMayNotBeWrittenIsRefusedAndKept) {
     const std::string path = root / "TW_032912_0134/TW_032912_0134.ino";
     WriteFile(path, "read-only sketch");
     fs::permissions(path, fs::perms(0444));
-    GeneratedFile file(clock);
+    GeneratedFile file(clock, files);
     EXPECT_FALSE(WriteSample(file, root.path(), prompter));
     EXPECT_EQ(ReadFile(path), "read-only sketch");
     ASSERT_EQ(prompter.messages().size(), 1u);

@@ -21,29 +21,28 @@ TEST(NewestSketch, NewestByTheStampInItsNameNotByTheNameItself) {
     MakeSketch(book, "TW_030312_09000", ".ino");  // not a stamp
     MakeSketch(book, "TW_0303x2_0900", ".ino");
     WriteFile(book / "TW_040412_0900/other.ino", "not its own name");
-    const SketchSearch found = FindNewestSketch(book.path(), "TW_", ".ino");
-    EXPECT_EQ(found.problem, "");
-    ASSERT_TRUE(found.path);
-    EXPECT_EQ(*found.path, book / "TW_010212_0800/TW_010212_0800.ino");
-    EXPECT_EQ(*FindNewestSketch(book.path(), "Memory_", ".ino").path,
+    const auto found = FindNewestSketch(book.path(), "TW_", ".ino");
+    ASSERT_TRUE(found.ok());
+    EXPECT_EQ(*found, book / "TW_010212_0800/TW_010212_0800.ino");
+    EXPECT_EQ(*FindNewestSketch(book.path(), "Memory_", ".ino"),
               book / "Memory_030312_0900/Memory_030312_0900.ino");
 }
 
 TEST(NewestSketch, NoneInAnEmptyOrMissingSketchbook) {
     TempDir book;
     for (const std::string& folder : {book.path(), book / "missing"}) {
-        const SketchSearch found = FindNewestSketch(folder, "TW_", ".ino");
-        EXPECT_FALSE(found.path) << folder;
-        EXPECT_EQ(found.problem, "") << folder;
+        const auto found = FindNewestSketch(folder, "TW_", ".ino");
+        ASSERT_TRUE(found.ok()) << folder;
+        EXPECT_EQ(*found, std::nullopt) << folder;
     }
 }
 
 TEST(NewestSketch, ASketchbookThatCannotBeListedNamesTheReason) {
     TempDir book;
     WriteFile(book / "Arduino", "a file, not a folder");
-    const SketchSearch found = FindNewestSketch(book / "Arduino", "TW_", ".ino");
-    EXPECT_FALSE(found.path);
-    EXPECT_EQ(found.problem, "Cannot list " + (book / "Arduino") + ": Not a directory.");
+    const auto found = FindNewestSketch(book / "Arduino", "TW_", ".ino");
+    ASSERT_FALSE(found.ok());
+    EXPECT_EQ(found.reason(), "Cannot list " + (book / "Arduino") + ": Not a directory.");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RecordingFileReplacer.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -49,20 +50,21 @@ TEST(TextFile, FifoOrDeviceIsNeverReadNorWaitedOn) {
 TEST(TextFile, DiskFileTellsMissingFromUnreadable) {
     TempDir folder;
     WriteFile(folder / "file.h", "a\r\nb");
-    const DiskFile read = ReadDiskFile(folder / "file.h");
-    EXPECT_EQ(read.state, DiskFile::State::Read);
-    EXPECT_EQ(read.text, "a\r\nb");
-    EXPECT_EQ(ReadDiskFile(folder / "missing.h").state, DiskFile::State::Missing);
-    const DiskFile folderRead = ReadDiskFile(folder.path());
-    EXPECT_EQ(folderRead.state, DiskFile::State::Unreadable);
-    EXPECT_EQ(folderRead.reason, "Cannot read " + folder.path() + ": it is not a file.");
+    const auto read = ReadDiskFile(folder / "file.h");
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(*read, std::optional<std::string>("a\r\nb"));
+    const auto missing = ReadDiskFile(folder / "missing.h");
+    ASSERT_TRUE(missing.ok());
+    EXPECT_EQ(*missing, std::nullopt);
+    const auto folderRead = ReadDiskFile(folder.path());
+    ASSERT_FALSE(folderRead.ok());
+    EXPECT_EQ(folderRead.reason(), "Cannot read " + folder.path() + ": it is not a file.");
     ASSERT_EQ(::mkfifo((folder / "fifo.h").c_str(), 0600), 0);
-    EXPECT_EQ(ReadDiskFile(folder / "fifo.h").state, DiskFile::State::Unreadable);
+    EXPECT_FALSE(ReadDiskFile(folder / "fifo.h").ok());
     WriteFile(folder / "over.h", std::string(kMaxTextFileBytes + 1, 'z'));
-    const DiskFile over = ReadDiskFile(folder / "over.h");
-    EXPECT_EQ(over.state, DiskFile::State::Unreadable);
-    EXPECT_EQ(over.text, "");
-    EXPECT_EQ(over.reason,
+    const auto over = ReadDiskFile(folder / "over.h");
+    ASSERT_FALSE(over.ok());
+    EXPECT_EQ(over.reason(),
               "Cannot read " + (folder / "over.h") + ": it is larger than 4194304 bytes.");
 }
 
@@ -73,8 +75,9 @@ TEST(TextFile, ReplacingKeepsSymbolicLinks) {
     WriteFile(folder / "kept/settings.json", "old");
     fs::create_symlink("kept/settings.json", folder / "link.json");
     fs::create_symlink("link.json", folder / "chain.json");
+    RecordingFileReplacer files;
     for (const char* name : {"link.json", "chain.json"}) {
-        ASSERT_EQ(ReplaceTextFile(folder / name, name), "");
+        ASSERT_TRUE(ReplaceTextFile(files, folder / name, name).ok());
         EXPECT_TRUE(fs::is_symlink(folder / name));
         EXPECT_EQ(ReadTextFile(folder / "kept/settings.json"), name);
     }
@@ -82,10 +85,10 @@ TEST(TextFile, ReplacingKeepsSymbolicLinks) {
         << "no temporary file left beside the target";
 
     fs::create_symlink("missing/none.json", folder / "dangling.json");
-    EXPECT_EQ(ReplaceTextFile(folder / "dangling.json", "x"),
+    EXPECT_EQ(ReplaceTextFile(files, folder / "dangling.json", "x").reason(),
               "Cannot write " + (folder / "dangling.json") + ": No such file or directory.");
     fs::create_symlink("loop.json", folder / "loop.json");
-    EXPECT_EQ(ReplaceTextFile(folder / "loop.json", "x"),
+    EXPECT_EQ(ReplaceTextFile(files, folder / "loop.json", "x").reason(),
               "Cannot write " + (folder / "loop.json") + ": Too many levels of symbolic links.");
     EXPECT_TRUE(fs::is_symlink(folder / "loop.json"));
 }

@@ -83,7 +83,23 @@ TEST_F(ControllerSketchGenerationTest, StoredCredentialsAreReadWhenWriting) {
     ASSERT_TRUE(Generate().written);
     EXPECT_NE(ReadFile(sketchPath()).find(Crlf("    WifiAuthentication(\"admin:s3cret\");\n")),
               std::string::npos);
-    EXPECT_EQ(fs::status(sketchPath()).permissions(), fs::perms(0600)) << "it holds the password";
+    EXPECT_EQ(files.accesses().back(), FileAccess::Private) << "it holds the password";
+}
+
+// A power cut after "Success" must leave complete files: each one's bytes
+// reach the disk before it takes the old file's place.
+TEST_F(ControllerSketchGenerationTest, EachFileIsSyncedBeforeItTakesItsPlace) {
+    ASSERT_TRUE(Generate().written);
+    std::vector<std::string> steps;
+    for (const std::string& file : {headerPath(), sketchPath()}) {
+        for (const char* step : {"create ", "write ", "sync ", "rename "}) {
+            steps.push_back(step + file);
+        }
+        steps.push_back("sync folder " + fs::path(file).parent_path().string());
+    }
+    EXPECT_EQ(files.calls(), steps);
+    EXPECT_EQ(files.accesses(), (std::vector<FileAccess>{FileAccess::Kept, FileAccess::Kept}))
+        << "neither holds a secret";
 }
 
 // A stored secret that cannot be read never lets a sketch out without it: the

@@ -103,7 +103,8 @@ protected:
                                             wifi,
                                             portal,
                                             LibraryVersion{LibraryChoice::Autodetect, generation}};
-        return WriteControllerSketch(inputs, arduino.paths.SketchbookFolder, clock, prompter);
+        return WriteControllerSketch(inputs, arduino.paths.SketchbookFolder, clock, prompter,
+                                     files);
     }
 
     // The sketch's bytes.

@@ -243,7 +243,7 @@ TEST(CustomMenuBlock, WrittenIntoTheFileAsIs) {
     TestServices t;
     CustomMenu menu;
     menu.SetEntry(0, "50% \"off\"", "wdt_reset();");
-    GeneratedFile file(t.clock);
+    GeneratedFile file(t.clock, t.files);
     file.StartNamed(t.root.path(), "menu.ino");
     menu.WriteMenuBlock(file, 2);
     file.Finish();

@@ -232,7 +232,7 @@ TEST_F(StdSketchTest, WifiLineAndChangedTimers) {
               "at 15:00",
               "(MHlight, 6, 5, 23, 59, 12);  // Turn lights on at 06:05 with a 12m delay and "
               "off at 23:59"}})));
-    EXPECT_EQ(fs::status(SketchPath()).permissions(), fs::perms(0600)) << "it holds the password";
+    EXPECT_EQ(files.accesses().back(), FileAccess::Private) << "it holds the password";
 }
 
 TEST_F(StdSketchTest, PasswordThatCannotBeReadStopsTheSketch) {

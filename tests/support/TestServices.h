@@ -11,6 +11,7 @@
 #include "support/FakeSerialPorts.h"
 #include "support/FakeSystemFolders.h"
 #include "support/FixedClock.h"
+#include "support/RecordingFileReplacer.h"
 #include "support/RecordingLauncher.h"
 #include "support/RecordingSettingsStore.h"
 #include "support/ScriptedPrompter.h"
@@ -58,7 +59,8 @@ struct TestServices {
     FakeSystemFolders folders;
     FakeSecretProtector secrets;
     FakeSerialPorts serial;
-    Services services{store, prompter, clock, launcher, folders, secrets, serial};
+    RecordingFileReplacer files;
+    Services services{store, prompter, clock, launcher, folders, secrets, serial, files};
     AppSettings settings;
     ArduinoEnvironment arduino;
 };

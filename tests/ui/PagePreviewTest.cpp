@@ -35,7 +35,8 @@ private Q_SLOTS:
     void oneTickedBoxIsTheOneLineTheHeaderWouldChange() {
         TestServices t;
         FeatureSet features;
-        QVERIFY(SaveFeatures(features, t.arduino.paths.LibrariesFolder, t.clock, t.prompter));
+        QVERIFY(
+            SaveFeatures(features, t.arduino.paths.LibrariesFolder, t.clock, t.prompter, t.files));
         const std::string header = FeaturesHeaderPath(t.arduino.paths.LibrariesFolder);
         const std::string installed = ReadFile(header);
         TWFeaturesPage page(features, t.arduino.paths, t.services);

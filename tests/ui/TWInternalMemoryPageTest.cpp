@@ -379,8 +379,8 @@ private Q_SLOTS:
         MemoryRig rig;
         JsonSettingsStore saved(home.StorePath());
         XdgSystemFolders folders;
-        Services services{saved,   rig.prompter, rig.clock, rig.launcher,
-                          folders, rig.secrets,  rig.serial};
+        Services services{saved,   rig.prompter, rig.clock,  rig.launcher,
+                          folders, rig.secrets,  rig.serial, rig.files};
         const AppSettings settings = AppSettings::Settle({}, saved);
         ArduinoEnvironment arduino;
         arduino.Initialise(settings, folders, rig.prompter);

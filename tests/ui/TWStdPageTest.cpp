@@ -435,8 +435,8 @@ private Q_SLOTS:
         StdRig rig;
         PosixProcessLauncher launcher;
         XdgSystemFolders folders;
-        Services services{rig.store, rig.prompter, rig.clock, launcher,
-                          folders,   rig.secrets,  rig.serial};
+        Services services{rig.store, rig.prompter, rig.clock,  launcher,
+                          folders,   rig.secrets,  rig.serial, rig.files};
         AppSettings settings;
         settings.RegistrySavePrompt = SavePolicy::Never;
         settings.LaunchArduino = LaunchPolicy::Always;
@@ -473,8 +473,8 @@ private Q_SLOTS:
 
         StdRig rig;
         JsonSettingsStore saved(home.StorePath());
-        Services services{saved,       rig.prompter, rig.clock, rig.launcher,
-                          rig.folders, rig.secrets,  rig.serial};
+        Services services{saved,       rig.prompter, rig.clock,  rig.launcher,
+                          rig.folders, rig.secrets,  rig.serial, rig.files};
         const AppSettings settings = AppSettings::Settle({}, saved);
         StdConfig config;
         StdSession session;

@@ -8,6 +8,7 @@
 #include "UiTestMain.h"
 #include "credentials/WifiCredentials.h"
 #include "platform/JsonSettingsStore.h"
+#include "platform/PosixFileReplacer.h"
 #include "platform/PosixProcessLauncher.h"
 #include "platform/SodiumSecretProtector.h"
 #include "platform/SystemClock.h"
@@ -107,7 +108,8 @@ private Q_SLOTS:
         XdgSystemFolders folders;
         SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
         FakeSerialPorts serial;
-        Services services{store, prompter, clock, launcher, folders, secrets, serial};
+        PosixFileReplacer files;
+        Services services{store, prompter, clock, launcher, folders, secrets, serial, files};
         ProgramState program = ProgramState::Start({}, services);
         TWGenDlg dialog(services, program);
         dialog.show();

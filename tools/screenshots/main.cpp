@@ -20,6 +20,7 @@
 #include "ShownLocationStore.h"
 #include "memory/ui/TWInternalMemoryPage.h"
 #include "platform/JsonSettingsStore.h"
+#include "platform/PosixFileReplacer.h"
 #include "platform/PosixProcessLauncher.h"
 #include "platform/SodiumSecretProtector.h"
 #include "platform/SystemClock.h"
@@ -186,7 +187,8 @@ int main(int argc, char** argv) {
     XdgSystemFolders folders;
     SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
     ScreenshotSerialPorts serial;
-    Services services{store, prompter, clock, launcher, folders, secrets, serial};
+    PosixFileReplacer files;
+    Services services{store, prompter, clock, launcher, folders, secrets, serial, files};
 
     Camera camera(folder);
     RenderDevelopmentWindow(services, camera);

@@ -157,8 +157,8 @@ void TWFeaturesPage::Redraw() {
 
 bool TWFeaturesPage::Save() {
     StoreToFeatureSet();
-    const bool written =
-        SaveFeatures(features_, paths_.LibrariesFolder, services_.clock, services_.prompter);
+    const bool written = SaveFeatures(features_, paths_.LibrariesFolder, services_.clock,
+                                      services_.prompter, services_.files);
     Redraw();
     return written;
 }

@@ -12,6 +12,7 @@
 #include "support/FakeSystemFolders.h"
 #include "support/FixedClock.h"
 #include "support/MemorySettingsStore.h"
+#include "support/RecordingFileReplacer.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
@@ -70,7 +71,8 @@ struct WindowServices {
     FakeSystemFolders folders;
     FakeSecretProtector secrets;
     FakeSerialPorts serial;
-    Services services{store, prompter, clock, launcher, folders, secrets, serial};
+    RecordingFileReplacer files;
+    Services services{store, prompter, clock, launcher, folders, secrets, serial, files};
 };
 
 // Runs act on the modal dialog as soon as one is up (for code that opens a

@@ -1,0 +1,151 @@
+#include "platform/PosixFileReplacer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <random>
+
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".twgen-";
+constexpr std::size_t kTemporaryLetters = 6;
+constexpr std::string_view kLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+std::error_code LastError() {
+    return {errno ? errno : EIO, std::system_category()};
+}
+
+ReplacementFile::Done Failed() {
+    return Fail(LastError());
+}
+
+std::string RandomLetters() {
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    std::string letters;
+    for (std::size_t i = 0; i < kTemporaryLetters; ++i) {
+        letters += kLetters[pick(random)];
+    }
+    return letters;
+}
+
+class PosixReplacementFile : public ReplacementFile {
+public:
+    PosixReplacementFile(int fd, std::string temporary, std::string target)
+        : fd_(fd), temporary_(std::move(temporary)), target_(std::move(target)) {}
+
+    ~PosixReplacementFile() override {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        if (!renamed_) {
+            ::unlink(temporary_.c_str());
+        }
+    }
+
+    PosixReplacementFile(const PosixReplacementFile&) = delete;
+    PosixReplacementFile& operator=(const PosixReplacementFile&) = delete;
+
+    Done Write(std::string_view bytes) override {
+        while (!bytes.empty()) {
+            errno = 0;
+            const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count <= 0) {
+                return Failed();
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        }
+        return {};
+    }
+
+    Done Sync() override {
+        errno = 0;
+        if (::fsync(fd_) != 0) {
+            return Failed();  // closed when the file is dropped
+        }
+        errno = 0;
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        return closed ? Done() : Failed();
+    }
+
+    Done Rename() override {
+        errno = 0;
+        if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+            return Failed();
+        }
+        renamed_ = true;
+        return {};
+    }
+
+    Done SyncFolder() override {
+        std::string folder = std::filesystem::path(target_).parent_path().string();
+        if (folder.empty()) {
+            folder = ".";
+        }
+        errno = 0;
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            return Failed();
+        }
+        errno = 0;
+        const Done synced = ::fsync(fd) == 0 ? Done() : Failed();
+        ::close(fd);
+        return synced;
+    }
+
+private:
+    int fd_;
+    std::string temporary_;
+    std::string target_;
+    bool renamed_ = false;
+};
+
+}  // namespace
+
+Result<std::unique_ptr<ReplacementFile>, std::error_code> PosixFileReplacer::Begin(
+    const std::string& target, FileAccess access) {
+    struct stat info {};
+    const bool replacing = ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    // Closed to others until it has the mode it keeps; a new file of no
+    // secret is made with what new files get (the user's umask).
+    const bool setMode = access == FileAccess::Private || replacing;
+    const mode_t mode = access == FileAccess::Private ? 0600 : info.st_mode & 07777;
+    int fd = -1;
+    std::string temporary;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target + std::string(kTemporaryMark) + RandomLetters();
+        errno = 0;
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    setMode ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST) {
+            return Fail(LastError());
+        }
+    }
+    if (fd < 0) {
+        return Fail(std::make_error_code(std::errc::file_exists));
+    }
+    auto file = std::make_unique<PosixReplacementFile>(fd, temporary, target);
+    errno = 0;
+    if (setMode && ::fchmod(fd, mode) != 0) {
+        return Fail(LastError());
+    }
+    return std::unique_ptr<ReplacementFile>(std::move(file));
+}
+
+bool IsReplacementTemporary(std::string_view name, std::string_view targetName) {
+    if (name.size() != targetName.size() + kTemporaryMark.size() + kTemporaryLetters ||
+        !name.starts_with(targetName) ||
+        name.substr(targetName.size(), kTemporaryMark.size()) != kTemporaryMark) {
+        return false;
+    }
+    return name.substr(targetName.size() + kTemporaryMark.size()).find_first_not_of(kLetters) ==
+           std::string_view::npos;
+}

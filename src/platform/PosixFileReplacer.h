@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "shell/FileReplacer.h"
+
+// Replaces files through a temporary file named after the target, the mark
+// ".twgen-" and six letters or digits, in the target's folder: made closed to
+// others, given its final mode, written, fsynced and renamed over the target;
+// then the folder is fsynced.
+class PosixFileReplacer : public FileReplacer {
+public:
+    Result<std::unique_ptr<ReplacementFile>, std::error_code> Begin(const std::string& target,
+                                                                    FileAccess access) override;
+};
+
+// Whether name is that of a temporary file made to replace the file
+// targetName of the same folder.
+bool IsReplacementTemporary(std::string_view name, std::string_view targetName);

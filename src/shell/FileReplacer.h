@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "shell/Result.h"
+
+// Who may read a file once it has been replaced.
+enum class FileAccess {
+    Kept,     // a replaced file keeps its mode; a new one gets what new files get
+    Private,  // the user alone may read and write it
+};
+
+// A temporary file beside the file it is to replace, open for writing and
+// never more open to others than the finished file. ReplaceFile takes its
+// steps in their order. It is removed when destroyed, unless it took the
+// target's place.
+class ReplacementFile {
+public:
+    // A step done, or the system's error.
+    using Done = Result<void, std::error_code>;
+
+    virtual ~ReplacementFile() = default;
+
+    // Appends the bytes.
+    virtual Done Write(std::string_view bytes) = 0;
+    // Puts the bytes and the mode on the disk and closes the file.
+    virtual Done Sync() = 0;
+    // Renames the file over the target.
+    virtual Done Rename() = 0;
+    // Puts the target's folder, with the renamed entry, on the disk.
+    virtual Done SyncFolder() = 0;
+};
+
+// Makes the temporary files that replace files whole, so that a file is
+// either as it was or complete, even after a power cut.
+class FileReplacer {
+public:
+    virtual ~FileReplacer() = default;
+
+    // The temporary file that is to replace target, a path whose symbolic
+    // links have been followed (the file need not exist).
+    virtual Result<std::unique_ptr<ReplacementFile>, std::error_code> Begin(
+        const std::string& target, FileAccess access) = 0;
+};

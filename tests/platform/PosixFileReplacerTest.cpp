@@ -1,0 +1,192 @@
+#include "platform/PosixFileReplacer.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shell/ReplaceFile.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Files replaced on the real file system, in a fresh folder.
+class PosixFileReplacerTest : public ::testing::Test {
+protected:
+    Result<void, ReplaceFailure> Replace(const std::string& path, std::string_view bytes,
+                                         FileAccess access = FileAccess::Kept) {
+        return ReplaceFile(files, path, bytes, access);
+    }
+
+    // The names in a folder, hidden ones included.
+    static std::vector<std::string> Names(const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    PosixFileReplacer files;
+    TempDir root;
+};
+
+TEST_F(PosixFileReplacerTest, ReplacedFileKeepsItsModeAndAPrivateOneIsTheUsersAlone) {
+    // What a new file gets under this process's umask.
+    { std::ofstream reference(root / "reference"); }
+    const fs::perms usual = fs::status(root / "reference").permissions();
+    const struct {
+        const char* name;
+        std::optional<fs::perms> before;  // none: a new file
+        FileAccess access;
+        fs::perms after;
+    } kCases[] = {
+        {"new", std::nullopt, FileAccess::Kept, usual},
+        {"new private", std::nullopt, FileAccess::Private, fs::perms(0600)},
+        {"narrow", fs::perms(0600), FileAccess::Kept, fs::perms(0600)},
+        {"group", fs::perms(0640), FileAccess::Kept, fs::perms(0640)},
+        {"usual", fs::perms(0644), FileAccess::Kept, fs::perms(0644)},
+        {"group writes", fs::perms(0664), FileAccess::Kept, fs::perms(0664)},
+        {"all write", fs::perms(0666), FileAccess::Kept, fs::perms(0666)},
+        {"made private", fs::perms(0644), FileAccess::Private, fs::perms(0600)},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = root / c.name;
+        const std::string path = folder + "/TW_032912_0134.ino";
+        fs::create_directories(folder);
+        if (c.before) {
+            WriteFile(path, "old");
+            fs::permissions(path, *c.before);
+        }
+        ASSERT_TRUE(Replace(path, "new", c.access).ok());
+        EXPECT_EQ(ReadFile(path), "new");
+        EXPECT_EQ(fs::status(path).permissions(), c.after);
+        EXPECT_EQ(Names(folder), std::vector<std::string>{"TW_032912_0134.ino"});
+    }
+}
+
+TEST_F(PosixFileReplacerTest, LinkedFileIsReplacedThroughItsLinks) {
+    const std::string real = root / "elsewhere/Tidewarden_Features.h";
+    WriteFile(real, "old");
+    const std::string folder = root / "libraries/Tidewarden_Features";
+    fs::create_directories(folder);
+    // A relative link to a link to the file.
+    fs::create_symlink(real, root / "elsewhere/middle.h");
+    fs::create_symlink("../../elsewhere/middle.h", folder + "/Tidewarden_Features.h");
+    ASSERT_TRUE(Replace(folder + "/Tidewarden_Features.h", "new").ok());
+    EXPECT_TRUE(fs::is_symlink(folder + "/Tidewarden_Features.h")) << "the link is kept";
+    EXPECT_TRUE(fs::is_symlink(root / "elsewhere/middle.h"));
+    EXPECT_EQ(ReadFile(real), "new");
+    EXPECT_EQ(Names(root / "elsewhere"),
+              (std::vector<std::string>{"Tidewarden_Features.h", "middle.h"}));
+
+    // A link to a file not there yet makes the file where the link points.
+    fs::create_symlink(root / "elsewhere/new.h", root / "libraries/dangling.h");
+    ASSERT_TRUE(Replace(root / "libraries/dangling.h", "made").ok());
+    EXPECT_TRUE(fs::is_symlink(root / "libraries/dangling.h"));
+    EXPECT_EQ(ReadFile(root / "elsewhere/new.h"), "made");
+}
+
+// Each step on a real folder: the old file stays whole until the rename, the
+// folder is synced after it, and a file dropped before its rename is removed.
+TEST_F(PosixFileReplacerTest, StepsLeaveTheOldFileWholeUntilTheRename) {
+    const std::string path = root / "TWGen.json";
+    WriteFile(path, "old");
+    auto begun = files.Begin(path, FileAccess::Private);
+    ASSERT_TRUE(begun.ok());
+    ReplacementFile& file = **begun;
+    const std::vector<std::string> names = Names(root.path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(IsReplacementTemporary(names[1], "TWGen.json")) << names[1];
+    EXPECT_EQ(fs::status(root / names[1]).permissions(), fs::perms(0600));
+    EXPECT_TRUE(file.Write("new").ok());
+    EXPECT_TRUE(file.Sync().ok());
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_TRUE(file.Rename().ok());
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_TRUE(file.SyncFolder().ok());
+    begun = files.Begin(path, FileAccess::Kept);
+    ASSERT_TRUE(begun.ok());
+    EXPECT_TRUE((*begun)->Write("dropped").ok());
+    begun->reset();
+    EXPECT_EQ(Names(root.path()), std::vector<std::string>{"TWGen.json"});
+    EXPECT_EQ(ReadFile(path), "new");
+}
+
+// Lets a test write no file larger than the limit: a longer write fails with
+// EFBIG instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        ::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    sighandler_t previousHandler_;
+};
+
+TEST_F(PosixFileReplacerTest, FailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
+    using Step = ReplaceFailure::Step;
+    const struct {
+        const char* name;
+        const char* target;  // in the case's folder
+        std::function<void(const std::string& folder)> make;
+        Step step;
+        std::errc error;
+    } kCases[] = {
+        {"link loop", "loop.h",
+         [](const std::string& folder) { fs::create_symlink("loop.h", folder + "/loop.h"); },
+         Step::Create, std::errc::too_many_symbolic_link_levels},
+        {"no folder", "missing/file.h", [](const std::string&) {}, Step::Create,
+         std::errc::no_such_file_or_directory},
+        {"write refused", "file.h", [](const std::string&) {}, Step::Write,
+         std::errc::file_too_large},
+        {"folder in the way", "file.h",
+         [](const std::string& folder) {
+             fs::remove(folder + "/file.h");
+             fs::create_directories(folder + "/file.h/inside");
+         },
+         Step::Finish, std::errc::is_a_directory},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = root / c.name;
+        WriteFile(folder + "/file.h", "old");
+        c.make(folder);
+        const auto before = FolderTree(folder);
+        std::optional<FileSizeLimit> limit;
+        if (c.step == Step::Write) {
+            limit.emplace(1024);
+        }
+        const auto replaced = Replace(folder + "/" + c.target, std::string(4096, 'n'));
+        limit.reset();
+        ASSERT_FALSE(replaced.ok());
+        EXPECT_EQ(replaced.reason().step, c.step);
+        EXPECT_TRUE(replaced.reason().error == c.error) << replaced.reason().error.message();
+        EXPECT_EQ(FolderTree(folder), before);
+    }
+}
+
+}  // namespace

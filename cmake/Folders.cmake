@@ -8,6 +8,7 @@ set(TWGEN_FOLDERS
     features credentials serial memory
     sketch stdlib
     program
+    upload
     adapters
     cli
     platform
@@ -24,6 +25,7 @@ set(TWGEN_USES_memory shell)
 set(TWGEN_USES_sketch features credentials)
 set(TWGEN_USES_stdlib credentials memory)
 set(TWGEN_USES_program sketch stdlib)
+set(TWGEN_USES_upload program serial)
 set(TWGEN_USES_adapters program)
 set(TWGEN_USES_cli adapters serial)
 set(TWGEN_USES_platform shell)
@@ -39,7 +41,8 @@ set(TWGEN_USES_window
 
 # The folders of plain C++: the standard library and the headers of the
 # folders below them only.
-set(TWGEN_CORE_FOLDERS resources shell features credentials serial memory sketch stdlib program)
+set(TWGEN_CORE_FOLDERS
+    resources shell features credentials serial memory sketch stdlib program upload)
 # The folders built on Qt Widgets.
 set(TWGEN_QT_FOLDERS
     widgets features/ui credentials/ui serial/ui memory/ui sketch/ui stdlib/ui window)

@@ -31,7 +31,7 @@ std::vector<ComPortEntry> TestBoards(std::initializer_list<const BootloaderStand
         entries.push_back(ComPortEntry::ForDevice(device));
     }
     const std::atomic<bool> stop{false};
-    EXPECT_TRUE(TestComPorts(entries, ports, stop, [](const std::string&) {}));
+    EXPECT_TRUE(TestComPorts(entries, ports, stop));
     return entries;
 }
 
@@ -106,7 +106,7 @@ public:
 
     std::optional<std::vector<ComPortEntry>> TestPorts(std::vector<ComPortEntry> entries) override {
         const std::atomic<bool> stop{false};
-        TestComPorts(entries, ports_, stop, [](const std::string&) {});
+        TestComPorts(entries, ports_, stop);
         return entries;
     }
     void SetPortPane(const std::string& text) override { pane = text; }

@@ -44,7 +44,7 @@ packing=$(cd build/ci && cpack -G DEB -B "$stage/package" 2>&1) || { echo "$pack
 package=$(echo "$stage"/package/twgen_*.deb)
 [[ $(dpkg-deb -f "$package" Depends) == *libsodium* ]] || { echo "no computed dependencies"; exit 1; }
 [[ $(dpkg-deb -c "$package") == *" ./usr/bin/twgen"* ]] || { echo "twgen not in $package"; exit 1; }
-for module in twgen-window.so twgen-secret-service.so; do
+for module in twgen-window.so twgen-secret-service.so twgen-secret-box.so; do
     [[ $(dpkg-deb -c "$package") == *" ./usr/lib/twgen/$module"* ]] ||
         { echo "$module not in $package"; exit 1; }
 done

@@ -117,9 +117,13 @@ bool ReplaceFile(const std::string& target, const std::string& text) {
 JsonSettingsStore::JsonSettingsStore(std::string path, Access access)
     : path_(std::move(path)), access_(access), document_(std::make_unique<SettingsDocument>()) {
     std::error_code error;
-    const std::string target = FollowLinks(path_, error);
+    std::filesystem::file_status found;
+    const std::string target = FollowLinks(path_, error, found);
     if (!error) {
-        Load(target);
+        // A missing file is an empty store, with nothing to open.
+        if (found.type() != std::filesystem::file_type::not_found) {
+            Load(target);
+        }
     } else if (access_ == Access::ReadOnly) {
         ignoredUnreadable_ = true;
     }

@@ -15,6 +15,9 @@ class SystemFolders;
 // The question of the launch step when the launch policy asks.
 inline constexpr std::string_view kLaunchQuestion = "Do you want to launch arduino?";
 
+// Whether a run looks for the IDE: a run that never starts it does not.
+enum class IdeLookup { Find, Skip };
+
 // What the program knows of the Arduino installation for this run.
 struct ArduinoEnvironment {
     ArduinoPaths paths;
@@ -23,8 +26,10 @@ struct ArduinoEnvironment {
     std::string ideProgram;     // the IDE executable's full path when found
     bool standardMode = false;  // the window was built for the standard libraries
 
-    // Makes the folders, resolves the library generation and looks for the IDE.
-    void Initialise(const AppSettings& settings, SystemFolders& folders, Prompter& prompter);
+    // Makes the folders, resolves the library generation and looks for the
+    // IDE, unless told to skip that (ArduinoFound stays false).
+    void Initialise(const AppSettings& settings, SystemFolders& folders, Prompter& prompter,
+                    IdeLookup ide = IdeLookup::Find);
 
     // Re-resolves the generation and looks for the IDE again (after the Settings dialog).
     void Refresh(LibraryChoice choice, SystemFolders& folders);

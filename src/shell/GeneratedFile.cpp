@@ -130,21 +130,23 @@ void GeneratedFile::CreateFolder() {
 
 void GeneratedFile::Open() {
     if (destination_ == FileDestination::Disk) {
-        CreateFolder();
         std::error_code error;
-        target_ = FollowLinks(path_, error);
+        fs::file_status found;
+        target_ = FollowLinks(path_, error, found);
         if (error) {
             throw FileError(SystemReason("Cannot create", path_, error.value()));
         }
-        CheckTarget();
+        // A file there, or a link to one, lies in a folder that is there.
+        if (!fs::exists(found)) {
+            CreateFolder();
+        }
+        CheckTarget(found);
     }
     open_ = true;
 }
 
-void GeneratedFile::CheckTarget() {
+void GeneratedFile::CheckTarget(const fs::file_status& status) {
     targetPermissions_.reset();
-    std::error_code error;
-    const fs::file_status status = fs::status(target_, error);
     if (!fs::exists(status)) {
         return;
     }
@@ -163,6 +165,7 @@ void GeneratedFile::CheckTarget() {
 
 bool GeneratedFile::CreateBesideTarget() {
     const fs::path folder = fs::path(target_).parent_path();
+    freshPermissions_.reset();
     for (int attempt = 0; attempt < 100 && !file_; ++attempt) {
         temporary_ = (folder / (".twgen-" + RandomName())).string();
         errno = 0;
@@ -177,6 +180,7 @@ bool GeneratedFile::CreateBesideTarget() {
         temporary_.clear();
         Fail(SystemReason("Cannot create", path_, EEXIST));
     }
+    Unbuffer();
     if (!targetPermissions_) {
         return true;  // a new file: it gets what a new file gets
     }
@@ -184,6 +188,7 @@ bool GeneratedFile::CreateBesideTarget() {
     std::error_code error;
     const fs::perms fresh = fs::status(temporary_, error).permissions();
     if (!error && (fresh & ~*targetPermissions_) == fs::perms::none) {
+        freshPermissions_ = fresh;
         return true;
     }
     file_.reset();
@@ -222,6 +227,13 @@ void GeneratedFile::CreateInStage() {
         temporary_.clear();  // not made, so not to be removed
         Fail(SystemReason("Cannot create", path_, error));
     }
+    Unbuffer();
+}
+
+void GeneratedFile::Unbuffer() {
+    // The bytes are all there when the file is stored: they go out in one
+    // write, with no buffer to size and fill first.
+    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
 }
 
 void GeneratedFile::Store() {
@@ -236,7 +248,7 @@ void GeneratedFile::Store() {
     std::error_code error;
     if (private_) {
         fs::permissions(temporary_, fs::perms::owner_read | fs::perms::owner_write, error);
-    } else if (targetPermissions_) {
+    } else if (targetPermissions_ && freshPermissions_ != targetPermissions_) {
         fs::permissions(temporary_, *targetPermissions_, error);
     }
     if (error) {
@@ -263,6 +275,7 @@ void GeneratedFile::Discard() {
         text_.clear();
     }
     file_.reset();
+    freshPermissions_.reset();
     std::error_code error;
     if (!temporary_.empty()) {
         fs::remove(temporary_, error);

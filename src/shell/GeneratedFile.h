@@ -93,12 +93,15 @@ private:
     void TakeStamp();
     void Open();
     void CreateFolder();
-    void CheckTarget();
+    // Refuses a target that is no file or may not be written; status is what
+    // is at the target.
+    void CheckTarget(const std::filesystem::file_status& status);
     // Creates the temporary file beside the target; false when it would be
     // more open than the finished file, and so was removed again.
     bool CreateBesideTarget();
     // Creates the temporary file in a private folder beside the target.
     void CreateInStage();
+    void Unbuffer();
     void Store();
     // Removes what the write made and throws FileError with the reason.
     [[noreturn]] void Fail(const std::string& reason);
@@ -117,6 +120,7 @@ private:
     std::string stage_;      // the private folder that holds the temporary file, if one was made
     std::string temporary_;  // the file being stored
     std::optional<std::filesystem::perms> targetPermissions_;  // kept when a file is replaced
+    std::optional<std::filesystem::perms> freshPermissions_;   // the temporary file's, when known
     bool private_ = false;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, &std::fclose};
 };

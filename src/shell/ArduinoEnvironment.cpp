@@ -7,7 +7,7 @@
 
 void ArduinoEnvironment::Initialise(const AppSettings& settings, SystemFolders& folders,
                                     Prompter& prompter, IdeLookup ide) {
-    paths = EnsureFolders(folders, prompter);
+    paths = EnsureFolders(folders, prompter, ide);
     standardMode = settings.DevelopmentLibraries == LibraryMode::Standard;
     if (ide == IdeLookup::Find) {
         Refresh(settings.DevLibraryVersion, folders);

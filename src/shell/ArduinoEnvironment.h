@@ -15,9 +15,6 @@ class SystemFolders;
 // The question of the launch step when the launch policy asks.
 inline constexpr std::string_view kLaunchQuestion = "Do you want to launch arduino?";
 
-// Whether a run looks for the IDE: a run that never starts it does not.
-enum class IdeLookup { Find, Skip };
-
 // What the program knows of the Arduino installation for this run.
 struct ArduinoEnvironment {
     ArduinoPaths paths;
@@ -27,7 +24,8 @@ struct ArduinoEnvironment {
     bool standardMode = false;  // the window was built for the standard libraries
 
     // Makes the folders, resolves the library generation and looks for the
-    // IDE, unless told to skip that (ArduinoFound stays false).
+    // IDE, unless told to skip the IDE (then its folder stays empty and
+    // ArduinoFound false).
     void Initialise(const AppSettings& settings, SystemFolders& folders, Prompter& prompter,
                     IdeLookup ide = IdeLookup::Find);
 

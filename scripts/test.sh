@@ -2,7 +2,8 @@
 # Builds TWGen and runs every test: once with warnings as errors, once more so
 # without the window (core and the headless run need no Qt), once under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the serial tests (the port
-# test's worker thread, the pseudo-terminal stand-ins) under ThreadSanitizer,
+# test's threads, the pseudo-terminal stand-ins, the headless Find Controller)
+# under ThreadSanitizer,
 # then each fuzzer briefly (scripts/fuzz.sh --long runs them for an hour).
 # The layers check (core includes nothing above the standard library) runs
 # with the tests of each build.
@@ -20,8 +21,9 @@ done
 
 echo "== tsan (serial)"
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs" --target serial_tests platform_tests
-ctest --preset tsan -j "$jobs" -R '^(serial\.|platform\.(ProbeOverPty|PosixSerialPorts|PortHolders))'
+cmake --build --preset tsan -j "$jobs" --target serial_tests platform_tests cli_tests
+ctest --preset tsan -j "$jobs" \
+    -R '^(serial\.|platform\.(ProbeOverPty|PosixSerialPorts|PortHolders)|cli\.(HeadlessFindController|FindControllerProgram)\.)'
 
 echo "== fuzz"
 scripts/fuzz.sh "${TWGEN_FUZZ_SECONDS:-30}"

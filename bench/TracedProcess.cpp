@@ -61,7 +61,9 @@ TracedRun TraceProcess(const std::vector<std::string>& arguments,
     }
     ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
              PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACEEXEC | PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
-    // Counting starts with the exec: the calls before it are the tracer's own.
+    // Counting starts with the exec: the calls before it are the tracer's
+    // own. A call counts when it returns, as strace counts them, so the exit
+    // that never returns does not.
     bool execed = false;
     bool entering = true;
     int signal = 0;
@@ -83,14 +85,13 @@ TracedRun TraceProcess(const std::vector<std::string>& arguments,
         const int stop = WSTOPSIG(status);
         const int event = status >> 16;
         if (stop == (SIGTRAP | 0x80)) {
-            if (execed && entering) {
+            if (execed && !entering) {
                 ++run.systemCalls;
             }
             entering = !entering;
         } else if (event == PTRACE_EVENT_EXEC) {
-            // The exec's own entry was counted before it; its return stop follows.
+            // The exec's return stop follows.
             execed = true;
-            run.systemCalls = 1;
             entering = false;
         } else if (event == PTRACE_EVENT_EXIT) {
             run.peakKibibytes = PeakKibibytes(child);

@@ -6,7 +6,8 @@
 // What one traced run of a program counted.
 struct TracedRun {
     bool ok = false;              // exited with 0
-    long long systemCalls = 0;    // every system call it entered, from its start to its end
+    long long systemCalls = 0;    // the system calls it made from its exec on, as strace -c counts
+                                  // them (the last exit, which never returns, is left out)
     long long peakKibibytes = 0;  // its own peak resident memory (VmHWM) at its end
 };
 

@@ -23,8 +23,11 @@ struct ArduinoEnvironment {
     std::string ideProgram;     // the IDE executable's full path when found
     bool standardMode = false;  // the window was built for the standard libraries
 
-    // Makes the folders, resolves the library generation and looks for the IDE.
-    void Initialise(const AppSettings& settings, SystemFolders& folders, Prompter& prompter);
+    // Makes the folders, resolves the library generation and looks for the
+    // IDE, unless told to skip the IDE (then its folder stays empty and
+    // ArduinoFound false).
+    void Initialise(const AppSettings& settings, SystemFolders& folders, Prompter& prompter,
+                    IdeLookup ide = IdeLookup::Find);
 
     // Re-resolves the generation and looks for the IDE again (after the Settings dialog).
     void Refresh(LibraryChoice choice, SystemFolders& folders);

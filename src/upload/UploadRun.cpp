@@ -205,7 +205,12 @@ std::optional<ComPortEntry> Upload::SearchPorts() {
     }
     const bool tested =
         TestComPorts(entries, services_.ports, cancel_,
-                     [this, step](const std::string& status) { Detail(step, status); });
+                     // One step at a time, from the test's threads.
+                     [this, step](const ComPortStep& progress) {
+                         if (const std::optional<std::string> status = StatusText(progress)) {
+                             Detail(step, *status);
+                         }
+                     });
     if (!tested) {
         Cancel(step);
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/HeadlessCheck.h"
 #include "cli/HeadlessFindController.h"
 #include "cli/HeadlessPrompter.h"
 #include "cli/HeadlessRun.h"
@@ -13,7 +14,9 @@
 #include "platform/JsonSettingsStore.h"
 #include "platform/PosixFileReplacer.h"
 #include "platform/PosixProcessLauncher.h"
+#include "platform/PosixProcessRunner.h"
 #include "platform/PosixSerialPorts.h"
+#include "platform/PosixSystemChecks.h"
 #include "platform/SodiumSecretProtector.h"
 #include "platform/SystemClock.h"
 #include "platform/XdgSystemFolders.h"
@@ -76,6 +79,7 @@ int main(int argc, char** argv) {
             break;
         case CommandLine::Action::Generate:
         case CommandLine::Action::FindController:
+        case CommandLine::Action::Check:
         case CommandLine::Action::ExportSettings:
         case CommandLine::Action::ImportSettings:
             break;
@@ -105,12 +109,19 @@ int main(int argc, char** argv) {
     // Reads the key wherever it is; only sealing a secret moves it.
     SodiumSecretProtector secrets(
         std::make_unique<DesktopKeyStore>(SodiumSecretProtector::DefaultPath()));
+    PosixProcessRunner runner;
+    PosixSystemChecks checks(SodiumSecretProtector::DefaultPath());
 #ifdef TWGEN_GUI
     if (window) {
-        return windowModule->RunWindow(argc, argv, line.params,
-                                       {store, clock, launcher, folders, secrets, serial, files});
+        return windowModule->RunWindow(
+            argc, argv, line.params,
+            {store, clock, launcher, folders, secrets, serial, files, runner, checks});
     }
 #endif
-    Services services{store, prompter, clock, launcher, folders, secrets, serial, files};
+    Services services{store,   prompter, clock, launcher, folders,
+                      secrets, serial,   files, runner,   checks};
+    if (line.action == CommandLine::Action::Check) {
+        return RunCheckCommand(line, services, std::cout);
+    }
     return RunHeadless(line, services, std::cout);
 }

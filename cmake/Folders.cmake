@@ -8,12 +8,13 @@ set(TWGEN_FOLDERS
     features credentials serial memory
     sketch stdlib
     program
+    toolchain
     upload
     adapters
     cli
     platform
     widgets
-    features/ui credentials/ui serial/ui memory/ui sketch/ui stdlib/ui
+    features/ui credentials/ui serial/ui memory/ui sketch/ui stdlib/ui toolchain/ui
     window)
 
 set(TWGEN_USES_resources "")
@@ -25,9 +26,10 @@ set(TWGEN_USES_memory shell)
 set(TWGEN_USES_sketch features credentials)
 set(TWGEN_USES_stdlib credentials memory)
 set(TWGEN_USES_program sketch stdlib)
-set(TWGEN_USES_upload program serial)
 set(TWGEN_USES_adapters program)
-set(TWGEN_USES_cli adapters serial)
+set(TWGEN_USES_toolchain program serial)
+set(TWGEN_USES_upload toolchain)
+set(TWGEN_USES_cli adapters upload)
 set(TWGEN_USES_platform shell)
 set(TWGEN_USES_widgets adapters)
 set(TWGEN_USES_features/ui features widgets)
@@ -36,13 +38,15 @@ set(TWGEN_USES_serial/ui serial widgets)
 set(TWGEN_USES_memory/ui memory sketch widgets)
 set(TWGEN_USES_sketch/ui sketch widgets)
 set(TWGEN_USES_stdlib/ui stdlib widgets)
+set(TWGEN_USES_toolchain/ui toolchain widgets)
 set(TWGEN_USES_window
-    program widgets features/ui credentials/ui serial/ui memory/ui sketch/ui stdlib/ui)
+    program widgets features/ui credentials/ui serial/ui memory/ui sketch/ui stdlib/ui
+    toolchain/ui)
 
 # The folders of plain C++: the standard library and the headers of the
 # folders below them only.
 set(TWGEN_CORE_FOLDERS
-    resources shell features credentials serial memory sketch stdlib program upload)
+    resources shell features credentials serial memory sketch stdlib program toolchain upload)
 # The folders built on Qt Widgets.
 set(TWGEN_QT_FOLDERS
-    widgets features/ui credentials/ui serial/ui memory/ui sketch/ui stdlib/ui window)
+    widgets features/ui credentials/ui serial/ui memory/ui sketch/ui stdlib/ui toolchain/ui window)

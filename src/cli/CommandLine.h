@@ -11,6 +11,7 @@ struct HeadlessOptions {
     bool pwmSlope = false;  // --pwm-slope: the PWMSlope option of the controller sketch
     bool portal = false;    // --portal: the portal call of the controller sketch
     bool diff = false;      // --diff: write nothing, print the differences
+    bool json = false;      // --json: the setup check's report as JSON
 };
 
 // What the command line asks for.
@@ -19,6 +20,7 @@ struct CommandLine {
         Window,
         Generate,
         FindController,
+        Check,
         ExportSettings,
         ImportSettings,
         Help,

@@ -2,9 +2,10 @@
 
 #include "shell/Services.h"
 
-// The services of a headless run: those of the program, except that no
-// process is ever started, whatever a generator asks for. The settings store
-// is the program's, opened read-only for the run.
+// The services of a headless run: those of the program, except that the IDE
+// is never started, whatever a generator asks for. The settings store is the
+// program's, opened read-only for the run. Tools the setup check asks run as
+// they would in the window.
 class HeadlessServices {
 public:
     explicit HeadlessServices(Services& program);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/DeviceAccess.h"
 #include "platform/EnumerateComPorts.h"
 #include "platform/PortHolders.h"
 
@@ -323,4 +324,8 @@ SerialExchange PosixSerialPorts::Exchange(const std::string& device, int baud,
 
 std::vector<PortHolder> PosixSerialPorts::Holders(const std::string& device) {
     return FindPortHolders(roots_.proc, device);
+}
+
+PortAccess PosixSerialPorts::Access(const std::string& device) {
+    return DeviceAccessFor(device, UserIdentity::OfThisProcess());
 }

@@ -39,6 +39,7 @@ public:
                             std::span<const std::uint8_t> request,
                             std::size_t replyLength) override;
     std::vector<PortHolder> Holders(const std::string& device) override;
+    PortAccess Access(const std::string& device) override;
 
 private:
     std::optional<std::string> portList_;

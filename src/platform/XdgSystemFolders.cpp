@@ -31,6 +31,10 @@ std::optional<std::string> XdgSystemFolders::Documents() {
     return HomeFolder();
 }
 
+std::optional<std::string> XdgSystemFolders::Home() {
+    return HomeFolder();
+}
+
 std::optional<std::string> XdgSystemFolders::FindProgram(std::string_view name) {
     const char* path = std::getenv("PATH");
     if (!path || name.empty() || name.find('/') != std::string_view::npos) {

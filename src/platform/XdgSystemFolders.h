@@ -8,6 +8,7 @@ class XdgSystemFolders : public SystemFolders {
 public:
     std::optional<std::string> ProgramFiles() override;
     std::optional<std::string> Documents() override;
+    std::optional<std::string> Home() override;
     std::optional<std::string> FindProgram(std::string_view name) override;
     std::string SelfExecutable() override;
 };

@@ -29,5 +29,6 @@ inline constexpr int kShowLibraryVersion = 32794;
 inline constexpr int kPreview = 32795;
 inline constexpr int kExportSettings = 32796;
 inline constexpr int kImportSettings = 32797;
+inline constexpr int kCheckSetup = 32798;
 
 }  // namespace CommandId

@@ -28,16 +28,6 @@ std::string Hex(const std::vector<std::uint8_t>& bytes) {
     return text;
 }
 
-std::string HolderList(const std::vector<PortHolder>& holders) {
-    std::string text;
-    for (const PortHolder& holder : holders) {
-        const std::string process = "process " + std::to_string(holder.pid);
-        text += (text.empty() ? "" : ", ") +
-                (holder.program.empty() ? process : holder.program + " (" + process + ")");
-    }
-    return text;
-}
-
 Description Describe(const SerialExchange& exchange, const std::vector<PortHolder>& holders) {
     switch (exchange.outcome) {
         case Outcome::Exchanged:
@@ -53,14 +43,10 @@ Description Describe(const SerialExchange& exchange, const std::vector<PortHolde
         case Outcome::Vanished:
             return {"the device went away", ""};
         case Outcome::PermissionDenied:
-            if (exchange.group.empty()) {
-                return {"permission denied", ""};
-            }
-            return {"permission denied; add your account to the group '" + exchange.group +
-                        "' (`sudo usermod -aG " + exchange.group + " $USER`), then log in again",
-                    ""};
+            return {PermissionDeniedReason(exchange.group), ""};
         case Outcome::Busy:
-            return {"in use by " + (holders.empty() ? "another program" : HolderList(holders)), ""};
+            return {"in use by " + (holders.empty() ? "another program" : PortHoldersText(holders)),
+                    ""};
         case Outcome::NotATerminal:
             return {"not a serial port", ""};
         case Outcome::Failed:
@@ -75,6 +61,24 @@ std::string AtSpeed(const Description& description, const std::string& speed) {
 }
 
 }  // namespace
+
+std::string PortHoldersText(const std::vector<PortHolder>& holders) {
+    std::string text;
+    for (const PortHolder& holder : holders) {
+        const std::string process = "process " + std::to_string(holder.pid);
+        text += (text.empty() ? "" : ", ") +
+                (holder.program.empty() ? process : holder.program + " (" + process + ")");
+    }
+    return text;
+}
+
+std::string PermissionDeniedReason(const std::string& group) {
+    if (group.empty()) {
+        return "permission denied";
+    }
+    return "permission denied; add your account to the group '" + group + "' (`sudo usermod -aG " +
+           group + " $USER`), then log in again";
+}
 
 bool ReasonNeedsHolders(const SerialExchange& exchange) {
     return exchange.outcome == Outcome::Busy || exchange.outcome == Outcome::Exchanged ||
@@ -94,7 +98,7 @@ std::string NoControllerReason(const SerialExchange& fast, const SerialExchange&
     // A port that opened may still be read by another program.
     const bool busy = fast.outcome == Outcome::Busy || legacy.outcome == Outcome::Busy;
     if (!busy && !holders.empty()) {
-        reason += "; the port is also open in " + HolderList(holders);
+        reason += "; the port is also open in " + PortHoldersText(holders);
     }
     reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
     return reason;

@@ -5,6 +5,13 @@
 
 #include "shell/SerialPorts.h"
 
+// Why this user may not open a port, with the fix when the port's group is
+// known: "permission denied; add your account to the group 'dialout' ...".
+std::string PermissionDeniedReason(const std::string& group);
+
+// The programs holding a port, for a reason: "minicom (process 812), process 90".
+std::string PortHoldersText(const std::vector<PortHolder>& holders);
+
 // Whether telling why a port gave no answer needs the programs holding it open.
 bool ReasonNeedsHolders(const SerialExchange& exchange);
 

@@ -20,9 +20,9 @@ void ArduinoEnvironment::Initialise(const AppSettings& settings, SystemFolders& 
 void ArduinoEnvironment::Refresh(LibraryChoice choice, SystemFolders& folders) {
     libraryVersion.choice = choice;
     ResolveLibraryVersion(libraryVersion, paths.LibrariesFolder);
-    const auto program = FindArduinoIde(paths.IdeFolder, folders);
-    ArduinoFound = program.has_value();
-    ideProgram = program.value_or(std::string{});
+    tools = FindArduinoTools(ToolSearchFor(paths.IdeFolder, folders), folders);
+    ideProgram = tools.IdeProgram();
+    ArduinoFound = !ideProgram.empty();
 }
 
 bool ArduinoEnvironment::LaunchSketch(std::string_view sketchName, ProcessLauncher& launcher,

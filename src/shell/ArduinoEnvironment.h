@@ -6,6 +6,7 @@
 #include "shell/ArduinoPaths.h"
 #include "shell/LibraryVersion.h"
 #include "shell/Policies.h"
+#include "shell/ToolDiscovery.h"
 
 struct AppSettings;
 class ProcessLauncher;
@@ -21,15 +22,17 @@ struct ArduinoEnvironment {
     LibraryVersion libraryVersion;
     bool ArduinoFound = false;
     std::string ideProgram;     // the IDE executable's full path when found
+    ArduinoTools tools;         // the IDE, compiler and uploader found
     bool standardMode = false;  // the window was built for the standard libraries
 
     // Makes the folders, resolves the library generation and looks for the
-    // IDE, unless told to skip the IDE (then its folder stays empty and
-    // ArduinoFound false).
+    // IDE and the other tools, unless told to skip the IDE (then its folder
+    // stays empty, no tool is looked for and ArduinoFound is false).
     void Initialise(const AppSettings& settings, SystemFolders& folders, Prompter& prompter,
                     IdeLookup ide = IdeLookup::Find);
 
-    // Re-resolves the generation and looks for the IDE again (after the Settings dialog).
+    // Re-resolves the generation and looks for the IDE and the tools again
+    // (after the Settings dialog).
     void Refresh(LibraryChoice choice, SystemFolders& folders);
 
     // Starts the IDE on the sketch; tells the user when that fails.

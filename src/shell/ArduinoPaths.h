@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,9 +28,3 @@ enum class IdeLookup { Find, Skip };
 // is left empty.
 ArduinoPaths EnsureFolders(SystemFolders& folders, Prompter& prompter,
                            IdeLookup ide = IdeLookup::Find);
-
-// The IDE program, the first found of: "arduino" in the folder when it is an
-// executable there, "arduino" on the search path, then the Arduino IDE 2:
-// "arduino-ide" on the search path, the newest executable
-// "arduino-ide*.AppImage" in the folder (by the version in its name).
-std::optional<std::string> FindArduinoIde(std::string_view folder, SystemFolders& folders);

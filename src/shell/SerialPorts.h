@@ -33,6 +33,22 @@ struct PortHolder {
     bool operator==(const PortHolder&) const = default;
 };
 
+// Whether this user may open a device, told from its permissions alone.
+struct PortAccess {
+    enum class State {
+        Allowed,
+        PermissionDenied,
+        Missing,  // there is no such device
+        Failed,   // its permissions cannot be read; detail has the system's description
+    };
+
+    State state = State::Failed;
+    std::string group;   // with PermissionDenied: the device's group, empty when unknown or root
+    std::string detail;  // with Failed
+
+    bool operator==(const PortAccess&) const = default;
+};
+
 // The computer's serial ports and the one exchange the program has with a
 // board on them. Exchange and Holders may be called from several threads at
 // once, each for a device of its own.
@@ -54,4 +70,8 @@ public:
 
     // The programs that have the device open, as far as the system tells.
     virtual std::vector<PortHolder> Holders(const std::string& device) = 0;
+
+    // Whether this user may open the device for reading and writing, from
+    // its permissions; the device is not opened, so its board is not reset.
+    virtual PortAccess Access(const std::string& device) = 0;
 };

@@ -3,10 +3,12 @@
 #include "shell/Clock.h"
 #include "shell/FileReplacer.h"
 #include "shell/ProcessLauncher.h"
+#include "shell/ProcessRunner.h"
 #include "shell/Prompter.h"
 #include "shell/SecretProtector.h"
 #include "shell/SerialPorts.h"
 #include "shell/SettingsStore.h"
+#include "shell/SystemChecks.h"
 #include "shell/SystemFolders.h"
 
 // The platform services one run of the program works through.
@@ -19,4 +21,6 @@ struct Services {
     SecretProtector& secrets;
     SerialPorts& serial;
     FileReplacer& files;
+    ProcessRunner& runner;
+    SystemChecks& checks;
 };

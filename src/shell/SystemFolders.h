@@ -15,6 +15,10 @@ public:
     // The folder that holds the user's Arduino sketchbook.
     virtual std::optional<std::string> Documents() = 0;
 
+    // The user's home folder, where the Arduino tools keep their own files
+    // (~/.arduino15) and user programs are installed (~/.local/bin).
+    virtual std::optional<std::string> Home() = 0;
+
     // The full path of an executable found on the program search path.
     virtual std::optional<std::string> FindProgram(std::string_view name) = 0;
 

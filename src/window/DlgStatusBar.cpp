@@ -1,6 +1,9 @@
 #include "window/DlgStatusBar.h"
 
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include "resources/ControlIds.h"
 
@@ -14,12 +17,46 @@ DlgStatusBar::DlgStatusBar(QWidget* parent)
     // Wide enough for a device name such as ttyUSB10.
     port_->setMinimumWidth(port_->fontMetrics().horizontalAdvance(QStringLiteral("ttyUSB10")) +
                            port_->fontMetrics().averageCharWidth() * 2);
+    message_->installEventFilter(this);
     addWidget(message_, 1);
     addPermanentWidget(port_);
 }
 
-void DlgStatusBar::SetMessage(const QString& text) {
+void DlgStatusBar::SetMessage(const QString& text, const QString& file) {
     message_->setText(text);
+    file_ = text.isEmpty() ? QString() : file;
+    message_->setToolTip(file_);
+    message_->setAccessibleDescription(
+        file_.isEmpty() ? QString() : file_ + QStringLiteral(" (press to open its folder)"));
+    message_->setFocusPolicy(file_.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    if (file_.isEmpty()) {
+        message_->unsetCursor();
+    } else {
+        message_->setCursor(Qt::PointingHandCursor);
+    }
+}
+
+bool DlgStatusBar::eventFilter(QObject* watched, QEvent* event) {
+    // A message that can be pressed is underlined while it has the keyboard's focus.
+    if (watched == message_ &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        QFont font = message_->font();
+        font.setUnderline(event->type() == QEvent::FocusIn);
+        message_->setFont(font);
+    }
+    if (watched == message_ && !file_.isEmpty()) {
+        const bool clicked = event->type() == QEvent::MouseButtonRelease &&
+                             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        const bool pressed = event->type() == QEvent::KeyPress &&
+                             (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                              static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter ||
+                              static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space);
+        if (clicked || pressed) {
+            Q_EMIT folderRequested(QFileInfo(file_).absolutePath());
+            return true;
+        }
+    }
+    return QStatusBar::eventFilter(watched, event);
 }
 
 QString DlgStatusBar::message() const {

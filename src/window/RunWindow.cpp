@@ -77,7 +77,8 @@ int RunWindow(int& argc, char** argv, const CmdLineParams& params, const WindowP
 
     QtPrompter prompter;
     Services services{platform.store,   prompter,         platform.clock,  platform.launcher,
-                      platform.folders, platform.secrets, platform.serial, platform.files};
+                      platform.folders, platform.secrets, platform.serial, platform.files,
+                      platform.runner,  platform.checks};
     ProgramState program = ProgramState::Start(params, services);
     TWGenDlg window(services, program);
     prompter.SetMainWindow(&window);

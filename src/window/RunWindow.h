@@ -5,9 +5,11 @@
 class Clock;
 class FileReplacer;
 class ProcessLauncher;
+class ProcessRunner;
 class SecretProtector;
 class SerialPorts;
 class SettingsStore;
+class SystemChecks;
 class SystemFolders;
 
 // The platform's services the window works through; the window brings its
@@ -20,6 +22,8 @@ struct WindowPlatform {
     SecretProtector& secrets;
     SerialPorts& serial;
     FileReplacer& files;
+    ProcessRunner& runner;
+    SystemChecks& checks;
 };
 
 // Whether the environment names a display to open the window on (DISPLAY,

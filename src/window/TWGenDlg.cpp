@@ -20,8 +20,11 @@
 #include "resources/MenuIds.h"
 #include "resources/StringTable.h"
 #include "shell/LibraryVersion.h"
+#include "shell/OpenFolder.h"
 #include "shell/SettingsChoice.h"
 #include "sketch/PortalCommand.h"
+#include "toolchain/SetupCheck.h"
+#include "toolchain/ui/CheckSetupDlg.h"
 #include "widgets/PreviewDlg.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/QtText.h"
@@ -86,6 +89,12 @@ TWGenDlg::TWGenDlg(Services& services, ProgramState& program, QWidget* parent)
 
     CreateMenus();
     ApplyView(ViewAtStart(mode));
+    if (SetupIncomplete(program_.arduino)) {
+        statusBar_->SetMessage(ToQString(kSetupIncompleteNote));
+    }
+    connect(statusBar_, &DlgStatusBar::folderRequested, this, [this](const QString& folder) {
+        OpenFolder(folder.toStdString(), services_.folders, services_.launcher, services_.prompter);
+    });
     connect(tabs_, &TWTabSheet::pageChanged, this, &TWGenDlg::OnPageChanged);
     resize(sizeHint().expandedTo(
         DialogUnits(fontMetrics(), kWidthUnits, kHeightUnits) +
@@ -188,6 +197,8 @@ void TWGenDlg::CreateMenus() {
     }
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    connect(AddCommand(help, CommandId::kCheckSetup, QStringLiteral("Check &Setup...")),
+            &QAction::triggered, this, &TWGenDlg::OnCheckSetup);
     connect(AddCommand(help, CommandId::kAbout, QStringLiteral("&About...")), &QAction::triggered,
             this, &TWGenDlg::OnAbout);
 
@@ -263,8 +274,8 @@ void TWGenDlg::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TWGenDlg::ShowStatus(const QString& text, bool showLaunch) {
-    statusBar_->SetMessage(text);
+void TWGenDlg::ShowStatus(const QString& text, bool showLaunch, const QString& file) {
+    statusBar_->SetMessage(text, file);
     launch_->setVisible(showLaunch);
 }
 
@@ -288,7 +299,7 @@ void TWGenDlg::OnGenerate() {
     }
     const QScopedValueRollback<bool> busy(generating_, true);
     ActivePage()->Generate([this](const GenerationResult& result) {
-        ShowStatus(ToQString(result.status), result.showLaunch);
+        ShowStatus(ToQString(result.status), result.showLaunch, ToQString(result.sketch.path));
     });
 }
 
@@ -418,6 +429,18 @@ void TWGenDlg::ShowSavedValues() {
 
 void TWGenDlg::OnAbout() {
     AboutDlg dialog(this);
+    dialog.exec();
+}
+
+void TWGenDlg::OnCheckSetup() {
+    const SetupInputs inputs = SetupInputsOf(program_, services_);
+    const SetupCheckServices check = SetupCheckServicesOf(services_);
+    CheckSetupDlg dialog(
+        [inputs, check](const std::atomic<bool>& stop) {
+            SetupCheckServices services = check;
+            return CheckSetup(inputs, services, {}, &stop);
+        },
+        this);
     dialog.exec();
 }
 

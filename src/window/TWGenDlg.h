@@ -49,7 +49,8 @@ private:
     void PostClose();
 
     // Command 32784: the status text and the Launch button; empty hides Launch.
-    void ShowStatus(const QString& text, bool showLaunch);
+    // The file is the sketch written, whose folder a click on the text opens.
+    void ShowStatus(const QString& text, bool showLaunch, const QString& file = {});
 
     void OnPageChanged(TabPage oldPage, TabPage newPage);
     void OnGenerate();
@@ -72,6 +73,8 @@ private:
     // Each page shows the values saved in the store, as its "Saved Values" does.
     void ShowSavedValues();
     void OnAbout();
+    // Help > Check Setup...: the setup report for the sketch of this moment.
+    void OnCheckSetup();
     void OnRestart();
     void OnPortal();
     void OnWifiPassword();

@@ -21,6 +21,11 @@ void FakeSerialPorts::SetHolders(const std::string& device, std::vector<PortHold
     holders_[device] = std::move(holders);
 }
 
+void FakeSerialPorts::SetAccess(const std::string& device, PortAccess access) {
+    std::lock_guard lock(mutex_);
+    access_[device] = std::move(access);
+}
+
 void FakeSerialPorts::OnExchange(std::function<void(const std::string&, int)> callback) {
     std::lock_guard lock(mutex_);
     onExchange_ = std::move(callback);
@@ -112,6 +117,12 @@ std::vector<PortHolder> FakeSerialPorts::Holders(const std::string& device) {
     std::lock_guard lock(mutex_);
     const auto found = holders_.find(device);
     return found == holders_.end() ? std::vector<PortHolder>{} : found->second;
+}
+
+PortAccess FakeSerialPorts::Access(const std::string& device) {
+    std::lock_guard lock(mutex_);
+    const auto found = access_.find(device);
+    return found == access_.end() ? PortAccess{PortAccess::State::Allowed, {}, {}} : found->second;
 }
 
 SerialExchange Replied(std::vector<std::uint8_t> bytes) {

@@ -28,6 +28,8 @@ public:
     // The bootloader's sync reply at the baud.
     void AnswerSync(const std::string& device, int baud);
     void SetHolders(const std::string& device, std::vector<PortHolder> holders);
+    // How Access answers for the device; Allowed when not set.
+    void SetAccess(const std::string& device, PortAccess access);
     // Called at the start of every exchange, on the exchanging thread.
     void OnExchange(std::function<void(const std::string& device, int baud)> callback);
 
@@ -52,6 +54,7 @@ public:
                             std::span<const std::uint8_t> request,
                             std::size_t replyLength) override;
     std::vector<PortHolder> Holders(const std::string& device) override;
+    PortAccess Access(const std::string& device) override;
 
 private:
     mutable std::mutex mutex_;
@@ -60,6 +63,7 @@ private:
     int listings_ = 0;
     std::map<std::pair<std::string, int>, SerialExchange> answers_;
     std::map<std::string, std::vector<PortHolder>> holders_;
+    std::map<std::string, PortAccess> access_;
     std::function<void(const std::string&, int)> onExchange_;
     std::vector<std::pair<std::string, int>> exchanges_;
     bool held_ = false;

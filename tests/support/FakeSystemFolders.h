@@ -12,6 +12,7 @@ class FakeSystemFolders : public SystemFolders {
 public:
     std::optional<std::string> ProgramFiles() override { return programFiles; }
     std::optional<std::string> Documents() override { return documents; }
+    std::optional<std::string> Home() override { return home; }
     std::optional<std::string> FindProgram(std::string_view name) override {
         const auto found = programs.find(name);
         return found == programs.end() ? std::nullopt : std::optional(found->second);
@@ -20,6 +21,7 @@ public:
 
     std::optional<std::string> programFiles;
     std::optional<std::string> documents;
+    std::optional<std::string> home;
     std::map<std::string, std::string, std::less<>>
         programs;  // name -> full path on the search path
     std::string self = "/usr/bin/twgen";

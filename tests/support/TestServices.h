@@ -10,12 +10,14 @@
 #include "shell/Services.h"
 #include "support/FakeSecretProtector.h"
 #include "support/FakeSerialPorts.h"
+#include "support/FakeSystemChecks.h"
 #include "support/FakeSystemFolders.h"
 #include "support/FixedClock.h"
 #include "support/RecordingFileReplacer.h"
 #include "support/RecordingLauncher.h"
 #include "support/RecordingSettingsStore.h"
 #include "support/ScriptedPrompter.h"
+#include "support/ScriptedRunner.h"
 #include "support/TempDir.h"
 
 // The services of one test, all of them doubles, and the Arduino environment
@@ -61,7 +63,10 @@ struct TestServices {
     FakeSecretProtector secrets;
     FakeSerialPorts serial;
     RecordingFileReplacer files;
-    Services services{store, prompter, clock, launcher, folders, secrets, serial, files};
+    ScriptedRunner runner;
+    FakeSystemChecks checks;
+    Services services{store,   prompter, clock, launcher, folders,
+                      secrets, serial,   files, runner,   checks};
     // The run's records, for what takes them whole (the pages); the settings
     // and the environment are theirs.
     ProgramState records;

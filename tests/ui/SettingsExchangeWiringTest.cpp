@@ -63,7 +63,7 @@ struct FileRig {
     std::string path;
     JsonSettingsStore store{path};
     Services services{store,     s.prompter, s.clock,  s.launcher,
-                      s.folders, s.secrets,  s.serial, s.files};
+                      s.folders, s.secrets,  s.serial, s.files, s.runner, s.checks};
     std::unique_ptr<ProgramState> program;
     std::unique_ptr<TWGenDlg> window;
 };

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "WindowServices.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
+#include "support/ArduinoTree.h"
+#include "toolchain/ui/CheckSetupDlg.h"
 
 namespace {
 
@@ -61,7 +64,8 @@ private Q_SLOTS:
         QVERIFY(Button(window, 1004)->isHidden());
         QVERIFY(Button(window, 1018)->isHidden());
         QVERIFY(!Button(window, 1019)->isHidden());
-        QCOMPARE(Status(window), QString());
+        // Nothing is installed in the test's home.
+        QCOMPARE(Status(window), QStringLiteral("Setup incomplete: see Help > Check Setup"));
         QCOMPARE(ResetMenu(window), QStringLiteral("132"));
 
         QCOMPARE(Texts(window.menuBar()->actions()),
@@ -74,7 +78,8 @@ private Q_SLOTS:
                  (QStringList{"F&ind Controller...", "P&ortal...", "&Password Protect WIFI...", "-",
                               "Import &Features from File...", "Show &Unknown Features...",
                               "Show &Library Version...", "Internal &Memory..."}));
-        QCOMPARE(Texts(TopMenu(window, 3)->actions()), QStringList{"&About..."});
+        QCOMPARE(Texts(TopMenu(window, 3)->actions()),
+                 (QStringList{"Check &Setup...", "&About..."}));
         QVERIFY(!window.menuBar()->isNativeMenuBar());
     }
 
@@ -327,6 +332,66 @@ private Q_SLOTS:
         QCOMPARE(window.findChild<DlgStatusBar*>()->controllerPort(), QStringLiteral("ttyUSB0"));
         QCOMPARE(window.findChild<QLabel*>("pane1")->text(), QStringLiteral("ttyUSB0"));
         QVERIFY(s.prompter.shown().empty());
+    }
+
+    void theStartSaysNothingWhenACompilerAndTheLibraryAreThere() {
+        WindowServices s;
+        ArduinoTree::Script(s.ideFolder() + "/arduino", "exit 0\n");
+        WriteFile(s.sketchbook() + "/libraries/Tidewarden/Tidewarden.h", "#pragma once\n");
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
+        QCOMPARE(Status(window), QString());
+    }
+
+    void checkSetupReportsTheSketchOfThisMoment() {
+        WindowServices s;
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
+        SetupReport shown;
+        WhenModal([&shown](QWidget* modal) {
+            auto* dialog = qobject_cast<CheckSetupDlg*>(modal);
+            QVERIFY(dialog);
+            QSignalSpy checked(dialog, &CheckSetupDlg::checked);
+            QVERIFY(!dialog->checking() || checked.wait(10000));
+            shown = dialog->report();
+            dialog->reject();
+        });
+        Command(window, CommandId::kCheckSetup)->trigger();
+        const auto header =
+            std::find_if(shown.items.begin(), shown.items.end(),
+                         [](const CheckItem& i) { return i.name == "Tidewarden.h"; });
+        QVERIFY(header != shown.items.end());
+        QCOMPARE(header->mark, CheckMark::Missing);
+        QVERIFY(!shown.Complete());
+        QVERIFY(s.prompter.shown().empty());
+        QVERIFY(!s.store.written());
+    }
+
+    void theSketchWrittenOpensItsFolderFromTheStatus() {
+        WindowServices s;
+        s.folders.programs["xdg-open"] = "/usr/bin/xdg-open";
+        ProgramState program = s.Start(Quiet());
+        TWGenDlg window(s.services, program);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShowTab(window, 1);
+        Button(window, 1004)->click();
+        QCOMPARE(Status(window), QStringLiteral("Success, Generated TW_032912_0134.pde"));
+        auto* pane = window.findChild<QLabel*>("pane0");
+        QCOMPARE(pane->toolTip(), QString::fromStdString(s.sketchPath(".pde")));
+        QTest::mouseClick(pane, Qt::LeftButton);
+        pane->setFocus();
+        QTest::keyClick(pane, Qt::Key_Return);
+        const std::vector<std::string> folder{s.sketchbook() + "/TW_032912_0134"};
+        QCOMPARE(s.launcher.starts.size(), std::size_t{2});
+        for (const RecordingLauncher::Started& start : s.launcher.starts) {
+            QCOMPARE(start.program, std::string("/usr/bin/xdg-open"));
+            QCOMPARE(start.arguments, folder);
+        }
+        ShowTab(window, 0);
+        QCOMPARE(pane->toolTip(), QString());
+        QTest::mouseClick(pane, Qt::LeftButton);
+        QCOMPARE(s.launcher.starts.size(), std::size_t{2});
     }
 
     void closeAndExitEndTheWindowWithoutAsking_data() {

@@ -379,7 +379,7 @@ private Q_SLOTS:
         JsonSettingsStore saved(home.StorePath());
         XdgSystemFolders folders;
         Services services{saved,   rig.prompter, rig.clock, rig.launcher,
-                          folders, rig.secrets,  rig.serial, rig.files};
+                          folders, rig.secrets,  rig.serial, rig.files, rig.runner, rig.checks};
         ProgramState program;
         program.settings = AppSettings::Settle({}, saved);
         program.arduino.Initialise(program.settings, folders, rig.prompter);

@@ -438,7 +438,7 @@ private Q_SLOTS:
         PosixProcessLauncher launcher;
         XdgSystemFolders folders;
         Services services{rig.store, rig.prompter, rig.clock, launcher,
-                          folders,   rig.secrets,  rig.serial, rig.files};
+                          folders,   rig.secrets,  rig.serial, rig.files, rig.runner, rig.checks};
         ProgramState program;
         program.settings.RegistrySavePrompt = SavePolicy::Never;
         program.settings.LaunchArduino = LaunchPolicy::Always;
@@ -474,7 +474,7 @@ private Q_SLOTS:
         StdRig rig;
         JsonSettingsStore saved(home.StorePath());
         Services services{saved,       rig.prompter, rig.clock, rig.launcher,
-                          rig.folders, rig.secrets,  rig.serial, rig.files};
+                          rig.folders, rig.secrets,  rig.serial, rig.files, rig.runner, rig.checks};
         ProgramState program;
         program.settings = AppSettings::Settle({}, saved);
         program.arduino = rig.arduino;

@@ -15,7 +15,9 @@
 #include "platform/XdgSystemFolders.h"
 #include "program/ProgramState.h"
 #include "support/FakeSerialPorts.h"
+#include "support/FakeSystemChecks.h"
 #include "support/ScriptedPrompter.h"
+#include "support/ScriptedRunner.h"
 #include "support/TwgenHome.h"
 #include "window/TWGenDlg.h"
 
@@ -109,7 +111,10 @@ private Q_SLOTS:
         SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
         FakeSerialPorts serial;
         PosixFileReplacer files;
-        Services services{store, prompter, clock, launcher, folders, secrets, serial, files};
+        ScriptedRunner runner;
+        FakeSystemChecks checks;
+        Services services{store,   prompter, clock, launcher, folders,
+                          secrets, serial,   files, runner,   checks};
         ProgramState program = ProgramState::Start({}, services);
         TWGenDlg dialog(services, program);
         dialog.show();

@@ -21,3 +21,10 @@ SerialExchange ScreenshotSerialPorts::Exchange(const std::string& device, int ba
 std::vector<PortHolder> ScreenshotSerialPorts::Holders(const std::string&) {
     return {};
 }
+
+PortAccess ScreenshotSerialPorts::Access(const std::string& device) {
+    if (device == "/dev/ttyUSB0") {
+        return {PortAccess::State::PermissionDenied, "dialout", {}};
+    }
+    return {PortAccess::State::Allowed, {}, {}};
+}

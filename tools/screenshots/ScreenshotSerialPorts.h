@@ -12,4 +12,5 @@ public:
                             std::span<const std::uint8_t> request,
                             std::size_t replyLength) override;
     std::vector<PortHolder> Holders(const std::string& device) override;
+    PortAccess Access(const std::string& device) override;
 };

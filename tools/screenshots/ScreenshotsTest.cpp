@@ -20,6 +20,7 @@ const QStringList kPages{
     "internal-memory.png",
     "find-controller.png",
     "standard-libraries.png",
+    "check-setup.png",
 };
 
 // Whether the image shows more than one colour: a window drawn, not a blank.

@@ -17,11 +17,14 @@
 #include "ScreenshotHome.h"
 #include "ScreenshotSerialPorts.h"
 #include "ScreenshotSettings.h"
+#include "ScreenshotSetupReport.h"
 #include "ShownLocationStore.h"
 #include "memory/ui/TWInternalMemoryPage.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/PosixFileReplacer.h"
 #include "platform/PosixProcessLauncher.h"
+#include "platform/PosixProcessRunner.h"
+#include "platform/PosixSystemChecks.h"
 #include "platform/SodiumSecretProtector.h"
 #include "platform/SystemClock.h"
 #include "platform/XdgSystemFolders.h"
@@ -32,6 +35,7 @@
 #include "serial/FindController.h"
 #include "serial/ui/ComPortListDlg.h"
 #include "shell/Services.h"
+#include "toolchain/ui/CheckSetupDlg.h"
 #include "window/DlgStatusBar.h"
 #include "window/SettingsDlg.h"
 #include "window/TWGenDlg.h"
@@ -111,7 +115,7 @@ void Generate(TWGenDlg& window) {
 
 // The development-libraries window: Find Controller first, so the status bar
 // names the port, then every tab, the Controller tab after a Generate, and
-// the Settings and Internal Memory dialogs.
+// the Settings, Internal Memory and Check Setup dialogs.
 void RenderDevelopmentWindow(Services& services, Camera& camera) {
     ProgramState program = ProgramState::Start(CmdLineParams(), services);
     FillCustomMenu(program.features, program.menu);
@@ -139,6 +143,12 @@ void RenderDevelopmentWindow(Services& services, Camera& camera) {
     camera.Take(settings, "settings.png");
     TWInternalMemoryPage memory(program, services, &window);
     camera.Take(memory, "internal-memory.png");
+
+    CheckSetupDlg check([](const std::atomic<bool>&) { return ScreenshotSetupReport(); }, &window);
+    while (check.checking()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    camera.Take(check, "check-setup.png");
 }
 
 // The standard-libraries window, after a Generate.
@@ -187,7 +197,10 @@ int main(int argc, char** argv) {
     SodiumSecretProtector secrets(SodiumSecretProtector::DefaultPath());
     ScreenshotSerialPorts serial;
     PosixFileReplacer files;
-    Services services{store, prompter, clock, launcher, folders, secrets, serial, files};
+    PosixProcessRunner runner;
+    PosixSystemChecks checks(SodiumSecretProtector::DefaultPath());
+    Services services{store,   prompter, clock, launcher, folders,
+                      secrets, serial,   files, runner,   checks};
 
     Camera camera(folder);
     RenderDevelopmentWindow(services, camera);

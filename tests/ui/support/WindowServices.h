@@ -9,12 +9,14 @@
 #include "shell/Services.h"
 #include "support/FakeSecretProtector.h"
 #include "support/FakeSerialPorts.h"
+#include "support/FakeSystemChecks.h"
 #include "support/FakeSystemFolders.h"
 #include "support/FixedClock.h"
 #include "support/MemorySettingsStore.h"
 #include "support/RecordingFileReplacer.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompter.h"
+#include "support/ScriptedRunner.h"
 #include "support/TempDir.h"
 
 // Scripted boxes that can also act while a question is up, as a user could.
@@ -72,7 +74,10 @@ struct WindowServices {
     FakeSecretProtector secrets;
     FakeSerialPorts serial;
     RecordingFileReplacer files;
-    Services services{store, prompter, clock, launcher, folders, secrets, serial, files};
+    ScriptedRunner runner;
+    FakeSystemChecks checks;
+    Services services{store,   prompter, clock, launcher, folders,
+                      secrets, serial,   files, runner,   checks};
 };
 
 // Runs act on the modal dialog as soon as one is up (for code that opens a

@@ -1,0 +1,40 @@
+#include "cli/HeadlessCheck.h"
+
+#include <csignal>
+
+#include "cli/HeadlessServices.h"
+#include "program/ProgramState.h"
+#include "toolchain/SetupCheck.h"
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+void StopOnSignal(int signal) {
+    interrupted = true;
+    std::signal(signal, SIG_DFL);
+}
+
+}  // namespace
+
+int RunCheckHeadless(const CommandLine& line, Services& program, const std::atomic<bool>& stop,
+                     std::ostream& out) {
+    HeadlessServices headless(program);
+    Services& services = headless.services();
+    const ProgramState state = ProgramState::Start(line.params, services);
+    SetupCheckServices check = SetupCheckServicesOf(services);
+    const SetupReport report = CheckSetup(SetupInputsOf(state, services), check, {}, &stop);
+    if (stop) {
+        services.prompter.Inform("stopped");
+        return kCheckStopped;
+    }
+    out << (line.options.json ? ReportJson(report) : ReportText(report)) << std::flush;
+    return report.Complete() ? 0 : 1;
+}
+
+int RunCheckCommand(const CommandLine& line, Services& program, std::ostream& out) {
+    std::signal(SIGINT, StopOnSignal);
+    std::signal(SIGTERM, StopOnSignal);
+    return RunCheckHeadless(line, program, interrupted, out);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "toolchain/SetupReport.h"
+
+// A made-up setup report as a user's home would give it: arduino-cli with its
+// core and avrdude found, one library missing, a port the user may not open.
+SetupReport ScreenshotSetupReport();

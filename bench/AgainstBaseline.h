@@ -23,12 +23,19 @@ public:
             state.SkipWithError("a run failed");
             return false;
         }
-        const auto runs = static_cast<double>(state.iterations());
-        state.counters["baseline_ms"] = baselineSeconds_ * 1000 / runs;
-        state.counters["twgen_ms"] = programSeconds_ * 1000 / runs;
-        state.counters["ratio"] = programSeconds_ / baselineSeconds_;
+        state.counters["baseline_ms"] = BaselineMilliseconds(state);
+        state.counters["twgen_ms"] = ProgramMilliseconds(state);
+        state.counters["ratio"] = Ratio();
         return true;
     }
+
+    double ProgramMilliseconds(const benchmark::State& state) const {
+        return programSeconds_ * 1000 / static_cast<double>(state.iterations());
+    }
+    double BaselineMilliseconds(const benchmark::State& state) const {
+        return baselineSeconds_ * 1000 / static_cast<double>(state.iterations());
+    }
+    double Ratio() const { return programSeconds_ / baselineSeconds_; }
 
 private:
     bool ok_ = true;

@@ -1,5 +1,6 @@
 // The whole headless run, twgen --generate controller as a process, against a
 // plain C++ program that writes the same bytes to the same files.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,8 @@
 #include "AgainstBaseline.h"
 #include "BenchFolder.h"
 #include "BenchProcess.h"
+#include "FigureTable.h"
+#include "TracedProcess.h"
 
 namespace {
 
@@ -30,6 +33,11 @@ public:
         return RunProcess(arguments, environment_, output);
     }
 
+    // The same, traced: its system calls and peak memory.
+    TracedRun Trace(const std::vector<std::string>& arguments, const std::string& output) const {
+        return TraceProcess(arguments, environment_, output);
+    }
+
 private:
     BenchFolder folder_;
     std::vector<std::string> environment_{
@@ -44,9 +52,25 @@ std::string ReadAll(const std::string& path) {
     return bytes.str();
 }
 
+// The peak memory of the largest of a few traced runs and the system calls
+// of the last; not ok when one failed.
+TracedRun TraceRuns(const BenchHome& home, const std::vector<std::string>& arguments,
+                    const std::string& output) {
+    TracedRun most;
+    most.ok = true;
+    for (int run = 0; run < 5; ++run) {
+        const TracedRun traced = home.Trace(arguments, output);
+        most.ok = most.ok && traced.ok;
+        most.systemCalls = traced.systemCalls;
+        most.peakKibibytes = std::max(most.peakKibibytes, traced.peakKibibytes);
+    }
+    return most;
+}
+
 // The whole twgen --generate controller process against the baseline, a plain
 // program that writes the same bytes to the same files of a home of its own
-// (one home each, so that neither replaces the other's files).
+// (one home each, so that neither replaces the other's files): the time of
+// interleaved runs, then the system calls and peak memory of traced ones.
 void HeadlessControllerProcess(benchmark::State& state) {
     const BenchHome twgenHome;
     const BenchHome baselineHome;
@@ -77,10 +101,36 @@ void HeadlessControllerProcess(benchmark::State& state) {
         const ProcessRun run = twgenHome.Run(twgen, twgenOutput);
         runs.Add(state, run, baselineHome.Run(baseline, baselineOutput));
     }
-    if (runs.Report(state)) {
-        state.SetLabel("ratio target <= 1.3");
+    if (!runs.Report(state)) {
+        return;
     }
+    const TracedRun twgenTraced = TraceRuns(twgenHome, twgen, twgenOutput);
+    const TracedRun baselineTraced = TraceRuns(baselineHome, baseline, baselineOutput);
+    if (!twgenTraced.ok || !baselineTraced.ok) {
+        state.SkipWithError("a traced run failed");
+        return;
+    }
+    const auto twgenPeak = static_cast<double>(twgenTraced.peakKibibytes) / 1024;
+    const auto baselinePeak = static_cast<double>(baselineTraced.peakKibibytes) / 1024;
+    state.counters["twgen_MiB"] = twgenPeak;
+    state.counters["baseline_MiB"] = baselinePeak;
+    state.counters["twgen_calls"] = static_cast<double>(twgenTraced.systemCalls);
+    state.counters["baseline_calls"] = static_cast<double>(baselineTraced.systemCalls);
+    AddFigure({3, "--generate controller, wall time vs a plain writer",
+               WithUnit(runs.ProgramMilliseconds(state), "ms") + " vs " +
+                   WithUnit(runs.BaselineMilliseconds(state), "ms"),
+               runs.Ratio(), true, 1.2});
+    AddFigure({4, "--generate controller, peak memory vs a plain writer",
+               WithUnit(twgenPeak, "MiB") + " vs " + WithUnit(baselinePeak, "MiB"),
+               twgenPeak / baselinePeak, true, 1.3});
+    AddFigure({5, "--generate controller, system calls",
+               std::to_string(twgenTraced.systemCalls) + " vs " +
+                   std::to_string(baselineTraced.systemCalls),
+               static_cast<double>(twgenTraced.systemCalls), false, 95});
 }
-BENCHMARK(HeadlessControllerProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HeadlessControllerProcess)
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -35,7 +35,7 @@ double TestPort(const std::string& device, ComPortEntry& entry) {
     std::vector<ComPortEntry> entries{ComPortEntry::ForDevice(device)};
     const std::atomic<bool> stop{false};
     const Clock::time_point start = Clock::now();
-    TestComPorts(entries, ports, stop, [](const std::string&) {});
+    TestComPorts(entries, ports, stop);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     entry = entries.front();
     return seconds;

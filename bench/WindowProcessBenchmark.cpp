@@ -14,6 +14,7 @@
 #include "AgainstBaseline.h"
 #include "BenchFolder.h"
 #include "BenchProcess.h"
+#include "FigureTable.h"
 #include "VirtualScreen.h"
 
 namespace {
@@ -102,10 +103,18 @@ void WindowFirstFrame(benchmark::State& state) {
     }
     state.counters["baseline_MiB"] = static_cast<double>(baselinePeak) / 1024;
     state.counters["twgen_MiB"] = static_cast<double>(twgenPeak) / 1024;
-    state.counters["peak_ratio"] =
-        static_cast<double>(twgenPeak) / static_cast<double>(baselinePeak);
-    state.SetLabel("ratio and peak_ratio target <= 1.2");
+    const double peakRatio = static_cast<double>(twgenPeak) / static_cast<double>(baselinePeak);
+    state.counters["peak_ratio"] = peakRatio;
+    // Both are kept where they were, within the target they have long had.
+    AddFigure({1, "window start to its first frame vs a minimal Qt window",
+               WithUnit(runs.ProgramMilliseconds(state), "ms") + " vs " +
+                   WithUnit(runs.BaselineMilliseconds(state), "ms"),
+               runs.Ratio(), true, 1.2});
+    AddFigure({2, "window peak memory vs a minimal Qt window",
+               WithUnit(static_cast<double>(twgenPeak) / 1024, "MiB") + " vs " +
+                   WithUnit(static_cast<double>(baselinePeak) / 1024, "MiB"),
+               peakRatio, true, 1.2});
 }
-BENCHMARK(WindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(WindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace

@@ -8,8 +8,9 @@ set(TWGEN_FOLDERS
     features credentials serial memory
     sketch stdlib
     program
-    adapters
     toolchain
+    upload
+    adapters
     cli
     platform
     widgets
@@ -27,7 +28,8 @@ set(TWGEN_USES_stdlib credentials memory)
 set(TWGEN_USES_program sketch stdlib)
 set(TWGEN_USES_adapters program)
 set(TWGEN_USES_toolchain program serial)
-set(TWGEN_USES_cli adapters toolchain)
+set(TWGEN_USES_upload toolchain)
+set(TWGEN_USES_cli adapters upload)
 set(TWGEN_USES_platform shell)
 set(TWGEN_USES_widgets adapters)
 set(TWGEN_USES_features/ui features widgets)
@@ -44,7 +46,7 @@ set(TWGEN_USES_window
 # The folders of plain C++: the standard library and the headers of the
 # folders below them only.
 set(TWGEN_CORE_FOLDERS
-    resources shell features credentials serial memory sketch stdlib program toolchain)
+    resources shell features credentials serial memory sketch stdlib program toolchain upload)
 # The folders built on Qt Widgets.
 set(TWGEN_QT_FOLDERS
     widgets features/ui credentials/ui serial/ui memory/ui sketch/ui stdlib/ui toolchain/ui window)

@@ -62,6 +62,7 @@ class SilentPrompter : public Prompter {
 public:
     void Show(std::string_view, MessageIcon) override {}
     bool Ask(std::string_view, MessageIcon) override { return false; }
+    Answer AskYesNoCancel(std::string_view, MessageIcon) override { return Answer::Cancel; }
     std::optional<std::string> ChooseFileToOpen(const FileOpenRequest&) override {
         return std::nullopt;
     }

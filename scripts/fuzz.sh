@@ -18,6 +18,9 @@ fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 
+# The fuzzers find the program's modules (libsodium's) where the build put them.
+export LD_LIBRARY_PATH="$PWD/build/fuzz${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+
 crashes=build/fuzz/crashes
 logs=build/fuzz/logs
 mkdir -p "$crashes" "$logs"

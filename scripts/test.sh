@@ -2,7 +2,8 @@
 # Builds TWGen and runs every test: once with warnings as errors, once more so
 # without the window (core and the headless run need no Qt), once under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the serial tests (the port
-# test's worker thread, the pseudo-terminal stand-ins) under ThreadSanitizer,
+# test's threads, the pseudo-terminal stand-ins, the headless Find Controller)
+# under ThreadSanitizer,
 # then each fuzzer briefly (scripts/fuzz.sh --long runs them for an hour).
 # The folder-order check (cmake/Folders.cmake: includes follow the floors) runs
 # with the tests of each build.
@@ -20,8 +21,9 @@ done
 
 echo "== tsan (serial)"
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs" --target serial_tests platform_tests
-ctest --preset tsan -j "$jobs" -R '^(serial\.|platform\.(ProbeOverPty|PosixSerialPorts|PortHolders))'
+cmake --build --preset tsan -j "$jobs" --target serial_tests platform_tests cli_tests
+ctest --preset tsan -j "$jobs" \
+    -R '^(serial\.|platform\.(ProbeOverPty|PosixSerialPorts|PortHolders)|cli\.(HeadlessFindController|FindControllerProgram)\.)'
 
 echo "== fuzz"
 scripts/fuzz.sh "${TWGEN_FUZZ_SECONDS:-30}"
@@ -44,7 +46,7 @@ packing=$(cd build/ci && cpack -G DEB -B "$stage/package" 2>&1) || { echo "$pack
 package=$(echo "$stage"/package/twgen_*.deb)
 [[ $(dpkg-deb -f "$package" Depends) == *libsodium* ]] || { echo "no computed dependencies"; exit 1; }
 [[ $(dpkg-deb -c "$package") == *" ./usr/bin/twgen"* ]] || { echo "twgen not in $package"; exit 1; }
-for module in twgen-window.so twgen-secret-service.so; do
+for module in twgen-window.so twgen-secret-service.so twgen-secret-box.so; do
     [[ $(dpkg-deb -c "$package") == *" ./usr/lib/twgen/$module"* ]] ||
         { echo "$module not in $package"; exit 1; }
 done

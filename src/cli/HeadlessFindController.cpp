@@ -18,8 +18,10 @@ public:
 
     std::optional<std::vector<ComPortEntry>> TestPorts(std::vector<ComPortEntry> entries) override {
         const bool completed =
-            TestComPorts(entries, ports_, stop_, [this](const std::string& text) {
-                err_ << text << '\n' << std::flush;
+            TestComPorts(entries, ports_, stop_, [this](const ComPortStep& step) {
+                if (const auto text = StatusText(step)) {
+                    err_ << *text << '\n' << std::flush;
+                }
             });
         if (!completed) {
             return std::nullopt;

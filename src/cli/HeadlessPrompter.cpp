@@ -73,6 +73,10 @@ bool HeadlessPrompter::Ask(std::string_view question, MessageIcon /*icon*/) {
     return yes;
 }
 
+Answer HeadlessPrompter::AskYesNoCancel(std::string_view question, MessageIcon icon) {
+    return Ask(question, icon) ? Answer::Yes : Answer::No;
+}
+
 std::optional<std::string> HeadlessPrompter::ChooseFileToOpen(const FileOpenRequest& request) {
     messages_ << "twgen: " << request.title << ": no file chosen\n";
     return std::nullopt;

@@ -7,7 +7,7 @@
 // The prompter of a run without a window: every box goes to the stream as a
 // line "twgen: TEXT" (a failure with the system's reason where the box leaves
 // it out), every question is answered Yes except the one about saving
-// settings, and no file is chosen.
+// settings (a question that can be cancelled too), and no file is chosen.
 class HeadlessPrompter : public Prompter {
 public:
     explicit HeadlessPrompter(std::ostream& messages) : messages_(messages) {}
@@ -15,6 +15,7 @@ public:
     void Show(std::string_view text, MessageIcon icon) override;
     void ShowFailure(std::string_view text, std::string_view withReason, MessageIcon icon) override;
     bool Ask(std::string_view question, MessageIcon icon) override;
+    Answer AskYesNoCancel(std::string_view question, MessageIcon icon) override;
     std::optional<std::string> ChooseFileToOpen(const FileOpenRequest& request) override;
     std::optional<std::string> ChooseFileToSave(const FileSaveRequest& request) override;
 

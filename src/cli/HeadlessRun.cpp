@@ -58,8 +58,9 @@ int RunHeadless(const CommandLine& line, Services& program, std::ostream& out) {
     }
     HeadlessServices headless(program);
     Services& services = headless.services();
-    HeadlessContext context{services, ProgramState::Start(line.params, services), line.options,
-                            out};
+    // A headless run never starts the IDE, so it does not look for it.
+    HeadlessContext context{services, ProgramState::Start(line.params, services, IdeLookup::Skip),
+                            line.options, out};
     // Neither the save question nor the launch step belongs to a headless run.
     context.program.settings.RegistrySavePrompt = SavePolicy::Never;
     context.program.settings.LaunchArduino = LaunchPolicy::Never;

@@ -1,7 +1,7 @@
 #include "platform/KeyFile.h"
 
 #include <fcntl.h>
-#include <sodium.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,7 +70,7 @@ KeyFileState ReadKeyFile(const std::string& path, SecretKey& key) {
     if (isKey) {
         std::copy(text.begin() + kKeyHeader.size(), text.end(), key.data());
     }
-    sodium_memzero(text.data(), text.size());
+    ::explicit_bzero(text.data(), text.size());
     return isKey ? KeyFileState::Read : KeyFileState::Foreign;
 }
 

@@ -1,19 +1,20 @@
 #include "platform/SodiumSecretProtector.h"
 
-#include <sodium.h>
+#include <dlfcn.h>
 
 #include <filesystem>
 #include <vector>
 
 #include "platform/JsonSettingsStore.h"
 #include "platform/KeyFileStore.h"
+#include "platform/ProgramModule.h"
+#include "platform/SecretBoxLink.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::string_view kMarker = "twgen-secret:1:";
-constexpr int kBase64 = sodium_base64_VARIANT_ORIGINAL;
 
 }  // namespace
 
@@ -23,12 +24,15 @@ SodiumSecretProtector::SodiumSecretProtector(std::unique_ptr<KeyStore> keys)
 SodiumSecretProtector::SodiumSecretProtector(std::string keyPath)
     : keys_(std::make_unique<KeyFileStore>(std::move(keyPath))) {}
 
+SodiumSecretProtector::~SodiumSecretProtector() = default;
+
 std::string SodiumSecretProtector::DefaultPath() {
     return fs::path(JsonSettingsStore::DefaultPath()).parent_path() / "TWGen.key";
 }
 
 SecretResult SodiumSecretProtector::Protect(std::string_view secret) {
-    if (sodium_init() < 0) {
+    SecretBoxLink* box = Box();
+    if (!box) {
         return {};
     }
     SecretKey key;
@@ -40,30 +44,17 @@ SecretResult SodiumSecretProtector::Protect(std::string_view secret) {
         case KeyAccess::Failed:
             return {};
     }
-    std::string sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + secret.size(),
-                       '\0');
-    auto* bytes = reinterpret_cast<unsigned char*>(sealed.data());
-    randombytes_buf(bytes, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(bytes + crypto_secretbox_NONCEBYTES,
-                          reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
-                          bytes, key.data());
-
-    std::string text(sodium_base64_encoded_len(sealed.size(), kBase64), '\0');
-    sodium_bin2base64(text.data(), text.size(), bytes, sealed.size(), kBase64);
-    text.resize(std::char_traits<char>::length(text.c_str()));
-    return SecretResult::Done(std::string(kMarker) + text);
+    return SecretResult::Done(std::string(kMarker) + box->Seal(secret, key));
 }
 
 SecretResult SodiumSecretProtector::Unprotect(std::string_view stored) {
-    if (!IsProtected(stored) || sodium_init() < 0) {
+    SecretBoxLink* box = IsProtected(stored) ? Box() : nullptr;
+    if (!box) {
         return {};
     }
     stored.remove_prefix(kMarker.size());
-    std::string sealed(stored.size(), '\0');
-    std::size_t length = 0;
-    if (sodium_base642bin(reinterpret_cast<unsigned char*>(sealed.data()), sealed.size(),
-                          stored.data(), stored.size(), nullptr, &length, nullptr, kBase64) != 0 ||
-        length < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) {
+    const std::optional<std::string> sealed = box->Decode(stored);
+    if (!sealed) {
         return {};
     }
     // Only a value in the right form asks for the key: damaged text is told
@@ -72,14 +63,9 @@ SecretResult SodiumSecretProtector::Unprotect(std::string_view stored) {
     if (keys_->OpeningKeys(keys) == KeyAccess::Unavailable) {
         return {SecretStatus::KeyUnavailable, {}};
     }
-    const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.data());
-    std::string secret(length - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
     for (const SecretKey& key : keys) {
-        if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(secret.data()),
-                                       bytes + crypto_secretbox_NONCEBYTES,
-                                       length - crypto_secretbox_NONCEBYTES, bytes,
-                                       key.data()) == 0) {
-            return SecretResult::Done(std::move(secret));
+        if (std::optional<std::string> secret = box->Open(*sealed, key)) {
+            return SecretResult::Done(std::move(*secret));
         }
     }
     return {};
@@ -87,4 +73,19 @@ SecretResult SodiumSecretProtector::Unprotect(std::string_view stored) {
 
 bool SodiumSecretProtector::IsProtected(std::string_view stored) const {
     return stored.starts_with(kMarker);
+}
+
+SecretBoxLink* SodiumSecretProtector::Box() {
+    if (!loaded_) {
+        loaded_ = true;
+        std::string error;
+        if (void* module = LoadProgramModule(TWGEN_SECRET_BOX_MODULE, error)) {
+            using Entry = decltype(&twgen_secret_box_link);
+            if (const auto entry =
+                    reinterpret_cast<Entry>(::dlsym(module, "twgen_secret_box_link"))) {
+                box_.reset(entry());
+            }
+        }
+    }
+    return box_.get();
 }

@@ -17,6 +17,9 @@ std::optional<std::string> XdgSystemFolders::ProgramFiles() {
     }
     const std::string folder = *home + "/.local/opt";
     std::error_code error;
+    if (fs::is_directory(folder, error)) {
+        return folder;
+    }
     fs::create_directories(folder, error);
     if (!fs::is_directory(folder, error)) {
         return std::nullopt;

@@ -32,9 +32,11 @@ struct ProgramState {
     StdSession standardSession;   // what the standard page keeps for this run only
 
     // Tells where an unreadable store was kept, settles the settings, makes
-    // the folders and resolves the library generation, then reads the
-    // features and the relay. Reads the store and never writes it.
-    static ProgramState Start(const CmdLineParams& params, Services& services);
+    // the folders, resolves the library generation and looks for the IDE (as
+    // ide says), then reads the features and the relay. Reads the store and
+    // never writes it.
+    static ProgramState Start(const CmdLineParams& params, Services& services,
+                              IdeLookup ide = IdeLookup::Find);
 
     // The window's run in the development mode starts from the saved ports
     // but the library's default masks; the saved masks come back through

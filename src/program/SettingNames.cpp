@@ -6,6 +6,7 @@
 
 #include "features/FeatureSet.h"
 #include "memory/MemoryTable.h"
+#include "shell/Policies.h"
 #include "sketch/RelayConfig.h"
 
 namespace {
@@ -52,6 +53,8 @@ std::map<std::pair<std::string, std::string>, Wording, std::less<>> BuildWording
     add("", "DevLibraryVersion", "Dev Library Version", Shown::Choice,
         {"Autodetect", "Force Version 0.8.x", "Force Version 0.9.x or later"});
     add("", "RegistrySavePrompt", "Save Settings", Shown::Choice, kPolicies);
+    add("", "UploadBoard", "Board", Shown::Choice,
+        {kBoardChoiceLabels.begin(), kBoardChoiceLabels.end()});
     // The Features tab; the relay-derived features, which it does not show,
     // by their define names.
     for (const FeatureEntry& entry : FeatureCatalogue()) {

@@ -6,6 +6,8 @@ namespace ControlId {
 
 // Port test dialog
 inline constexpr int kComPortTestStatus = 700;
+inline constexpr int kComPortTestPorts = 701;     // the ports with their marks
+inline constexpr int kComPortTestProgress = 702;  // the bar over the ports tested
 inline constexpr int kComPortTestCancel = 2;
 
 // Port list dialog

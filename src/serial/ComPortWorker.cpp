@@ -1,21 +1,20 @@
 #include "serial/ComPortWorker.h"
 
-#include "serial/ComPortTest.h"
-
 ComPortWorker::~ComPortWorker() {
     RequestStop();
     Join();
 }
 
-void ComPortWorker::Start(std::vector<ComPortEntry> entries, SerialPorts& ports, Status status,
+void ComPortWorker::Start(std::vector<ComPortEntry> entries, SerialPorts& ports, Progress progress,
                           Finished finished) {
     Join();
     stop_ = false;
-    thread_ = std::jthread([this, entries = std::move(entries), &ports, status = std::move(status),
-                            finished = std::move(finished)]() mutable {
-        const bool completed = TestComPorts(entries, ports, stop_, status);
-        finished(completed ? std::optional(std::move(entries)) : std::nullopt);
-    });
+    thread_ =
+        std::jthread([this, entries = std::move(entries), &ports, progress = std::move(progress),
+                      finished = std::move(finished)]() mutable {
+            const bool completed = TestComPorts(entries, ports, stop_, progress);
+            finished(completed ? std::optional(std::move(entries)) : std::nullopt);
+        });
 }
 
 void ComPortWorker::RequestStop() {

@@ -8,15 +8,17 @@
 #include <vector>
 
 #include "serial/ComPortEntry.h"
+#include "serial/ComPortTest.h"
 #include "shell/SerialPorts.h"
 
-// Runs the port test on a thread of its own. The worker shares nothing with
-// its caller but the stop flag: the status texts and the finished entries go
-// out through the callbacks, which are called on the worker's thread and must
-// not wait for the caller's thread.
+// Runs the port test on a thread of its own (which tests the ports on
+// threads of theirs). The worker shares nothing with its caller but the stop
+// flag: the steps of the test and the finished entries go out through the
+// callbacks, which are called on the worker's threads, one at a time, and
+// must not wait for the caller's thread.
 class ComPortWorker {
 public:
-    using Status = std::function<void(const std::string&)>;
+    using Progress = std::function<void(const ComPortStep&)>;
     // The tested entries, or nothing when the test was stopped.
     using Finished = std::function<void(std::optional<std::vector<ComPortEntry>>)>;
 
@@ -27,9 +29,9 @@ public:
     ComPortWorker& operator=(const ComPortWorker&) = delete;
 
     // Waits for an earlier test's thread, then tests the entries on a new one.
-    void Start(std::vector<ComPortEntry> entries, SerialPorts& ports, Status status,
+    void Start(std::vector<ComPortEntry> entries, SerialPorts& ports, Progress progress,
                Finished finished);
-    // Asks the test to stop before its next attempt; does not wait.
+    // Asks the test to stop before the ports' next attempts; does not wait.
     void RequestStop();
     // Waits until the test's thread has ended.
     void Join();

@@ -8,6 +8,7 @@ constexpr const char* kSavePolicyName = "RegistrySavePrompt";
 constexpr const char* kLaunchPolicyName = "LaunchArduino";
 constexpr const char* kModeName = "DevelopmentLibraries";
 constexpr const char* kLibraryChoiceName = "DevLibraryVersion";
+constexpr const char* kBoardName = "UploadBoard";
 
 // The override when there is one, else the stored code of the root value name
 // (the fallback when it is missing, outOfRange when it is no code up to last).
@@ -38,6 +39,9 @@ AppSettings AppSettings::Settle(const CmdLineParams& params, SettingsStore& stor
     settings.DevLibraryVersion =
         ::Settle(params.libraryVersionOverride, store, kLibraryChoiceName,
                  defaults.DevLibraryVersion, LibraryChoice::Force09x, defaults.DevLibraryVersion);
+    settings.UploadBoard =
+        ::Settle(std::optional<BoardChoice>(), store, kBoardName, defaults.UploadBoard,
+                 BoardChoice::Diecimila, defaults.UploadBoard);
     return settings;
 }
 
@@ -61,7 +65,8 @@ StoredSectionRules AppSettings::StoredRules() {
             {{kSavePolicyName, StoredKind::Integer, 0, last(SavePolicy::Never)},
              {kLaunchPolicyName, StoredKind::Integer, 0, last(LaunchPolicy::Never)},
              {kModeName, StoredKind::Integer, 0, last(LibraryMode::Development)},
-             {kLibraryChoiceName, StoredKind::Integer, 0, last(LibraryChoice::Force09x)}}};
+             {kLibraryChoiceName, StoredKind::Integer, 0, last(LibraryChoice::Force09x)},
+             {kBoardName, StoredKind::Integer, 0, last(BoardChoice::Diecimila)}}};
 }
 
 bool ShouldSaveSettings(SavePolicy policy, Prompter& prompter) {

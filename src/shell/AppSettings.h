@@ -12,10 +12,12 @@ struct AppSettings {
     LaunchPolicy LaunchArduino = LaunchPolicy::Ask;
     LibraryMode DevelopmentLibraries = LibraryMode::Development;
     LibraryChoice DevLibraryVersion = LibraryChoice::Autodetect;
+    BoardChoice UploadBoard = BoardChoice::Detect;
 
     // Command line first, then the store, then the defaults. A stored code
     // out of range reads as the default, except DevelopmentLibraries, which
-    // then reads as the standard libraries. Nothing is written back.
+    // then reads as the standard libraries. A file from before the board
+    // choice reads as Detect. Nothing is written back.
     static AppSettings Settle(const CmdLineParams& params, SettingsStore& store);
 
     // The settings read from the store again as Settle reads them, except that
@@ -23,7 +25,7 @@ struct AppSettings {
     // or what the Settings dialog made of it since.
     AppSettings Reread(const CmdLineParams& params, SettingsStore& store) const;
 
-    // The root section's four codes.
+    // The root section's codes.
     static StoredSectionRules StoredRules();
 };
 

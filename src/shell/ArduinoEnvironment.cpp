@@ -6,10 +6,15 @@
 #include "shell/SystemFolders.h"
 
 void ArduinoEnvironment::Initialise(const AppSettings& settings, SystemFolders& folders,
-                                    Prompter& prompter) {
-    paths = EnsureFolders(folders, prompter);
+                                    Prompter& prompter, IdeLookup ide) {
+    paths = EnsureFolders(folders, prompter, ide);
     standardMode = settings.DevelopmentLibraries == LibraryMode::Standard;
-    Refresh(settings.DevLibraryVersion, folders);
+    if (ide == IdeLookup::Find) {
+        Refresh(settings.DevLibraryVersion, folders);
+        return;
+    }
+    libraryVersion.choice = settings.DevLibraryVersion;
+    ResolveLibraryVersion(libraryVersion, paths.LibrariesFolder);
 }
 
 void ArduinoEnvironment::Refresh(LibraryChoice choice, SystemFolders& folders) {

@@ -26,8 +26,10 @@ struct ArduinoEnvironment {
     bool standardMode = false;  // the window was built for the standard libraries
 
     // Makes the folders, resolves the library generation and looks for the
-    // IDE and the other tools.
-    void Initialise(const AppSettings& settings, SystemFolders& folders, Prompter& prompter);
+    // IDE and the other tools, unless told to skip the IDE (then its folder
+    // stays empty, no tool is looked for and ArduinoFound is false).
+    void Initialise(const AppSettings& settings, SystemFolders& folders, Prompter& prompter,
+                    IdeLookup ide = IdeLookup::Find);
 
     // Re-resolves the generation and looks for the IDE and the tools again
     // (after the Settings dialog).

@@ -47,17 +47,21 @@ std::string AppendPath(std::string_view folder, std::string_view name) {
     return path;
 }
 
-ArduinoPaths EnsureFolders(SystemFolders& folders, Prompter& prompter) {
+ArduinoPaths EnsureFolders(SystemFolders& folders, Prompter& prompter, IdeLookup ide) {
     ArduinoPaths paths;
-    if (const auto programs = folders.ProgramFiles()) {
+    if (const auto programs = ide == IdeLookup::Find ? folders.ProgramFiles() : std::nullopt) {
         paths.IdeFolder = AppendPath(*programs, kIdeFolderName);
         EnsureFolder(paths.IdeFolder, prompter);
     }
     if (const auto documents = folders.Documents()) {
         paths.SketchbookFolder = AppendPath(*documents, kSketchbookName);
-        EnsureFolder(paths.SketchbookFolder, prompter);
         paths.LibrariesFolder = AppendPath(paths.SketchbookFolder, kLibrariesName);
-        EnsureFolder(paths.LibrariesFolder, prompter);
+        // A libraries folder there is in a sketchbook that is there.
+        std::error_code error;
+        if (!fs::is_directory(paths.LibrariesFolder, error)) {
+            EnsureFolder(paths.SketchbookFolder, prompter);
+            EnsureFolder(paths.LibrariesFolder, prompter);
+        }
     }
     return paths;
 }

@@ -19,6 +19,12 @@ struct ArduinoPaths {
 // folder and name joined by one separator.
 std::string AppendPath(std::string_view folder, std::string_view name);
 
+// Whether a run looks for the IDE: a run that never starts it (a headless
+// run) neither makes its folder nor searches for it.
+enum class IdeLookup { Find, Skip };
+
 // Computes the three folders and creates each one that is missing, telling the
-// user about each folder that cannot be created.
-ArduinoPaths EnsureFolders(SystemFolders& folders, Prompter& prompter);
+// user about each folder that cannot be created; without the IDE, its folder
+// is left empty.
+ArduinoPaths EnsureFolders(SystemFolders& folders, Prompter& prompter,
+                           IdeLookup ide = IdeLookup::Find);

@@ -7,6 +7,9 @@
 
 enum class MessageIcon { None, Information, Warning, Question };
 
+// The answer to a question that can also be cancelled.
+enum class Answer { Yes, No, Cancel };
+
 // What a file-open choice shows: its title, one filter and the proposed name.
 struct FileOpenRequest {
     std::string title;
@@ -68,6 +71,9 @@ public:
                              MessageIcon icon) {
         return Ask(text, icon);
     }
+
+    // A Yes/No/Cancel question; Escape and the close box cancel.
+    virtual Answer AskYesNoCancel(std::string_view question, MessageIcon icon) = 0;
 
     // The chosen file's full path, or nothing when the user cancels.
     virtual std::optional<std::string> ChooseFileToOpen(const FileOpenRequest& request) = 0;

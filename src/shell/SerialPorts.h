@@ -50,7 +50,8 @@ struct PortAccess {
 };
 
 // The computer's serial ports and the one exchange the program has with a
-// board on them.
+// board on them. Exchange and Holders may be called from several threads at
+// once, each for a device of its own.
 class SerialPorts {
 public:
     virtual ~SerialPorts() = default;

@@ -56,6 +56,7 @@ RestartChoice ConfirmSettings(const AppSettings& chosen, SettingsConfirmation& c
         confirmation.restartFlag = true;
     }
     TakeChanged(chosen.DevLibraryVersion, current.DevLibraryVersion, store, "DevLibraryVersion");
+    TakeChanged(chosen.UploadBoard, current.UploadBoard, store, "UploadBoard");
     return TakeEffect(confirmation);
 }
 

@@ -12,8 +12,7 @@
 std::string ReadTextFile(std::string_view path) {
     const std::filesystem::path name(path);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(name, error) ||
-        std::filesystem::file_size(name, error) > kMaxTextFileBytes || error) {
+    if (!std::filesystem::is_regular_file(name, error)) {
         return {};
     }
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "rb"),
@@ -22,12 +21,14 @@ std::string ReadTextFile(std::string_view path) {
     if (!file) {
         return text;
     }
+    // Read in chunks of its own, the file needs no buffer; one larger than
+    // the limit is refused one chunk past it.
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
     char chunk[65536];
     for (;;) {
         const std::size_t count = std::fread(chunk, 1, sizeof chunk, file.get());
         text.append(chunk, count);
         if (text.size() > kMaxTextFileBytes) {
-            // It grew past the limit while being read.
             return {};
         }
         if (count < sizeof chunk) {

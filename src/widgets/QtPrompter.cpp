@@ -88,6 +88,18 @@ bool QtPrompter::AskOverList(std::string_view /*text*/, const ListQuestion& list
     return yes;
 }
 
+Answer QtPrompter::AskYesNoCancel(std::string_view question, MessageIcon icon) {
+    QMessageBox* box =
+        NewBox(question, icon, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Parent());
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::Cancel);
+    const QMessageBox::StandardButton pressed = RunBox(box);
+    if (pressed == QMessageBox::Yes) {
+        return Answer::Yes;
+    }
+    return pressed == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
 std::optional<std::string> QtPrompter::ChooseFileToOpen(const FileOpenRequest& request) {
     const QString chosen = QFileDialog::getOpenFileName(
         Parent(), ToQString(request.title), StartPath(request.initialFolder, request.initialName),

@@ -15,6 +15,7 @@ public:
     void Show(std::string_view text, MessageIcon icon) override;
     bool Ask(std::string_view question, MessageIcon icon) override;
     bool AskOverList(std::string_view text, const ListQuestion& list, MessageIcon icon) override;
+    Answer AskYesNoCancel(std::string_view question, MessageIcon icon) override;
     std::optional<std::string> ChooseFileToOpen(const FileOpenRequest& request) override;
     std::optional<std::string> ChooseFileToSave(const FileSaveRequest& request) override;
 

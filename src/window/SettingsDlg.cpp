@@ -34,7 +34,7 @@ QPushButton* NewButton(int id, const QString& text, QWidget* parent) {
 
 SettingsDlg::SettingsDlg(const AppSettings& current, std::string_view ideProgram,
                          SettingsStore& store, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), store_(store), prompter_(prompter) {
+    : QDialog(parent), current_(current), store_(store), prompter_(prompter) {
     setWindowTitle(QStringLiteral("Settings"));
     setWindowIcon(ProgramIcon());
     const QStringList policies{QStringLiteral("Always after generate"),
@@ -107,7 +107,7 @@ SettingsDlg::SettingsDlg(const AppSettings& current, std::string_view ideProgram
 }
 
 AppSettings SettingsDlg::values() const {
-    AppSettings settings;
+    AppSettings settings = current_;
     settings.RegistrySavePrompt = static_cast<SavePolicy>(savePolicy_->currentIndex());
     settings.LaunchArduino = static_cast<LaunchPolicy>(launchPolicy_->currentIndex());
     settings.DevelopmentLibraries = static_cast<LibraryMode>(mode_->currentIndex());

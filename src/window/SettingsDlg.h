@@ -20,13 +20,15 @@ public:
     SettingsDlg(const AppSettings& current, std::string_view ideProgram, SettingsStore& store,
                 Prompter& prompter, QWidget* parent = nullptr);
 
-    // The four values as the lists show them (a disabled list's too).
+    // The four values as the lists show them (a disabled list's too); the
+    // settings the dialog has no list for as they were given.
     AppSettings values() const;
 
 private:
     void OnModeChanged(int index);
     void OnClearSettings();
 
+    AppSettings current_;
     SettingsStore& store_;
     Prompter& prompter_;
     QComboBox* launchPolicy_;

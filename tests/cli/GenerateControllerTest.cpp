@@ -123,10 +123,12 @@ TEST_F(GenerateControllerTest, SecretServiceModuleThatCannotBeLoadedOpensNoSecre
     }
     WriteFile(headerPath(), Crlf("#define wifi\n"));
     const std::string key = ReadFile(keyPath);
-    // The program alone, without its modules beside it.
+    // The program without the Secret Service's module beside it.
     const std::string alone = home / "program/twgen";
     fs::create_directories(home / "program");
     fs::copy_file(TWGEN_EXECUTABLE, alone);
+    fs::copy_file(fs::path(TWGEN_EXECUTABLE).parent_path() / "twgen-secret-box.so",
+                  home / "program/twgen-secret-box.so");
 
     const ProgramResult result = RunProgram(alone, {"--generate", "controller"},
                                             {{"HOME", home.path()},

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <future>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -76,17 +77,23 @@ TEST(HeadlessFindController, NoControllerOrNoPortExitsWithOne) {
     EXPECT_EQ(error.err, "twgen: Error getting the list of serial ports\n");
 }
 
-TEST(HeadlessFindController, AStopEndsTheRunAfterTheAttemptUnderWay) {
+TEST(HeadlessFindController, AStopEndsTheRunAfterTheAttemptsUnderWay) {
     FakeSerialPorts ports;
     ports.SetDevices({"/dev/ttyUSB0", "/dev/ttyACM0"});
     ports.AnswerSync("/dev/ttyACM0", 115200);
+    ports.Hold();
     std::atomic<bool> stop{false};
-    ports.OnExchange([&](const std::string&, int) { stop = true; });
-    const Outcome run = FindWith(ports, stop);
-    EXPECT_EQ(run.status, 130);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "Testing ttyUSB0 ...\ntwgen: stopped\n");
-    EXPECT_EQ(ports.exchanges().size(), 1u);
+    std::future<Outcome> run =
+        std::async(std::launch::async, [&] { return FindWith(ports, stop); });
+    // Both ports are tested at once.
+    ASSERT_TRUE(ports.WaitForExchanges(2));
+    stop = true;
+    ports.Release();
+    const Outcome stopped = run.get();
+    EXPECT_EQ(stopped.status, 130);
+    EXPECT_EQ(stopped.out, "");
+    EXPECT_EQ(stopped.err, "Testing ttyUSB0 ...\nTesting ttyACM0 ...\ntwgen: stopped\n");
+    EXPECT_EQ(ports.exchanges().size(), 2u) << "no port went on at 57600 baud";
 }
 
 // The real program over pseudo-terminals, with its real waits.
@@ -143,9 +150,9 @@ TEST_F(FindControllerProgram, NoPortAndUsageErrors) {
     EXPECT_NE(help.out.find("TWGEN_SERIAL_PORTS"), std::string::npos);
 }
 
-TEST_F(FindControllerProgram, CtrlCStopsAfterTheAttemptUnderWay) {
+TEST_F(FindControllerProgram, CtrlCStopsAfterTheAttemptsUnderWay) {
     BootloaderStandIn first(BootloaderStandIn::Replies({0x00, 0x00}));
-    BootloaderStandIn second(BootloaderStandIn::AnswersAt({115200}));
+    BootloaderStandIn second(BootloaderStandIn::Silent());
     int errPipe[2];
     ASSERT_EQ(::pipe2(errPipe, O_CLOEXEC), 0);
     const std::string out = home / "out";
@@ -160,16 +167,19 @@ TEST_F(FindControllerProgram, CtrlCStopsAfterTheAttemptUnderWay) {
         ::_exit(127);
     }
     ::close(errPipe[1]);
+    const std::string started =
+        "Testing " + first.name() + " ...\nTesting " + second.name() + " ...\n";
     std::string err;
     char buffer[256];
-    for (ssize_t count; err.find('\n') == std::string::npos &&
-                        (count = ::read(errPipe[0], buffer, sizeof buffer)) > 0;) {
+    for (ssize_t count;
+         err.size() < started.size() && (count = ::read(errPipe[0], buffer, sizeof buffer)) > 0;) {
         err.append(buffer, static_cast<std::size_t>(count));
     }
-    ASSERT_EQ(err, "Testing " + first.name() + " ...\n");
-    // The status line comes before the check for a stop, so a Ctrl-C now
-    // could still come before the attempt: wait until the port is opened.
-    EXPECT_TRUE(first.WaitUntilOpened()) << "the first attempt began";
+    ASSERT_EQ(err, started);
+    // A status line comes before the check for a stop, so a Ctrl-C now could
+    // still come before an attempt: wait until both ports are opened.
+    EXPECT_TRUE(first.WaitUntilOpened()) << "the first port's attempt began";
+    EXPECT_TRUE(second.WaitUntilOpened()) << "the second port's attempt began";
     ::kill(child, SIGINT);
     for (ssize_t count; (count = ::read(errPipe[0], buffer, sizeof buffer)) > 0;) {
         err.append(buffer, static_cast<std::size_t>(count));
@@ -179,11 +189,13 @@ TEST_F(FindControllerProgram, CtrlCStopsAfterTheAttemptUnderWay) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 130);
-    EXPECT_EQ(err, "Testing " + first.name() + " ...\ntwgen: stopped\n");
+    EXPECT_EQ(err, started + "twgen: stopped\n");
     EXPECT_EQ(ReadFile(out), "");
-    EXPECT_EQ(first.requests(), std::vector<int>{115200}) << "the attempt under way ended";
+    // Each attempt under way ended; neither port went on at 57600 baud.
+    EXPECT_EQ(first.requests(), std::vector<int>{115200});
+    EXPECT_EQ(second.requests(), std::vector<int>{115200});
     EXPECT_TRUE(first.WaitUntilClosed());
-    EXPECT_TRUE(second.requests().empty());
+    EXPECT_TRUE(second.WaitUntilClosed());
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <future>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "platform/PosixSerialPorts.h"
@@ -5,6 +8,7 @@
 #include "serial/ComPortTest.h"
 #include "serial/FindController.h"
 #include "support/BootloaderStandIn.h"
+#include "support/ComPortEntries.h"
 #include "support/ScriptedPrompter.h"
 
 namespace {
@@ -31,7 +35,7 @@ std::vector<ComPortEntry> TestBoards(std::initializer_list<const BootloaderStand
         entries.push_back(ComPortEntry::ForDevice(device));
     }
     const std::atomic<bool> stop{false};
-    EXPECT_TRUE(TestComPorts(entries, ports, stop, [](const std::string&) {}));
+    EXPECT_TRUE(TestComPorts(entries, ports, stop));
     return entries;
 }
 
@@ -99,23 +103,30 @@ TEST(ProbeOverPty, TheLineIsRawSoEveryByteArrivesAsSent) {
     }
 }
 
-// Records what the command asked of the window.
+// Records what the command asked of the window, and the test's statuses.
 class ListView : public FindControllerView {
 public:
     explicit ListView(SerialPorts& ports) : ports_(ports) {}
 
-    std::optional<std::vector<ComPortEntry>> TestPorts(std::vector<ComPortEntry> entries) override {
+    std::optional<std::vector<ComPortEntry>> TestPorts(std::vector<ComPortEntry> tested) override {
         const std::atomic<bool> stop{false};
-        TestComPorts(entries, ports_, stop, [](const std::string&) {});
-        return entries;
+        TestComPorts(tested, ports_, stop, [this](const ComPortStep& step) {
+            if (const auto text = StatusText(step)) {
+                statuses.push_back(*text);
+            }
+        });
+        return tested;
     }
     void SetPortPane(const std::string& text) override { pane = text; }
-    void ShowList(const std::vector<ComPortEntry>& entries) override {
-        rows = ComPortListRows(entries);
+    void ShowList(const std::vector<ComPortEntry>& shown) override {
+        entries = shown;
+        rows = ComPortListRows(shown);
     }
 
     std::string pane = "unchanged";
     std::vector<ComPortListRow> rows;
+    std::vector<std::string> statuses;
+    std::vector<ComPortEntry> entries;
 
 private:
     SerialPorts& ports_;
@@ -135,6 +146,96 @@ TEST(ProbeOverPty, TwoControllersThePaneNamesTheFirstFound) {
     EXPECT_EQ(view.pane, listedFirst.name());
     ASSERT_EQ(view.rows.size(), 2u);
     EXPECT_EQ(view.rows[0].text.substr(0, listedSecond.name().size()), listedSecond.name());
+}
+
+// The statuses and results of a run of Find Controller over the boards' ports.
+struct FoundRun {
+    FindControllerOutcome outcome;
+    std::vector<std::string> statuses;
+    std::string pane;
+    std::vector<ComPortEntry> entries;
+};
+
+FoundRun FindOver(const std::string& portList) {
+    PosixSerialPorts ports(portList, kQuick);
+    ScriptedPrompter prompter;
+    ListView view(ports);
+    const FindControllerOutcome outcome = FindController(ports, prompter, view);
+    return {outcome, view.statuses, view.pane, view.entries};
+}
+
+TEST(ProbeOverPty, AllPortsAtOnceGiveWhatOneAfterAnotherGives) {
+    // Two controllers, two silent ports and one with a wrong answer.
+    BootloaderStandIn silent(BootloaderStandIn::Silent());
+    BootloaderStandIn legacy(BootloaderStandIn::AnswersAt({57600}));
+    BootloaderStandIn other(BootloaderStandIn::Replies({0x14, 0x11}));
+    BootloaderStandIn fast(BootloaderStandIn::AnswersAt({115200}));
+    BootloaderStandIn alsoSilent(BootloaderStandIn::Silent());
+    const std::initializer_list<const BootloaderStandIn*> boards{&silent, &legacy, &other, &fast,
+                                                                 &alsoSilent};
+    const FoundRun atOnce = FindOver(PortList(boards));
+
+    // One port after another: each port alone, in the order of the list.
+    FoundRun oneByOne{FindControllerOutcome::NoController, {}, "unchanged", {}};
+    for (const BootloaderStandIn* board : boards) {
+        const FoundRun alone = FindOver(board->device());
+        oneByOne.statuses.push_back(alone.statuses.front());
+        oneByOne.entries.push_back(alone.entries.front());
+        if (alone.outcome == FindControllerOutcome::Found &&
+            oneByOne.outcome != FindControllerOutcome::Found) {
+            oneByOne.outcome = FindControllerOutcome::Found;
+            oneByOne.pane = alone.pane;
+        }
+    }
+    oneByOne.statuses.push_back("Done");
+
+    EXPECT_EQ(atOnce.outcome, oneByOne.outcome);
+    EXPECT_EQ(atOnce.pane, legacy.name()) << "the first found in the list's order";
+    EXPECT_EQ(atOnce.pane, oneByOne.pane);
+    EXPECT_EQ(atOnce.statuses, oneByOne.statuses);
+    ASSERT_EQ(atOnce.entries.size(), oneByOne.entries.size());
+    for (std::size_t i = 0; i < atOnce.entries.size(); ++i) {
+        const ComPortEntry& entry = atOnce.entries[i];
+        EXPECT_EQ(entry.name, oneByOne.entries[i].name);
+        EXPECT_EQ(ComPortListText(entry), ComPortListText(oneByOne.entries[i])) << entry.name;
+        EXPECT_EQ(entry.reason, oneByOne.entries[i].reason) << entry.name;
+    }
+    EXPECT_EQ(atOnce.entries[0].reason, "No answer at 115200 or 57600 baud");
+    EXPECT_EQ(atOnce.entries[4].reason, "No answer at 115200 or 57600 baud");
+    EXPECT_EQ(ComPortListText(atOnce.entries[1]),
+              legacy.name() + " - Tidewarden Controller (Legacy)");
+    EXPECT_EQ(ComPortListRows(atOnce.entries), ComPortListRows(oneByOne.entries));
+}
+
+TEST(ProbeOverPty, APortThatGoesAwayLeavesTheOthersAsTheyWere) {
+    BootloaderStandIn board(BootloaderStandIn::AnswersAt({115200}));
+    BootloaderStandIn silent(BootloaderStandIn::Silent());
+    auto leaving = std::make_unique<BootloaderStandIn>(BootloaderStandIn::Silent());
+    const std::string leavingName = leaving->name();
+    // Waits long enough for the port to go while it is open.
+    PosixSerialPorts ports(PortList({&board, leaving.get(), &silent}), {300ms, 500ms});
+    std::vector<ComPortEntry> entries =
+        UntestedEntries({board.device(), leaving->device(), silent.device()});
+    const std::atomic<bool> stop{false};
+    std::future<bool> tested =
+        std::async(std::launch::async, [&] { return TestComPorts(entries, ports, stop); });
+    ASSERT_TRUE(leaving->WaitUntilOpened());
+    leaving.reset();
+    ASSERT_TRUE(tested.get());
+    EXPECT_TRUE(entries[0].found);
+    EXPECT_TRUE(entries[0].fast);
+    EXPECT_EQ(board.requests(), std::vector<int>{115200});
+    EXPECT_FALSE(entries[1].found);
+    EXPECT_EQ(entries[1].name, leavingName);
+    // Gone while open, or before it was opened again.
+    EXPECT_TRUE(
+        entries[1].reason ==
+            "At 115200 baud, the device went away; at 57600 baud, there is no such device" ||
+        entries[1].reason == "There is no such device")
+        << entries[1].reason;
+    EXPECT_FALSE(entries[2].found);
+    EXPECT_EQ(entries[2].reason, "No answer at 115200 or 57600 baud");
+    EXPECT_EQ(silent.requests(), (std::vector<int>{115200, 57600}));
 }
 
 }  // namespace

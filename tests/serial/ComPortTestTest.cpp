@@ -1,8 +1,13 @@
 #include "serial/ComPortTest.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <future>
+
 #include <gtest/gtest.h>
 
 #include "support/FakeSerialPorts.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -14,13 +19,28 @@ protected:
         for (const std::string& device : devices) {
             entries.push_back(ComPortEntry::ForDevice(device));
         }
-        return TestComPorts(entries, ports, stop,
-                            [this](const std::string& text) { statuses.push_back(text); });
+        return TestComPorts(entries, ports, stop, [this](const ComPortStep& step) {
+            steps.push_back(step);
+            if (const auto text = StatusText(step)) {
+                statuses.push_back(*text);
+            }
+        });
+    }
+
+    // The test on a thread of its own, for ports that are held.
+    std::future<bool> TestInTheBackground(std::vector<std::string> devices) {
+        return std::async(std::launch::async, [this, devices] { return Test(devices); });
+    }
+
+    static Exchanges Sorted(Exchanges exchanges) {
+        std::ranges::sort(exchanges);
+        return exchanges;
     }
 
     FakeSerialPorts ports;
     std::atomic<bool> stop{false};
     std::vector<ComPortEntry> entries;
+    std::vector<ComPortStep> steps;
     std::vector<std::string> statuses;
 };
 
@@ -50,7 +70,7 @@ TEST_F(ComPortTestTest, AnythingButTheSyncReplyIsNoController) {
         other.SetExchange("/dev/ttyACM0", 115200, Replied(reply));
         other.SetExchange("/dev/ttyACM0", 57600, Replied(reply));
         std::vector<ComPortEntry> tested{ComPortEntry::ForDevice("/dev/ttyACM0")};
-        ASSERT_TRUE(TestComPorts(tested, other, stop, [](const std::string&) {}));
+        ASSERT_TRUE(TestComPorts(tested, other, stop));
         EXPECT_FALSE(tested[0].found) << testing::PrintToString(reply);
         EXPECT_FALSE(tested[0].fast);
         EXPECT_NE(tested[0].reason, "");
@@ -75,20 +95,86 @@ TEST_F(ComPortTestTest, AHeldPortNamesItsHolder) {
     EXPECT_EQ(entries[0].reason, "In use by ModemManager (process 812)");
 }
 
-TEST_F(ComPortTestTest, StopIsReadBeforeEveryAttempt) {
-    // Asked during the first port's first attempt: its second attempt is not made.
-    ports.OnExchange([this](const std::string&, int) { stop = true; });
+TEST_F(ComPortTestTest, AllPortsAreTestedAtOnceWithTheResultsOfOneAfterAnother) {
+    ports.AnswerSync("/dev/ttyUSB0", 57600);
+    ports.AnswerSync("/dev/ttyACM0", 115200);
+    ports.Hold();
+    std::future<bool> tested =
+        TestInTheBackground({"/dev/ttyS4", "/dev/ttyUSB0", "/dev/ttyACM0", "/dev/ttyS5"});
+    // One port after another would have only the first one's attempt under way.
+    ASSERT_TRUE(ports.WaitForExchanges(4));
+    ports.Release();
+    ASSERT_TRUE(tested.get());
+    EXPECT_EQ(entries[0].reason, "No answer at 115200 or 57600 baud");
+    EXPECT_TRUE(entries[1].found);
+    EXPECT_FALSE(entries[1].fast);
+    EXPECT_TRUE(entries[2].found);
+    EXPECT_TRUE(entries[2].fast);
+    EXPECT_EQ(entries[3].reason, "No answer at 115200 or 57600 baud");
+    EXPECT_EQ(Sorted(ports.exchanges()), Sorted({{"/dev/ttyS4", 115200},
+                                                 {"/dev/ttyS4", 57600},
+                                                 {"/dev/ttyUSB0", 115200},
+                                                 {"/dev/ttyUSB0", 57600},
+                                                 {"/dev/ttyACM0", 115200},
+                                                 {"/dev/ttyS5", 115200},
+                                                 {"/dev/ttyS5", 57600}}));
+    // The starts in the order of the list; each port's end once, with what it found.
+    EXPECT_EQ(statuses,
+              (std::vector<std::string>{"Testing ttyS4 ...", "Testing ttyUSB0 ...",
+                                        "Testing ttyACM0 ...", "Testing ttyS5 ...", "Done"}));
+    std::vector<int> ends(entries.size(), 0);
+    for (const ComPortStep& step : steps) {
+        if (step.kind == ComPortStep::Kind::Tested) {
+            ++ends.at(step.index);
+            EXPECT_EQ(step.entry.found, entries[step.index].found);
+            EXPECT_EQ(step.entry.reason, entries[step.index].reason);
+        }
+    }
+    EXPECT_EQ(ends, (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(steps.back().kind, ComPortStep::Kind::Done);
+}
+
+TEST_F(ComPortTestTest, AStopEndsEveryPortAfterItsAttemptUnderWay) {
+    ports.Hold();
+    std::future<bool> tested = TestInTheBackground({"/dev/ttyS4", "/dev/ttyUSB0"});
+    ASSERT_TRUE(ports.WaitForExchanges(2));
+    stop = true;
+    ports.Release();
+    EXPECT_FALSE(tested.get());
+    EXPECT_EQ(Sorted(ports.exchanges()),
+              Sorted({{"/dev/ttyS4", 115200}, {"/dev/ttyUSB0", 115200}}));
+    EXPECT_EQ(statuses, (std::vector<std::string>{"Testing ttyS4 ...", "Testing ttyUSB0 ..."}));
+}
+
+TEST_F(ComPortTestTest, AStopBeforeTheTestProbesNothing) {
+    stop = true;
     EXPECT_FALSE(Test({"/dev/ttyS4", "/dev/ttyUSB0"}));
-    EXPECT_EQ(ports.exchanges(), (Exchanges{{"/dev/ttyS4", 115200}}));
+    EXPECT_TRUE(ports.exchanges().empty());
     EXPECT_EQ(statuses, (std::vector<std::string>{"Testing ttyS4 ..."}));
 }
 
-TEST_F(ComPortTestTest, StopAskedBeforeAPortEndsTheTestThere) {
-    ports.AnswerSync("/dev/ttyS4", 115200);
-    ports.OnExchange([this](const std::string&, int) { stop = true; });
-    EXPECT_FALSE(Test({"/dev/ttyS4", "/dev/ttyUSB0"}));
-    EXPECT_EQ(ports.exchanges(), (Exchanges{{"/dev/ttyS4", 115200}}));
-    EXPECT_EQ(statuses, (std::vector<std::string>{"Testing ttyS4 ...", "Testing ttyUSB0 ..."}));
+TEST_F(ComPortTestTest, ADeviceListedTwiceIsTestedOneTimeAfterTheOther) {
+    // Tested at once, the second test would find the device held by the first.
+    const TempDir folder;
+    const std::string device = folder / "ttyUSB0";
+    WriteFile(device, "");
+    const std::string link = folder / "by-id";
+    std::filesystem::create_symlink(device, link);
+    const struct {
+        const char* what;
+        std::string first;
+    } cases[] = {{"the same path twice", device}, {"a link and the device it leads to", link}};
+    for (const auto& c : cases) {
+        FakeSerialPorts other;
+        std::vector<ComPortEntry> tested{ComPortEntry::ForDevice(c.first),
+                                         ComPortEntry::ForDevice(device)};
+        ASSERT_TRUE(TestComPorts(tested, other, stop)) << c.what;
+        EXPECT_EQ(
+            other.exchanges(),
+            (Exchanges{{c.first, 115200}, {c.first, 57600}, {device, 115200}, {device, 57600}}))
+            << c.what;
+        EXPECT_EQ(tested[1].reason, "No answer at 115200 or 57600 baud") << c.what;
+    }
 }
 
 }  // namespace

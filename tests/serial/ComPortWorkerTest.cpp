@@ -20,7 +20,7 @@ TEST(ComPortWorker, TestsOnAThreadOfItsOwnAndHandsOverTheEntries) {
     ComPortWorker worker;
     worker.Start(
         UntestedEntries({"/dev/ttyS0", "/dev/ttyUSB0"}), ports,
-        [&](const std::string&) { statusThread = std::this_thread::get_id(); },
+        [&](const ComPortStep&) { statusThread = std::this_thread::get_id(); },
         [&](Result entries) { result.set_value(std::move(entries)); });
     const Result entries = result.get_future().get();
     worker.Join();
@@ -37,13 +37,13 @@ TEST(ComPortWorker, AStoppedTestHandsOverNothing) {
     std::promise<Result> result;
     ComPortWorker worker;
     worker.Start(
-        UntestedEntries({"/dev/ttyS0", "/dev/ttyUSB0"}), ports, [](const std::string&) {},
+        UntestedEntries({"/dev/ttyS0", "/dev/ttyUSB0"}), ports, [](const ComPortStep&) {},
         [&](Result entries) { result.set_value(std::move(entries)); });
-    ASSERT_TRUE(ports.WaitForExchanges(1));
+    ASSERT_TRUE(ports.WaitForExchanges(2));
     worker.RequestStop();
     ports.Release();
     EXPECT_EQ(result.get_future().get(), std::nullopt);
-    EXPECT_EQ(ports.exchanges().size(), 1u);
+    EXPECT_EQ(ports.exchanges().size(), 2u) << "no port went on at 57600 baud";
 }
 
 TEST(ComPortWorker, TheNextTestWaitsForAWorkerStillInsideAProbe) {
@@ -52,7 +52,7 @@ TEST(ComPortWorker, TheNextTestWaitsForAWorkerStillInsideAProbe) {
     int finishedRuns = 0;
     ComPortWorker worker;
     worker.Start(
-        UntestedEntries({"/dev/ttyS0"}), ports, [](const std::string&) {},
+        UntestedEntries({"/dev/ttyS0"}), ports, [](const ComPortStep&) {},
         [&](Result) { ++finishedRuns; });
     ASSERT_TRUE(ports.WaitForExchanges(1));
     worker.RequestStop();
@@ -63,7 +63,7 @@ TEST(ComPortWorker, TheNextTestWaitsForAWorkerStillInsideAProbe) {
     // The second run starts only after the first has ended, and is not stopped.
     std::promise<Result> second;
     worker.Start(
-        UntestedEntries({"/dev/ttyS1"}), ports, [](const std::string&) {},
+        UntestedEntries({"/dev/ttyS1"}), ports, [](const ComPortStep&) {},
         [&](Result entries) { second.set_value(std::move(entries)); });
     EXPECT_EQ(finishedRuns, 1);
     EXPECT_TRUE(second.get_future().get());
@@ -78,7 +78,7 @@ TEST(ComPortWorker, DestroyingTheWorkerStopsAndWaitsForIt) {
     {
         ComPortWorker worker;
         worker.Start(
-            UntestedEntries({"/dev/ttyS0", "/dev/ttyS1"}), ports, [](const std::string&) {},
+            UntestedEntries({"/dev/ttyS0", "/dev/ttyS1"}), ports, [](const ComPortStep&) {},
             [&](Result entries) { finished = entries ? 2 : 1; });
         ASSERT_TRUE(ports.WaitForExchanges(1));
         release = std::thread([&] {

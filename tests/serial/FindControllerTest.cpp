@@ -16,7 +16,7 @@ public:
     std::optional<std::vector<ComPortEntry>> TestPorts(std::vector<ComPortEntry> entries) override {
         tested = entries.size();
         const std::atomic<bool> stop{stopTest};
-        if (!TestComPorts(entries, ports_, stop, [](const std::string&) {})) {
+        if (!TestComPorts(entries, ports_, stop)) {
             return std::nullopt;
         }
         return entries;

@@ -76,6 +76,27 @@ INSTANTIATE_TEST_SUITE_P(
              {{"DevelopmentLibraries", 0}},
              {2, 1, 1, 2}}));
 
+// The board choice came after the other settings: a file without it, or
+// with a code that is no choice, reads as Detect.
+TEST(AppSettings, BoardChoiceReadsAsDetectUnlessStored) {
+    const std::vector<std::pair<StoredValue::Value, BoardChoice>> cases{
+        {0, BoardChoice::Detect}, {1, BoardChoice::Uno},     {2, BoardChoice::Diecimila},
+        {3, BoardChoice::Detect}, {-1, BoardChoice::Detect}, {"1", BoardChoice::Detect}};
+    for (const auto& [stored, expected] : cases) {
+        MemorySettingsStore store;
+        if (const int* code = std::get_if<int>(&stored)) {
+            store.WriteInt("", "UploadBoard", *code);
+        } else {
+            store.WriteString("", "UploadBoard", std::get<std::string>(stored));
+        }
+        EXPECT_EQ(AppSettings::Settle({}, store).UploadBoard, expected)
+            << testing::PrintToString(stored);
+    }
+    MemorySettingsStore before;
+    before.WriteInt("", "RegistrySavePrompt", 0);
+    EXPECT_EQ(AppSettings::Settle({}, before).UploadBoard, BoardChoice::Detect);
+}
+
 TEST(AppSettings, ValueOfTheOtherKindReadsAsAbsent) {
     MemorySettingsStore store;
     store.WriteString("", "RegistrySavePrompt", "0");

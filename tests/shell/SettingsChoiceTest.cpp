@@ -77,6 +77,14 @@ TEST_F(SettingsChoiceTest, WritesOnlyTheChangedValuesInTheirOrder) {
     EXPECT_EQ(current.RegistrySavePrompt, SavePolicy::Never);
     EXPECT_EQ(s.arduino.libraryVersion.generation, LibraryGeneration::V09x) << "forced 0.9.x";
     EXPECT_FALSE(restartFlag);
+
+    s.store.writes.clear();
+    chosen.UploadBoard = BoardChoice::Diecimila;
+    EXPECT_EQ(Confirm(chosen), RestartChoice::None);
+    EXPECT_EQ(RecordingSettingsStore::NamesIn(s.store.writes, ""),
+              std::vector<std::string>{"UploadBoard"});
+    EXPECT_EQ(s.store.ReadInt("", "UploadBoard", -1), 2);
+    EXPECT_EQ(current.UploadBoard, BoardChoice::Diecimila);
 }
 
 TEST_F(SettingsChoiceTest, NewModeAsksToRestart) {

@@ -128,7 +128,7 @@ TEST_P(SimulatedBoardTest, ProbeFindsItAtItsBootloadersSpeed) {
     PosixSerialPorts ports(board.device(), ProbeTiming{3000ms, 300ms});
     std::vector<ComPortEntry> entries{ComPortEntry::ForDevice(board.device())};
     const std::atomic<bool> stop{false};
-    ASSERT_TRUE(TestComPorts(entries, ports, stop, [](const std::string&) {}));
+    ASSERT_TRUE(TestComPorts(entries, ports, stop));
     EXPECT_TRUE(entries[0].found);
     EXPECT_EQ(entries[0].fast, GetParam().fast);
 }

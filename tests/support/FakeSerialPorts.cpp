@@ -1,5 +1,7 @@
 #include "support/FakeSerialPorts.h"
 
+#include <algorithm>
+
 void FakeSerialPorts::SetLists(std::vector<List> lists) {
     std::lock_guard lock(mutex_);
     lists_ = std::move(lists);
@@ -42,6 +44,19 @@ void FakeSerialPorts::Release() {
     changed_.notify_all();
 }
 
+void FakeSerialPorts::Hold(const std::string& device) {
+    std::lock_guard lock(mutex_);
+    heldDevices_.insert(device);
+}
+
+void FakeSerialPorts::Release(const std::string& device) {
+    {
+        std::lock_guard lock(mutex_);
+        heldDevices_.erase(device);
+    }
+    changed_.notify_all();
+}
+
 bool FakeSerialPorts::WaitForExchanges(std::size_t count, std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, timeout, [&] { return exchanges_.size() >= count; });
@@ -55,6 +70,12 @@ std::vector<std::pair<std::string, int>> FakeSerialPorts::exchanges() const {
 int FakeSerialPorts::listings() const {
     std::lock_guard lock(mutex_);
     return listings_;
+}
+
+int FakeSerialPorts::MostAtOnce(const std::string& device) const {
+    std::lock_guard lock(mutex_);
+    const auto found = mostAtOnce_.find(device);
+    return found == mostAtOnce_.end() ? 0 : found->second;
 }
 
 std::optional<std::vector<std::string>> FakeSerialPorts::ListDevices() {
@@ -74,13 +95,16 @@ SerialExchange FakeSerialPorts::Exchange(const std::string& device, int baud,
         std::lock_guard lock(mutex_);
         exchanges_.emplace_back(device, baud);
         callback = onExchange_;
+        int& most = mostAtOnce_[device];
+        most = std::max(most, ++underWay_[device]);
     }
     changed_.notify_all();
     if (callback) {
         callback(device, baud);
     }
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !held_; });
+    changed_.wait(lock, [&] { return !held_ && !heldDevices_.contains(device); });
+    --underWay_[device];
     const bool isGetSync = request.size() == 2 && request[0] == 0x30 && request[1] == 0x20;
     const auto answer = answers_.find({device, baud});
     if (!isGetSync || replyLength != 2 || answer == answers_.end()) {

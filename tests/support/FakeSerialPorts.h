@@ -6,16 +6,18 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "shell/SerialPorts.h"
 
-// Serial ports for tests, safe to use from a worker thread. Each listing
-// answers the next of the lists it was given (the last one again and again;
-// none given: no ports). Each exchange answers what was set for its device
-// and baud, silence otherwise. Exchanges can be held until released.
+// Serial ports for tests, safe to use from several threads at once. Each
+// listing answers the next of the lists it was given (the last one again and
+// again; none given: no ports). Each exchange answers what was set for its
+// device and baud, silence otherwise. Exchanges can be held until released,
+// all of them or those of one device.
 class FakeSerialPorts : public SerialPorts {
 public:
     using List = std::optional<std::vector<std::string>>;
@@ -34,6 +36,9 @@ public:
     // From now on every exchange waits until Release.
     void Hold();
     void Release();
+    // From now on the device's exchanges wait until it is released.
+    void Hold(const std::string& device);
+    void Release(const std::string& device);
     // Waits until this many exchanges have begun; false when that did not happen in time.
     bool WaitForExchanges(std::size_t count,
                           std::chrono::milliseconds timeout = std::chrono::seconds(10));
@@ -41,6 +46,8 @@ public:
     // The device and baud of every exchange, in order.
     std::vector<std::pair<std::string, int>> exchanges() const;
     int listings() const;
+    // The most exchanges the device had under way at one time.
+    int MostAtOnce(const std::string& device) const;
 
     std::optional<std::vector<std::string>> ListDevices() override;
     SerialExchange Exchange(const std::string& device, int baud,
@@ -60,6 +67,9 @@ private:
     std::function<void(const std::string&, int)> onExchange_;
     std::vector<std::pair<std::string, int>> exchanges_;
     bool held_ = false;
+    std::set<std::string> heldDevices_;
+    std::map<std::string, int> underWay_;
+    std::map<std::string, int> mostAtOnce_;
 };
 
 // The exchange outcomes the tests build their answers from.

@@ -3,8 +3,8 @@
 #include "support/TestFailure.h"
 
 ScriptedPrompter::~ScriptedPrompter() {
-    for (const auto& [question, answer] : questions_) {
-        ReportTestFailure("question never asked: " + question);
+    for (const Expected& expected : questions_) {
+        ReportTestFailure("question never asked: " + expected.question);
     }
     if (!fileChoices_.empty()) {
         ReportTestFailure("a scripted file choice was never asked for");
@@ -20,16 +20,30 @@ void ScriptedPrompter::Show(std::string_view text, MessageIcon icon) {
 
 bool ScriptedPrompter::Ask(std::string_view question, MessageIcon icon) {
     shown_.push_back({std::string(question), icon, true});
+    return Next(question, false) == Answer::Yes;
+}
+
+Answer ScriptedPrompter::AskYesNoCancel(std::string_view question, MessageIcon icon) {
+    shown_.push_back({std::string(question), icon, true});
+    return Next(question, true);
+}
+
+Answer ScriptedPrompter::Next(std::string_view question, bool cancellable) {
     if (questions_.empty()) {
         ReportTestFailure("unexpected question: " + std::string(question));
-        return false;
+        return cancellable ? Answer::Cancel : Answer::No;
     }
-    auto [expected, answer] = questions_.front();
+    const Expected expected = questions_.front();
     questions_.pop_front();
-    if (expected != question) {
-        ReportTestFailure("asked \"" + std::string(question) + "\", expected \"" + expected + "\"");
+    if (expected.question != question) {
+        ReportTestFailure("asked \"" + std::string(question) + "\", expected \"" +
+                          expected.question + "\"");
     }
-    return answer;
+    if (expected.cancellable != cancellable) {
+        ReportTestFailure("\"" + expected.question + "\" was asked " +
+                          (cancellable ? "with" : "without") + " Cancel");
+    }
+    return expected.answer;
 }
 
 bool ScriptedPrompter::AskOverList(std::string_view text, const ListQuestion& list,
@@ -61,7 +75,11 @@ std::optional<std::string> ScriptedPrompter::ChooseFileToSave(const FileSaveRequ
 }
 
 void ScriptedPrompter::ExpectQuestion(std::string_view question, bool answer) {
-    questions_.emplace_back(std::string(question), answer);
+    questions_.push_back({std::string(question), false, answer ? Answer::Yes : Answer::No});
+}
+
+void ScriptedPrompter::ExpectChoice(std::string_view question, Answer answer) {
+    questions_.push_back({std::string(question), true, answer});
 }
 
 void ScriptedPrompter::ExpectFileChoice(std::optional<std::string> path) {

@@ -23,11 +23,14 @@ public:
     bool Ask(std::string_view question, MessageIcon icon) override;
     // Answered as Ask answers the text; the list is kept.
     bool AskOverList(std::string_view text, const ListQuestion& list, MessageIcon icon) override;
+    Answer AskYesNoCancel(std::string_view question, MessageIcon icon) override;
     std::optional<std::string> ChooseFileToOpen(const FileOpenRequest& request) override;
     std::optional<std::string> ChooseFileToSave(const FileSaveRequest& request) override;
 
-    // The next question must be this one; it is answered Yes or No.
+    // The next question must be this Yes/No one; it is answered Yes or No.
     void ExpectQuestion(std::string_view question, bool answer);
+    // The next question must be this Yes/No/Cancel one, answered so.
+    void ExpectChoice(std::string_view question, Answer answer);
     // The next file choice is answered with this path, or cancelled.
     void ExpectFileChoice(std::optional<std::string> path);
     // The next file-save choice is answered with this path, or cancelled.
@@ -43,7 +46,16 @@ public:
     const std::vector<FileSaveRequest>& saveRequests() const { return saveRequests_; }
 
 private:
-    std::deque<std::pair<std::string, bool>> questions_;
+    struct Expected {
+        std::string question;
+        bool cancellable = false;  // a Yes/No/Cancel question
+        Answer answer = Answer::No;
+    };
+
+    // The next scripted answer, checked against the question asked.
+    Answer Next(std::string_view question, bool cancellable);
+
+    std::deque<Expected> questions_;
     std::deque<std::optional<std::string>> fileChoices_;
     std::deque<std::optional<std::string>> saveChoices_;
     std::vector<Shown> shown_;

@@ -131,6 +131,41 @@ private Q_SLOTS:
         QCOMPARE(parent, &window);
     }
 
+    // Yes/No/Cancel: Yes is the default, Escape cancels, No answers No.
+    void cancellableQuestionDefaultsToYesAndEscapeCancels_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Answer::Yes);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Answer::Cancel);
+        QTest::newRow("No") << 0 << int(Answer::No);
+    }
+    void cancellableQuestionDefaultsToYesAndEscapeCancels() {
+        QFETCH(int, key);
+        QFETCH(int, answer);
+        QWidget window;
+        window.show();
+        QtPrompter prompter;
+        prompter.SetMainWindow(&window);
+        SeenBox seen;
+        if (key == 0) {
+            WhenModal([&seen](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                seen.text = box->text();
+                box->button(QMessageBox::No)->click();
+            });
+        } else {
+            AnswerBox(seen, static_cast<Qt::Key>(key));
+        }
+        QCOMPARE(int(prompter.AskYesNoCancel("Upload them first?", MessageIcon::Question)), answer);
+        QCOMPARE(seen.text, QStringLiteral("Upload them first?"));
+        if (key != 0) {
+            QCOMPARE(seen.buttons, (QStringList{"Cancel", "No", "Yes"}));
+            QCOMPARE(seen.defaultButton, QStringLiteral("Yes"));
+            QCOMPARE(seen.icon, QMessageBox::Question);
+        }
+    }
+
     void boxBelongsToTheModalDialogOnDisplay() {
         QWidget window;
         window.show();

@@ -107,6 +107,19 @@ private Q_SLOTS:
         QVERIFY2(window.program().arduino.ArduinoFound, "the IDE is looked for again");
     }
 
+    // A setting the dialog has no list for keeps its value through OK.
+    void okKeepsTheBoardChoice() {
+        WindowServices s;
+        s.store.WriteInt("", "UploadBoard", 1);
+        ProgramState program = s.Start(AppSettings{});
+        QCOMPARE(program.settings.UploadBoard, BoardChoice::Uno);
+        TWGenDlg window(s.services, program);
+        RunSettings(window, kOk,
+                    [](QWidget* dialog) { Control<QComboBox>(dialog, 1013)->setCurrentIndex(2); });
+        QCOMPARE(s.store.ReadInt("", "UploadBoard", -1), 1);
+        QCOMPARE(window.program().settings.UploadBoard, BoardChoice::Uno);
+    }
+
     void cancelChangesNothing() {
         WindowServices s;
         ProgramState program = s.Start(AppSettings{});

@@ -9,6 +9,11 @@ bool QuietPrompter::Ask(std::string_view question, MessageIcon) {
     return false;
 }
 
+Answer QuietPrompter::AskYesNoCancel(std::string_view question, MessageIcon) {
+    texts_.emplace_back(question);
+    return Answer::Cancel;
+}
+
 std::optional<std::string> QuietPrompter::ChooseFileToOpen(const FileOpenRequest& request) {
     texts_.push_back(request.title);
     return std::nullopt;

@@ -81,7 +81,7 @@ public:
 
     std::optional<std::vector<ComPortEntry>> TestPorts(std::vector<ComPortEntry> entries) override {
         const std::atomic<bool> stop{false};
-        TestComPorts(entries, ports_, stop, [](const std::string&) {});
+        TestComPorts(entries, ports_, stop);
         return entries;
     }
 

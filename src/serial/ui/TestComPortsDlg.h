@@ -7,20 +7,26 @@
 #include <vector>
 
 #include "serial/ComPortEntry.h"
+#include "serial/ComPortProgress.h"
+#include "serial/ComPortTest.h"
 #include "serial/ComPortWorker.h"
 #include "shell/SerialPorts.h"
 
 class QLabel;
+class QListWidget;
+class QProgressBar;
 class QPushButton;
 
-// Shows which port is being tested while the worker tests them. It closes
-// with Accepted when every port was tested, and with Rejected when the user
-// stopped the test (Cancel, Enter, Escape or the close box): it asks the
-// worker to stop and closes once the worker has ended or the wait is over,
-// whichever comes first; a result that arrives after that is dropped. The
-// worker reaches the dialog only through queued calls that are dropped once
-// the dialog has closed or gone, so a worker that outlives it never touches
-// it; the worker's owner waits for it before the next test.
+// Shows the ports while the worker tests them all at once: the status line,
+// each port with its mark ("ttyUSB0 … testing", then "ttyUSB0 … found") and
+// a bar over the ports tested. It closes with Accepted when every port was
+// tested, and with Rejected when the user stopped the test (Cancel, Enter,
+// Escape or the close box): it asks the worker to stop and closes once the
+// worker has ended or the wait is over, whichever comes first; a result that
+// arrives after that is dropped. The worker reaches the dialog only through
+// queued calls that are dropped once the dialog has closed or gone, so a
+// worker that outlives it never touches it; the worker's owner waits for it
+// before the next test.
 class TestComPortsDlg : public QDialog {
     Q_OBJECT
 
@@ -41,15 +47,18 @@ protected:
 
 private:
     void StartTest();
-    void ShowStatus(const QString& text);
+    void ShowStep(const ComPortStep& step);
     void Finish(std::optional<std::vector<ComPortEntry>> tested);
     void Close(DialogCode result);
 
     ComPortWorker& worker_;
     SerialPorts& ports_;
     std::vector<ComPortEntry> entries_;
+    ComPortProgress progress_;
     std::chrono::milliseconds stopWait_;
     QLabel* status_;
+    QListWidget* marks_;
+    QProgressBar* bar_;
     QPushButton* cancel_;
     bool started_ = false;
     bool stopping_ = false;

@@ -28,6 +28,8 @@ using std::chrono::milliseconds;
 
 // How often a wait looks at the cancel flag.
 constexpr milliseconds kCancelLook{50};
+// The most reads of the output between two looks at the time-out and the cancel flag.
+constexpr int kReadsAtOnce = 16;
 // How often a wait for a group to be gone looks again.
 constexpr milliseconds kGoneLook{5};
 
@@ -136,7 +138,8 @@ public:
     RunResult Wait();
 
 private:
-    // Reads what the pipe holds; false at its end (or a read failure).
+    // Reads what the pipe holds, or a bounded part of it; false at its end
+    // (or a read failure).
     bool ReadOutput();
     void Keep(std::string_view bytes);
     // Whether the child has ended, reaping it then.
@@ -159,10 +162,13 @@ private:
 
 bool Child::ReadOutput() {
     char buffer[65536];
-    for (;;) {
+    // A tool that writes faster than it is read must not hold the wait away
+    // from its time-out: at most this many reads, then the wait looks again.
+    for (int reads = 0; reads < kReadsAtOnce;) {
         const ssize_t count = ::read(output_, buffer, sizeof buffer);
         if (count > 0) {
             Keep({buffer, static_cast<std::size_t>(count)});
+            ++reads;
             continue;
         }
         if (count < 0 && errno == EINTR) {
@@ -170,6 +176,7 @@ bool Child::ReadOutput() {
         }
         return count < 0 && errno == EAGAIN;
     }
+    return true;
 }
 
 void Child::Keep(std::string_view bytes) {

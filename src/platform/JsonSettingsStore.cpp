@@ -64,7 +64,10 @@ void RemoveStaleTemporaries(const std::string& target) {
 JsonSettingsStore::JsonSettingsStore(std::string path, Access access)
     : path_(std::move(path)), access_(access), document_(std::make_unique<SettingsDocument>()) {
     if (const auto target = FollowLinks(path_)) {
-        Load(*target);
+        // A missing file is an empty store, with nothing to open.
+        if (target->status.type() != fs::file_type::not_found) {
+            Load(target->path);
+        }
     } else if (access_ == Access::ReadOnly) {
         ignoredUnreadable_ = true;
     }
@@ -158,9 +161,9 @@ bool JsonSettingsStore::Flush() {
     if (!target) {
         return false;
     }
-    const AdvisoryLock lock(OpenStoreLock(*target));
-    RemoveStaleTemporaries(*target);
-    Load(*target);
+    const AdvisoryLock lock(OpenStoreLock(target->path));
+    RemoveStaleTemporaries(target->path);
+    Load(target->path);
     for (const Pending& write : pending) {
         document_->Set(write.section, write.name, write.value);
     }
@@ -188,11 +191,11 @@ bool JsonSettingsStore::ClearAll() {
     if (!target) {
         return false;
     }
-    const AdvisoryLock lock(OpenStoreLock(*target));
-    RemoveStaleTemporaries(*target);
+    const AdvisoryLock lock(OpenStoreLock(target->path));
+    RemoveStaleTemporaries(target->path);
     *document_ = SettingsDocument();
     std::error_code error;
-    fs::remove(*target, error);
+    fs::remove(target->path, error);
     return !error;
 }
 

@@ -111,17 +111,18 @@ private:
 }  // namespace
 
 Result<std::unique_ptr<ReplacementFile>, std::error_code> PosixFileReplacer::Begin(
-    const std::string& target, FileAccess access) {
-    struct stat info {};
-    const bool replacing = ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    const FoundFile& target, FileAccess access) {
+    const bool replacing = std::filesystem::is_regular_file(target.status);
     // Closed to others until it has the mode it keeps; a new file of no
     // secret is made with what new files get (the user's umask).
     const bool setMode = access == FileAccess::Private || replacing;
-    const mode_t mode = access == FileAccess::Private ? 0600 : info.st_mode & 07777;
+    const mode_t mode = access == FileAccess::Private
+                            ? 0600
+                            : static_cast<mode_t>(target.status.permissions()) & 07777;
     int fd = -1;
     std::string temporary;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = target + std::string(kTemporaryMark) + RandomLetters();
+        temporary = target.path + std::string(kTemporaryMark) + RandomLetters();
         errno = 0;
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                     setMode ? 0600 : 0666);
@@ -132,12 +133,24 @@ Result<std::unique_ptr<ReplacementFile>, std::error_code> PosixFileReplacer::Beg
     if (fd < 0) {
         return Fail(std::make_error_code(std::errc::file_exists));
     }
-    auto file = std::make_unique<PosixReplacementFile>(fd, temporary, target);
+    auto file = std::make_unique<PosixReplacementFile>(fd, temporary, target.path);
     errno = 0;
     if (setMode && ::fchmod(fd, mode) != 0) {
         return Fail(LastError());
     }
     return std::unique_ptr<ReplacementFile>(std::move(file));
+}
+
+Result<void, std::error_code> PosixFileReplacer::MayReplace(const FoundFile& target) {
+    if (!std::filesystem::is_regular_file(target.status)) {
+        return {};
+    }
+    // Asked of the system in one call, with the rights an open would use.
+    errno = 0;
+    if (::faccessat(AT_FDCWD, target.path.c_str(), R_OK | W_OK, AT_EACCESS) != 0) {
+        return Fail(LastError());
+    }
+    return {};
 }
 
 bool IsReplacementTemporary(std::string_view name, std::string_view targetName) {

@@ -10,8 +10,9 @@
 // then the folder is fsynced.
 class PosixFileReplacer : public FileReplacer {
 public:
-    Result<std::unique_ptr<ReplacementFile>, std::error_code> Begin(const std::string& target,
+    Result<std::unique_ptr<ReplacementFile>, std::error_code> Begin(const FoundFile& target,
                                                                     FileAccess access) override;
+    Result<void, std::error_code> MayReplace(const FoundFile& target) override;
 };
 
 // Whether name is that of a temporary file made to replace the file

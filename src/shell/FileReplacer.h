@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "shell/FollowLinks.h"
 #include "shell/Result.h"
 
 // Who may read a file once it has been replaced.
@@ -40,8 +41,14 @@ class FileReplacer {
 public:
     virtual ~FileReplacer() = default;
 
-    // The temporary file that is to replace target, a path whose symbolic
-    // links have been followed (the file need not exist).
-    virtual Result<std::unique_ptr<ReplacementFile>, std::error_code> Begin(
-        const std::string& target, FileAccess access) = 0;
+    // The temporary file that is to replace target, found by following the
+    // links (the file need not exist); a replaced file's mode is the one its
+    // status gives.
+    virtual Result<std::unique_ptr<ReplacementFile>, std::error_code> Begin(const FoundFile& target,
+                                                                            FileAccess access) = 0;
+
+    // Refuses, with the error opening it for reading and writing would give,
+    // a regular file at target that this user may not open so; anything
+    // else at target passes.
+    virtual Result<void, std::error_code> MayReplace(const FoundFile& target) = 0;
 };

@@ -1,7 +1,5 @@
 #include "shell/FollowLinks.h"
 
-#include <filesystem>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -11,12 +9,15 @@ constexpr int kMaxLinks = 40;
 
 }  // namespace
 
-Result<std::string, std::error_code> FollowLinks(const std::string& path) {
+Result<FoundFile, std::error_code> FollowLinks(const std::string& path) {
     fs::path current(path);
     for (int hops = 0; hops < kMaxLinks; ++hops) {
         std::error_code probe;
-        if (!fs::is_symlink(fs::symlink_status(current, probe))) {
-            return current.string();
+        const fs::file_status status = fs::symlink_status(current, probe);
+        if (!fs::is_symlink(status)) {
+            // Missing only when nothing is there.
+            const bool told = !probe || probe == std::errc::no_such_file_or_directory;
+            return FoundFile{current.string(), told ? status : fs::file_status()};
         }
         std::error_code error;
         const fs::path target = fs::read_symlink(current, error);

@@ -1,7 +1,6 @@
 #include "shell/GeneratedFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -86,7 +85,7 @@ void GeneratedFile::Finish() {
         return;
     }
     const Result<void, ReplaceFailure> replaced = ReplaceFile(
-        destination_.files(), path_, text_, private_ ? FileAccess::Private : FileAccess::Kept);
+        destination_.files(), target_, text_, private_ ? FileAccess::Private : FileAccess::Kept);
     open_ = false;
     text_.clear();
     if (!replaced) {
@@ -138,19 +137,22 @@ void GeneratedFile::CreateFolder() {
 
 void GeneratedFile::Open() {
     if (destination_.onDisk()) {
-        CreateFolder();
+        Result<FoundFile, std::error_code> target = FollowLinks(path_);
+        if (!target) {
+            Fail(SystemReason("Cannot create", path_, target.reason().value()));
+        }
+        target_ = std::move(*target);
+        // A file there, or a link to one, lies in a folder that is there.
+        if (!fs::exists(target_.status)) {
+            CreateFolder();
+        }
         CheckTarget();
     }
     open_ = true;
 }
 
 void GeneratedFile::CheckTarget() {
-    const Result<std::string, std::error_code> target = FollowLinks(path_);
-    if (!target) {
-        Fail(SystemReason("Cannot create", path_, target.reason().value()));
-    }
-    std::error_code error;
-    const fs::file_status status = fs::status(*target, error);
+    const fs::file_status& status = target_.status;
     if (!fs::exists(status)) {
         return;
     }
@@ -158,12 +160,9 @@ void GeneratedFile::CheckTarget() {
         Fail(SystemReason("Cannot create", path_, fs::is_directory(status) ? EISDIR : EINVAL));
     }
     // A file that may not be written is refused, as opening it for writing would be.
-    errno = 0;
-    std::FILE* probe = std::fopen(target->c_str(), "r+b");
-    if (!probe) {
-        Fail(SystemReason("Cannot create", path_, errno ? errno : EACCES));
+    if (const auto writable = destination_.files().MayReplace(target_); !writable) {
+        Fail(SystemReason("Cannot create", path_, writable.reason().value()));
     }
-    std::fclose(probe);
 }
 
 void GeneratedFile::Fail(const std::string& reason) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "shell/FollowLinks.h"
+
 class Clock;
 class FileReplacer;
 class Prompter;
@@ -109,6 +111,7 @@ private:
     void TakeStamp();
     void Open();
     void CreateFolder();
+    // Refuses a target that is no file or may not be written.
     void CheckTarget();
     // Drops what was written and throws FileError with the reason.
     [[noreturn]] void Fail(const std::string& reason);
@@ -121,6 +124,7 @@ private:
     std::string extension_;
     std::string folder_;
     std::string path_;
+    FoundFile target_;   // the file the path leads to, as found when the write started
     bool open_ = false;  // started and not yet finished
     bool private_ = false;
 };

@@ -2,14 +2,20 @@
 
 #include "shell/FollowLinks.h"
 
+using Step = ReplaceFailure::Step;
+
 Result<void, ReplaceFailure> ReplaceFile(FileReplacer& files, const std::string& path,
                                          std::string_view bytes, FileAccess access) {
-    using Step = ReplaceFailure::Step;
-    const Result<std::string, std::error_code> target = FollowLinks(path);
+    const Result<FoundFile, std::error_code> target = FollowLinks(path);
     if (!target) {
         return Fail(ReplaceFailure{Step::Create, target.reason()});
     }
-    auto begun = files.Begin(*target, access);
+    return ReplaceFile(files, *target, bytes, access);
+}
+
+Result<void, ReplaceFailure> ReplaceFile(FileReplacer& files, const FoundFile& target,
+                                         std::string_view bytes, FileAccess access) {
+    auto begun = files.Begin(target, access);
     if (!begun) {
         return Fail(ReplaceFailure{Step::Create, begun.reason()});
     }

@@ -25,3 +25,7 @@ struct ReplaceFailure {
 // the file is as it was and no temporary file is left.
 Result<void, ReplaceFailure> ReplaceFile(FileReplacer& files, const std::string& path,
                                          std::string_view bytes, FileAccess access);
+
+// The same for a file whose links were followed already, as found then.
+Result<void, ReplaceFailure> ReplaceFile(FileReplacer& files, const FoundFile& target,
+                                         std::string_view bytes, FileAccess access);

@@ -192,6 +192,12 @@ TEST_F(JsonSettingsStoreTest, ReadOnlyStoreNeverCreatesMovesOrChangesTheFile) {
         {"link to a device", [&] { fs::create_symlink("/dev/zero", path()); }, false},
         {"link loop", [&] { fs::create_symlink("TWGen.json", path()); }, false},
         {"fifo", [&] { ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0); }, false},
+        {"file where the folder goes",
+         [&] {
+             fs::remove(folder());
+             WriteFile(folder(), "not a folder");
+         },
+         false},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -103,7 +104,7 @@ TEST_F(PosixFileReplacerTest, LinkedFileIsReplacedThroughItsLinks) {
 TEST_F(PosixFileReplacerTest, StepsLeaveTheOldFileWholeUntilTheRename) {
     const std::string path = root / "TWGen.json";
     WriteFile(path, "old");
-    auto begun = files.Begin(path, FileAccess::Private);
+    auto begun = files.Begin(FollowLinks(path).value(), FileAccess::Private);
     ASSERT_TRUE(begun.ok());
     ReplacementFile& file = **begun;
     const std::vector<std::string> names = Names(root.path());
@@ -116,12 +117,39 @@ TEST_F(PosixFileReplacerTest, StepsLeaveTheOldFileWholeUntilTheRename) {
     EXPECT_TRUE(file.Rename().ok());
     EXPECT_EQ(ReadFile(path), "new");
     EXPECT_TRUE(file.SyncFolder().ok());
-    begun = files.Begin(path, FileAccess::Kept);
+    begun = files.Begin(FollowLinks(path).value(), FileAccess::Kept);
     ASSERT_TRUE(begun.ok());
     EXPECT_TRUE((*begun)->Write("dropped").ok());
     begun->reset();
     EXPECT_EQ(Names(root.path()), std::vector<std::string>{"TWGen.json"});
     EXPECT_EQ(ReadFile(path), "new");
+}
+
+TEST_F(PosixFileReplacerTest, FileTheUserMayNotWriteIsRefusedAndAnythingElsePasses) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind root";
+    }
+    WriteFile(root / "writable.h", "old");
+    WriteFile(root / "read-only.h", "old");
+    fs::permissions(root / "read-only.h", fs::perms(0444));
+    fs::create_symlink("read-only.h", root / "link.h");
+    fs::create_directory(root / "folder.h");
+    const struct {
+        const char* name;
+        bool refused;
+    } kCases[] = {
+        {"writable.h", false}, {"read-only.h", true}, {"link.h", true},
+        {"missing.h", false},  {"folder.h", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto allowed = files.MayReplace(FollowLinks(root / c.name).value());
+        ASSERT_EQ(allowed.ok(), !c.refused);
+        if (c.refused) {
+            EXPECT_TRUE(allowed.reason() == std::errc::permission_denied)
+                << allowed.reason().message();
+        }
+    }
 }
 
 // Lets a test write no file larger than the limit: a longer write fails with

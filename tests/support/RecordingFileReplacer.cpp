@@ -93,7 +93,8 @@ private:
 }  // namespace
 
 Result<std::unique_ptr<ReplacementFile>, std::error_code> RecordingFileReplacer::Begin(
-    const std::string& target, FileAccess access) {
+    const FoundFile& found, FileAccess access) {
+    const std::string& target = found.path;
     Record("create " + target);
     accesses_.push_back(access);
     if (const auto error = FailureAt(Step::Create)) {
@@ -110,6 +111,19 @@ Result<std::unique_ptr<ReplacementFile>, std::error_code> RecordingFileReplacer:
             return Fail(LastError());
         }
     }
+}
+
+Result<void, std::error_code> RecordingFileReplacer::MayReplace(const FoundFile& target) {
+    if (!fs::is_regular_file(target.status)) {
+        return {};
+    }
+    errno = 0;
+    std::FILE* probe = std::fopen(target.path.c_str(), "r+b");
+    if (!probe) {
+        return Fail(LastError());
+    }
+    std::fclose(probe);
+    return {};
 }
 
 std::optional<std::error_code> RecordingFileReplacer::FailureAt(Step step) const {

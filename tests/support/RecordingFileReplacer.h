@@ -16,8 +16,10 @@ class RecordingFileReplacer : public FileReplacer {
 public:
     enum class Step { Create, Write, Sync, Rename, SyncFolder };
 
-    Result<std::unique_ptr<ReplacementFile>, std::error_code> Begin(const std::string& target,
+    Result<std::unique_ptr<ReplacementFile>, std::error_code> Begin(const FoundFile& target,
                                                                     FileAccess access) override;
+    // Opens a regular file to read and write, and closes it again.
+    Result<void, std::error_code> MayReplace(const FoundFile& target) override;
 
     // From now on the step fails with the error, without doing its work.
     void FailAt(Step step, std::errc error) { failure_ = {step, std::make_error_code(error)}; }

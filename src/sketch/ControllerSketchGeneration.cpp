@@ -64,7 +64,7 @@ GenerationResult GenerateControllerSketch(ControllerGeneration& page, Generation
         result.files.insert(result.files.begin(), FeaturesHeaderPath(paths.LibrariesFolder));
     }
     result.complete = result.complete && headerWritten;
-    LaunchAfterGenerate(page.lastSketch.baseName, context);
+    LaunchAfterGenerate(page.lastSketch, context);
     return result;
 }
 

@@ -22,7 +22,7 @@ void TabPageWidget::ShowDefaults() {}
 
 void TabPageWidget::ShowSavedValues() {}
 
-std::string TabPageWidget::SketchName() const {
+::SketchName TabPageWidget::SketchName() const {
     return {};
 }
 

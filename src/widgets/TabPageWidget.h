@@ -53,8 +53,8 @@ public:
     virtual void ShowSavedValues();
 
     // The sketch Launch starts the IDE on: the last one the page's Generate
-    // named; empty when there is none.
-    virtual std::string SketchName() const;
+    // named, with the path it was written to; empty when there is none.
+    virtual ::SketchName SketchName() const;
 
     // The user brings another page up: what the page held back reaches the
     // records. What the other pages are to show of it, if anything changed.

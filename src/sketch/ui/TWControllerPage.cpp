@@ -159,8 +159,8 @@ void TWControllerPage::Reset(int command) {
     }
 }
 
-std::string TWControllerPage::SketchName() const {
-    return program_.controllerSketch.baseName;
+::SketchName TWControllerPage::SketchName() const {
+    return program_.controllerSketch;
 }
 
 std::optional<RecordsChange> TWControllerPage::Leave() {

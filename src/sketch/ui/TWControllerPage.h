@@ -25,7 +25,7 @@ public:
     GenerationPreview Preview() override;
     // Reset menu: "Temperature" and "Portal" besides the two every page has.
     void Reset(int command) override;
-    std::string SketchName() const override;
+    ::SketchName SketchName() const override;
     // The wifi and PWMSlope choices set feature flags.
     std::optional<RecordsChange> Leave() override;
     void ShowChange(RecordsChange change) override;

@@ -330,8 +330,8 @@ GenerationPreview TWStdPage::Preview() {
     return preview;
 }
 
-std::string TWStdPage::SketchName() const {
-    return session_.lastSketch.baseName;
+::SketchName TWStdPage::SketchName() const {
+    return session_.lastSketch;
 }
 
 void TWStdPage::ShowChange(RecordsChange change) {

@@ -46,7 +46,7 @@ public:
     // focused, as Generate does. Nothing is written and the settings stay.
     GenerationPreview Preview() override;
 
-    std::string SketchName() const override;
+    ::SketchName SketchName() const override;
 
     // After an import: the values read again, with their "Disable" boxes.
     void ShowChange(RecordsChange change) override;

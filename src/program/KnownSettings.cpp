@@ -5,14 +5,17 @@
 #include "features/FeatureSet.h"
 #include "memory/MemoryTable.h"
 #include "shell/AppSettings.h"
+#include "sketch/ControllerOptions.h"
+#include "sketch/CustomMenu.h"
 #include "sketch/RelayConfig.h"
 #include "stdlib/StdConfig.h"
 #include "stdlib/WebBanner.h"
 
 const std::vector<StoredSectionRules>& KnownSettingsSections() {
     static const std::vector<StoredSectionRules> sections{
-        AppSettings::StoredRules(),     FeatureSet::StoredRules(),
-        RelayConfig::StoredRules(),     MemoryTable::StoredRules(),
+        AppSettings::StoredRules(),     ControllerOptions::StoredRules(),
+        FeatureSet::StoredRules(),      RelayConfig::StoredRules(),
+        CustomMenu::StoredRules(),      MemoryTable::StoredRules(),
         StdConfig::StoredRules(),       WebBannerRules(),
         WifiCredentials::StoredRules(), PortalCredentials::StoredRules(),
     };

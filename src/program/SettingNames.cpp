@@ -7,6 +7,8 @@
 #include "features/FeatureSet.h"
 #include "memory/MemoryTable.h"
 #include "shell/Policies.h"
+#include "sketch/ControllerOptions.h"
+#include "sketch/CustomMenu.h"
 #include "sketch/RelayConfig.h"
 
 namespace {
@@ -55,6 +57,9 @@ std::map<std::pair<std::string, std::string>, Wording, std::less<>> BuildWording
     add("", "RegistrySavePrompt", "Save Settings", Shown::Choice, kPolicies);
     add("", "UploadBoard", "Board", Shown::Choice,
         {kBoardChoiceLabels.begin(), kBoardChoiceLabels.end()});
+    // The Controller tab.
+    add(ControllerOptions::kSection, "TemperatureUnit", "Temperature", Shown::Choice,
+        {"° F", "° C"});
     // The Features tab; the relay-derived features, which it does not show,
     // by their define names.
     for (const FeatureEntry& entry : FeatureCatalogue()) {
@@ -74,6 +79,13 @@ std::map<std::pair<std::string, std::string>, Wording, std::less<>> BuildWording
         add(RelayConfig::kSection, "Port" + number, "Port " + number, Shown::Device);
         add(RelayConfig::kSection, "Delay" + number, "Port " + number + " Delay ON (m)",
             Shown::Number);
+    }
+    // The Custom Menu tab.
+    for (int index = 0; index < CustomMenu::kEntryCount; ++index) {
+        const std::string entry = "Menu Entry " + std::to_string(index + 1);
+        add(CustomMenu::kSection, CustomMenu::LabelValueName(index), entry + " label",
+            Shown::Text);
+        add(CustomMenu::kSection, CustomMenu::CodeValueName(index), entry + " code", Shown::Text);
     }
     // The Internal Memory dialog.
     const MemoryTable memory(LibraryGeneration::V09x, TemperatureUnit::Fahrenheit);

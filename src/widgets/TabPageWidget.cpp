@@ -31,3 +31,5 @@ std::optional<RecordsChange> TabPageWidget::Leave() {
 }
 
 void TabPageWidget::ShowChange(RecordsChange) {}
+
+void TabPageWidget::ReportValues(PageValues&) const {}

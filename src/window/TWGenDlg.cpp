@@ -14,6 +14,8 @@
 #include "credentials/ui/WifiPasswordDlg.h"
 #include "features/FeatureCommands.h"
 #include "memory/ui/TWInternalMemoryPage.h"
+#include "program/CloseRule.h"
+#include "program/PageValues.h"
 #include "program/SettingsExchange.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
@@ -90,6 +92,7 @@ TWGenDlg::TWGenDlg(Services& services, ProgramState& program, QWidget* parent)
     resize(sizeHint().expandedTo(
         DialogUnits(fontMetrics(), kWidthUnits, kHeightUnits) +
         QSize(0, menuBar()->sizeHint().height() + statusBar_->sizeHint().height())));
+    unsaved_.emplace(CurrentPageValues());
 }
 
 QWidget* TWGenDlg::CreateButtons() {
@@ -255,7 +258,25 @@ void TWGenDlg::PostClose() {
     QTimer::singleShot(0, this, [this] { close(); });
 }
 
+PageValues TWGenDlg::CurrentPageValues() const {
+    PageValues values = PageValues::Of(program_, tabs_->mode());
+    for (const TabPageWidget* page : tabs_->madePages()) {
+        page->ReportValues(values);
+    }
+    return values;
+}
+
 void TWGenDlg::closeEvent(QCloseEvent* event) {
+    if (ConfirmClose(CurrentPageValues(), *unsaved_, program_.settings.RegistrySavePrompt,
+                     services_.store, services_.prompter) == CloseChoice::Stay) {
+        event->ignore();
+        // A restart the user stopped stays due, as after a declined one.
+        if (restartFlag_) {
+            restartFlag_ = false;
+            ShowRestartDue();
+        }
+        return;
+    }
     if (restartFlag_) {
         restartFlag_ = false;
         RestartProgram(services_.folders, services_.launcher, services_.prompter);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "program/GenerationInputs.h"
+#include "program/PageValues.h"
 #include "program/ProgramState.h"
 #include "resources/StdPageIds.h"
 #include "shell/Services.h"
@@ -338,6 +339,10 @@ void TWStdPage::ShowChange(RecordsChange change) {
     if (change == RecordsChange::SavedValues) {
         ShowSettingsState();
     }
+}
+
+void TWStdPage::ReportValues(PageValues& values) const {
+    values.standardPage = StandardPageFields{Fields(), DisableBoxes()};
 }
 
 void TWStdPage::ShowDefaults() {

@@ -51,6 +51,10 @@ public:
     // After an import: the values read again, with their "Disable" boxes.
     void ShowChange(RecordsChange change) override;
 
+    // The fields as typed and the "Disable" boxes, which reach the settings
+    // at Generate.
+    void ReportValues(PageValues& values) const override;
+
 public Q_SLOTS:
     // Reset > "All / Defaults".
     void ShowDefaults() override;

@@ -148,8 +148,11 @@ void TWGenDlg::CreateMenus() {
         AddCommand(fileMenu_, CommandId::kImportSettings, QStringLiteral("I&mport Settings...")),
         &QAction::triggered, this, &TWGenDlg::OnImportSettings);
     fileMenu_->addSeparator();
-    connect(AddCommand(fileMenu_, CommandId::kExit, QStringLiteral("E&xit")), &QAction::triggered,
-            this, &TWGenDlg::PostClose);
+    QAction* exit = AddCommand(fileMenu_, CommandId::kExit, QStringLiteral("E&xit"));
+    // The Linux desktops' quit key, which closes as every other way does.
+    // Fixed rather than QKeySequence::Quit, which some platforms leave empty.
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(exit, &QAction::triggered, this, &TWGenDlg::PostClose);
 
     editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
     connect(AddCommand(editMenu_, CommandId::kSettings, QStringLiteral("&Settings...")),

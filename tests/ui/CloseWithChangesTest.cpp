@@ -224,6 +224,36 @@ private Q_SLOTS:
         }
     }
 
+    // Celsius chosen comes back at the next start, saved by Generate or on Close.
+    void temperatureUnitComesBackAfterARestart_data() {
+        QTest::addColumn<bool>("byGenerate");
+        QTest::newRow("saved by Generate") << true;
+        QTest::newRow("saved on Close") << false;
+    }
+    void temperatureUnitComesBackAfterARestart() {
+        QFETCH(bool, byGenerate);
+        CloseRig rig;
+        TWGenDlg& first = rig.Open(LibraryMode::Development, SavePolicy::Always);
+        rig.Make(Change::Celsius);
+        if (byGenerate) {
+            Button(first, 1004)->click();
+            QVERIFY(Status(first).startsWith("Success, Generated "));
+            // Only Generate's save, then.
+            rig.program->settings.RegistrySavePrompt = SavePolicy::Never;
+        }
+        first.close();
+        QVERIFY(!first.isVisible());
+
+        JsonSettingsStore later(rig.path);
+        Services services{later,         rig.s.prompter, rig.s.clock,  rig.s.launcher,
+                          rig.s.folders, rig.s.secrets,  rig.s.serial, rig.s.files};
+        ProgramState program = ProgramState::Start({}, services);
+        QCOMPARE(program.options.temperatureUnit, TemperatureUnit::Celsius);
+        TWGenDlg second(services, program);
+        ShowTab(second, 1);
+        QVERIFY(Control<QRadioButton>(&second, ControllerPageIds::kCelsiusRadio)->isChecked());
+    }
+
     // A save the file cannot keep is told, and the window stays for another try.
     void failedSaveKeepsTheWindow() {
         WindowServices s;

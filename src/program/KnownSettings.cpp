@@ -5,6 +5,7 @@
 #include "features/FeatureSet.h"
 #include "memory/MemoryTable.h"
 #include "shell/AppSettings.h"
+#include "shell/WindowPlacement.h"
 #include "sketch/ControllerOptions.h"
 #include "sketch/CustomMenu.h"
 #include "sketch/RelayConfig.h"
@@ -13,11 +14,17 @@
 
 const std::vector<StoredSectionRules>& KnownSettingsSections() {
     static const std::vector<StoredSectionRules> sections{
-        AppSettings::StoredRules(),     ControllerOptions::StoredRules(),
-        FeatureSet::StoredRules(),      RelayConfig::StoredRules(),
-        CustomMenu::StoredRules(),      MemoryTable::StoredRules(),
-        StdConfig::StoredRules(),       WebBannerRules(),
-        WifiCredentials::StoredRules(), PortalCredentials::StoredRules(),
+        AppSettings::StoredRules(),
+        WindowPlacement::StoredRules(),
+        ControllerOptions::StoredRules(),
+        FeatureSet::StoredRules(),
+        RelayConfig::StoredRules(),
+        CustomMenu::StoredRules(),
+        MemoryTable::StoredRules(),
+        StdConfig::StoredRules(),
+        WebBannerRules(),
+        WifiCredentials::StoredRules(),
+        PortalCredentials::StoredRules(),
     };
     return sections;
 }

@@ -1,11 +1,13 @@
 #include "window/TWGenDlg.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,6 +25,7 @@
 #include "resources/StringTable.h"
 #include "shell/LibraryVersion.h"
 #include "shell/SettingsChoice.h"
+#include "shell/WindowPlacement.h"
 #include "sketch/PortalCommand.h"
 #include "widgets/PreviewDlg.h"
 #include "widgets/ProgramIcon.h"
@@ -92,6 +95,7 @@ TWGenDlg::TWGenDlg(Services& services, ProgramState& program, QWidget* parent)
     resize(sizeHint().expandedTo(
         DialogUnits(fontMetrics(), kWidthUnits, kHeightUnits) +
         QSize(0, menuBar()->sizeHint().height() + statusBar_->sizeHint().height())));
+    RestorePlacement();
     unsaved_.emplace(CurrentPageValues());
 }
 
@@ -261,6 +265,57 @@ void TWGenDlg::PostClose() {
     QTimer::singleShot(0, this, [this] { close(); });
 }
 
+namespace {
+
+// Where the platform lets a program place its own windows.
+bool PositionsRestored() {
+    return !PlatformPlacesWindows(QGuiApplication::platformName().toStdString());
+}
+
+}  // namespace
+
+void TWGenDlg::RestorePlacement() {
+    const WindowPlacement stored = WindowPlacement::Read(services_.store);
+    std::vector<ScreenArea> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        screens.push_back({area.x(), area.y(), area.width(), area.height()});
+    }
+    if (const auto geometry = GeometryToRestore(stored, screens, PositionsRestored())) {
+        resize(geometry->width, geometry->height);
+        if (geometry->left && geometry->top) {
+            move(*geometry->left, *geometry->top);
+        }
+    }
+    if (stored.maximised) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    if (stored.page) {
+        tabs_->ShowPage(*stored.page);
+    }
+}
+
+void TWGenDlg::KeepPlacement() {
+    if (program_.settings.RegistrySavePrompt == SavePolicy::Never) {
+        return;
+    }
+    WindowPlacement placement;
+    placement.maximised = isMaximized();
+    // A maximised window keeps the size and place it goes back to.
+    if (!placement.maximised) {
+        placement.width = width();
+        placement.height = height();
+        if (PositionsRestored()) {
+            placement.left = pos().x();
+            placement.top = pos().y();
+        }
+    }
+    placement.page = tabs_->activePage();
+    // As with the program's other settings, a placement not kept is not told:
+    // it is no reason to keep the window open.
+    static_cast<void>(placement.Write(services_.store));
+}
+
 PageValues TWGenDlg::CurrentPageValues() const {
     PageValues values = PageValues::Of(program_, tabs_->mode());
     for (const TabPageWidget* page : tabs_->madePages()) {
@@ -280,6 +335,7 @@ void TWGenDlg::closeEvent(QCloseEvent* event) {
         }
         return;
     }
+    KeepPlacement();
     if (restartFlag_) {
         restartFlag_ = false;
         RestartProgram(services_.folders, services_.launcher, services_.prompter);

@@ -51,6 +51,11 @@ private:
     void PostResetMenu(int menuId);
     void InstallResetMenu(int menuId);
     void PostClose();
+    // The size, position and tab the window had when it last closed, where
+    // they still make sense; kept again as it closes, unless nothing is to
+    // be saved.
+    void RestorePlacement();
+    void KeepPlacement();
     // What every page holds, as the close rule reads it.
     PageValues CurrentPageValues() const;
 

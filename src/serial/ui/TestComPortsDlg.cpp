@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "resources/SerialControlIds.h"
+#include "widgets/FixedSizeDialog.h"
 
 TestComPortsDlg::TestComPortsDlg(ComPortWorker& worker, SerialPorts& ports,
                                  std::vector<ComPortEntry> entries, QWidget* parent,
@@ -39,7 +40,7 @@ TestComPortsDlg::TestComPortsDlg(ComPortWorker& worker, SerialPorts& ports,
     layout->addWidget(status_);
     layout->addWidget(note);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    KeepFixedSize(*this);
 }
 
 void TestComPortsDlg::showEvent(QShowEvent* event) {

@@ -378,7 +378,7 @@ private Q_SLOTS:
         MemoryRig rig;
         JsonSettingsStore saved(home.StorePath());
         XdgSystemFolders folders;
-        Services services{saved,   rig.prompter, rig.clock,  rig.launcher,
+        Services services{saved,   rig.prompter, rig.clock, rig.launcher,
                           folders, rig.secrets,  rig.serial, rig.files};
         ProgramState program;
         program.settings = AppSettings::Settle({}, saved);

@@ -437,7 +437,7 @@ private Q_SLOTS:
         StdRig rig;
         PosixProcessLauncher launcher;
         XdgSystemFolders folders;
-        Services services{rig.store, rig.prompter, rig.clock,  launcher,
+        Services services{rig.store, rig.prompter, rig.clock, launcher,
                           folders,   rig.secrets,  rig.serial, rig.files};
         ProgramState program;
         program.settings.RegistrySavePrompt = SavePolicy::Never;
@@ -473,7 +473,7 @@ private Q_SLOTS:
 
         StdRig rig;
         JsonSettingsStore saved(home.StorePath());
-        Services services{saved,       rig.prompter, rig.clock,  rig.launcher,
+        Services services{saved,       rig.prompter, rig.clock, rig.launcher,
                           rig.folders, rig.secrets,  rig.serial, rig.files};
         ProgramState program;
         program.settings = AppSettings::Settle({}, saved);

@@ -5,8 +5,9 @@
 
 namespace {
 
-// The default options, changed by those of the command line; the portal call
-// still needs the wifi feature and a stored user name.
+// The options as a start leaves them (the saved temperature unit), changed by
+// those of the command line; the portal call still needs the wifi feature and
+// a stored user name.
 void ApplyOptions(HeadlessContext& context) {
     ProgramState& program = context.program;
     if (context.options.celsius) {

@@ -5,8 +5,8 @@
 
 namespace {
 
-// The saved values in the unit of --celsius, with the colour headers the
-// features ask for.
+// The saved values in the saved temperature unit, or Celsius with --celsius,
+// with the colour headers the features ask for.
 MemoryGeneration SavedValues(HeadlessContext& context) {
     if (context.options.celsius) {
         context.program.options.temperatureUnit = TemperatureUnit::Celsius;
@@ -16,7 +16,7 @@ MemoryGeneration SavedValues(HeadlessContext& context) {
 
 }  // namespace
 
-// The internal-memory sketch from the saved values, in the unit of --celsius.
+// The internal-memory sketch from the saved values, in the unit SavedValues takes.
 int GenerateMemory(HeadlessContext& context) {
     const MemoryGeneration memory = SavedValues(context);
     const WrittenFile sketch = WriteMemorySketch(

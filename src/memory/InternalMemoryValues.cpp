@@ -97,5 +97,5 @@ void InternalMemoryValues::Launch(const ArduinoEnvironment& arduino, ProcessLaun
         prompter.Inform("Arduino not installed, unable to launch");
         return;
     }
-    arduino.LaunchSketch(sketch_.baseName, launcher, prompter);
+    arduino.LaunchSketch(sketch_, launcher, prompter);
 }

@@ -5,16 +5,26 @@
 #include "features/FeatureSet.h"
 #include "memory/MemoryTable.h"
 #include "shell/AppSettings.h"
+#include "shell/WindowPlacement.h"
+#include "sketch/ControllerOptions.h"
+#include "sketch/CustomMenu.h"
 #include "sketch/RelayConfig.h"
 #include "stdlib/StdConfig.h"
 #include "stdlib/WebBanner.h"
 
 const std::vector<StoredSectionRules>& KnownSettingsSections() {
     static const std::vector<StoredSectionRules> sections{
-        AppSettings::StoredRules(),     FeatureSet::StoredRules(),
-        RelayConfig::StoredRules(),     MemoryTable::StoredRules(),
-        StdConfig::StoredRules(),       WebBannerRules(),
-        WifiCredentials::StoredRules(), PortalCredentials::StoredRules(),
+        AppSettings::StoredRules(),
+        WindowPlacement::StoredRules(),
+        ControllerOptions::StoredRules(),
+        FeatureSet::StoredRules(),
+        RelayConfig::StoredRules(),
+        CustomMenu::StoredRules(),
+        MemoryTable::StoredRules(),
+        StdConfig::StoredRules(),
+        WebBannerRules(),
+        WifiCredentials::StoredRules(),
+        PortalCredentials::StoredRules(),
     };
     return sections;
 }

@@ -11,6 +11,7 @@ ProgramState ProgramState::Start(const CmdLineParams& params, Services& services
     program.arduino.Initialise(program.settings, services.folders, services.prompter, ide);
     ReadInstalledFeatures(program.features, program.arduino.paths.LibrariesFolder);
     program.relay.Load(services.store);
+    program.options.LoadTemperatureUnit(services.store);
     return program;
 }
 
@@ -25,5 +26,7 @@ void ProgramState::LoadSavedValues(LibraryMode pages, SettingsStore& store, Prom
     }
     features.LoadFromSettings(store);
     options.Refresh(features);
+    options.LoadTemperatureUnit(store);
     relay.Load(store);
+    menu.Load(store);
 }

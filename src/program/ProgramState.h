@@ -25,16 +25,16 @@ struct ProgramState {
     ArduinoEnvironment arduino;   // the folders, the library generation, the IDE
     FeatureSet features;          // the installed header, or the defaults when it cannot be read
     RelayConfig relay;            // the "Main Relay" section as saved
-    ControllerOptions options;    // the defaults: they are not stored
-    CustomMenu menu;              // the default entries
+    ControllerOptions options;    // the stored temperature unit; the rest follows the features
+    CustomMenu menu;              // the default entries; the saved ones come with "Saved Values"
     SketchName controllerSketch;  // the last controller sketch started, for the launch step
     StdConfig standard;           // the standard page's values: the defaults until loaded
     StdSession standardSession;   // what the standard page keeps for this run only
 
     // Tells where an unreadable store was kept, settles the settings, makes
     // the folders, resolves the library generation and looks for the IDE (as
-    // ide says), then reads the features and the relay. Reads the store and
-    // never writes it.
+    // ide says), then reads the features, the relay and the temperature unit.
+    // Reads the store and never writes it.
     static ProgramState Start(const CmdLineParams& params, Services& services,
                               IdeLookup ide = IdeLookup::Find);
 
@@ -45,7 +45,7 @@ struct ProgramState {
 
     // The records the pages of the mode show, read from the store again (after
     // an import): the standard values through the page's range check, or the
-    // features (the controller options following them) and the relay with its
-    // saved masks.
+    // features (the controller options following them), the temperature unit,
+    // the relay with its saved masks and the saved custom menu.
     void LoadSavedValues(LibraryMode pages, SettingsStore& store, Prompter& prompter);
 };

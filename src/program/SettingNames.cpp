@@ -6,7 +6,11 @@
 
 #include "features/FeatureSet.h"
 #include "memory/MemoryTable.h"
+#include "resources/StringTable.h"
 #include "shell/Policies.h"
+#include "shell/TabPages.h"
+#include "sketch/ControllerOptions.h"
+#include "sketch/CustomMenu.h"
 #include "sketch/RelayConfig.h"
 
 namespace {
@@ -55,6 +59,20 @@ std::map<std::pair<std::string, std::string>, Wording, std::less<>> BuildWording
     add("", "RegistrySavePrompt", "Save Settings", Shown::Choice, kPolicies);
     add("", "UploadBoard", "Board", Shown::Choice,
         {kBoardChoiceLabels.begin(), kBoardChoiceLabels.end()});
+    // The main window, as it last closed.
+    add("", "WindowLeft", "Window left edge", Shown::Number);
+    add("", "WindowTop", "Window top edge", Shown::Number);
+    add("", "WindowWidth", "Window width", Shown::Number);
+    add("", "WindowHeight", "Window height", Shown::Number);
+    add("", "WindowMaximized", "Window maximised", Shown::OnOff);
+    std::vector<std::string_view> captions;
+    for (std::size_t page = 0; page < kTabPageCount; ++page) {
+        captions.push_back(LoadString(CaptionId(static_cast<TabPage>(page))));
+    }
+    add("", "LastPage", "Last tab", Shown::Choice, std::move(captions));
+    // The Controller tab.
+    add(ControllerOptions::kSection, "TemperatureUnit", "Temperature", Shown::Choice,
+        {"° F", "° C"});
     // The Features tab; the relay-derived features, which it does not show,
     // by their define names.
     for (const FeatureEntry& entry : FeatureCatalogue()) {
@@ -74,6 +92,12 @@ std::map<std::pair<std::string, std::string>, Wording, std::less<>> BuildWording
         add(RelayConfig::kSection, "Port" + number, "Port " + number, Shown::Device);
         add(RelayConfig::kSection, "Delay" + number, "Port " + number + " Delay ON (m)",
             Shown::Number);
+    }
+    // The Custom Menu tab.
+    for (int index = 0; index < CustomMenu::kEntryCount; ++index) {
+        const std::string entry = "Menu Entry " + std::to_string(index + 1);
+        add(CustomMenu::kSection, CustomMenu::LabelValueName(index), entry + " label", Shown::Text);
+        add(CustomMenu::kSection, CustomMenu::CodeValueName(index), entry + " code", Shown::Text);
     }
     // The Internal Memory dialog.
     const MemoryTable memory(LibraryGeneration::V09x, TemperatureUnit::Fahrenheit);

@@ -25,27 +25,25 @@ void ArduinoEnvironment::Refresh(LibraryChoice choice, SystemFolders& folders) {
     ArduinoFound = !ideProgram.empty();
 }
 
-bool ArduinoEnvironment::LaunchSketch(std::string_view sketchName, ProcessLauncher& launcher,
+bool ArduinoEnvironment::LaunchSketch(const SketchName& sketch, ProcessLauncher& launcher,
                                       Prompter& prompter) const {
-    const std::string_view extension =
-        standardMode ? kPdeExtension : libraryVersion.SketchExtension();
-    if (!launcher.Start(ideProgram, {paths.SketchPath(sketchName, extension)}, paths.IdeFolder)) {
+    if (!launcher.Start(ideProgram, {sketch.path}, paths.IdeFolder)) {
         prompter.Inform("Failed to launch arduino.exe");
         return false;
     }
     return true;
 }
 
-void ArduinoEnvironment::LaunchStep(std::string_view sketchName, LaunchTrigger trigger,
+void ArduinoEnvironment::LaunchStep(const SketchName& sketch, LaunchTrigger trigger,
                                     LaunchPolicy policy, ProcessLauncher& launcher,
                                     Prompter& prompter) const {
-    if (sketchName.empty() || !ArduinoFound) {
+    if (sketch.path.empty() || !ArduinoFound) {
         return;
     }
     const bool launch = trigger == LaunchTrigger::LaunchButton || policy == LaunchPolicy::Always ||
                         (policy == LaunchPolicy::Ask && prompter.AskYesNo(kLaunchQuestion));
     if (launch) {
-        LaunchSketch(sketchName, launcher, prompter);
+        LaunchSketch(sketch, launcher, prompter);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "shell/ArduinoPaths.h"
+#include "shell/GeneratedFile.h"
 #include "shell/LibraryVersion.h"
 #include "shell/Policies.h"
 #include "shell/ToolDiscovery.h"
@@ -35,13 +36,15 @@ struct ArduinoEnvironment {
     // (after the Settings dialog).
     void Refresh(LibraryChoice choice, SystemFolders& folders);
 
-    // Starts the IDE on the sketch; tells the user when that fails.
-    bool LaunchSketch(std::string_view sketchName, ProcessLauncher& launcher,
+    // Starts the IDE on the sketch as it was written (its path, so its
+    // extension, whatever the library generation is now); tells the user
+    // when that fails.
+    bool LaunchSketch(const SketchName& sketch, ProcessLauncher& launcher,
                       Prompter& prompter) const;
 
     // After Generate (by the launch policy) or from the Launch button (always);
     // nothing without a sketch or an IDE.
-    void LaunchStep(std::string_view sketchName, LaunchTrigger trigger, LaunchPolicy policy,
+    void LaunchStep(const SketchName& sketch, LaunchTrigger trigger, LaunchPolicy policy,
                     ProcessLauncher& launcher, Prompter& prompter) const;
 };
 

@@ -26,7 +26,7 @@ GenerationResult FinishGeneration(const WrittenFile& sketch, GenerationContext& 
     return result;
 }
 
-void LaunchAfterGenerate(std::string_view sketchName, const GenerationContext& context) {
-    context.arduino.LaunchStep(sketchName, LaunchTrigger::Generate, context.settings.LaunchArduino,
+void LaunchAfterGenerate(const SketchName& sketch, const GenerationContext& context) {
+    context.arduino.LaunchStep(sketch, LaunchTrigger::Generate, context.settings.LaunchArduino,
                                context.services.launcher, context.services.prompter);
 }

@@ -30,4 +30,4 @@ GenerationResult FinishGeneration(const WrittenFile& sketch, GenerationContext& 
 
 // The launch step after Generate, by the launch policy, on the last sketch
 // started; nothing when there is none.
-void LaunchAfterGenerate(std::string_view sketchName, const GenerationContext& context);
+void LaunchAfterGenerate(const SketchName& sketch, const GenerationContext& context);

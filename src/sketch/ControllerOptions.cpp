@@ -1,6 +1,14 @@
 #include "sketch/ControllerOptions.h"
 
 #include "features/FeatureSet.h"
+#include "shell/SettingsStore.h"
+
+namespace {
+
+constexpr std::string_view kTemperatureUnitName = "TemperatureUnit";
+constexpr int kCelsiusCode = 1;
+
+}  // namespace
 
 void ControllerOptions::ChooseWifi(FeatureSet& features, bool yes) {
     features.Set(Feature::wifi, yes);
@@ -45,4 +53,22 @@ void ControllerOptions::ResetTemperature() {
 
 void ControllerOptions::ResetPortal() {
     portal = false;
+}
+
+void ControllerOptions::LoadTemperatureUnit(SettingsStore& store) {
+    temperatureUnit = store.ReadInt(kSection, kTemperatureUnitName, 0) == kCelsiusCode
+                          ? TemperatureUnit::Celsius
+                          : TemperatureUnit::Fahrenheit;
+}
+
+bool ControllerOptions::SaveTemperatureUnit(SettingsStore& store) const {
+    SettingsBatch batch(store);
+    batch.WriteInt(kSection, kTemperatureUnitName,
+                   temperatureUnit == TemperatureUnit::Celsius ? kCelsiusCode : 0);
+    return batch.End();
+}
+
+StoredSectionRules ControllerOptions::StoredRules() {
+    return {std::string(kSection),
+            {{std::string(kTemperatureUnitName), StoredKind::Integer, 0, kCelsiusCode}}};
 }

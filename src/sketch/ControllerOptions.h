@@ -1,14 +1,22 @@
 #pragma once
 
+#include <string_view>
+
+#include "shell/StoredValue.h"
 #include "shell/TemperatureUnit.h"
 
 class FeatureSet;
+class SettingsStore;
 
 // The controller-wide choices that are neither relay settings nor features.
-// Not stored: every run starts with the defaults. The Controller page shows
-// these fields and the wifi feature directly, so each choice below is also
-// what the page displays afterwards.
+// Of them the temperature unit is stored; PWMSlope and the portal follow the
+// features and the stored portal user name. The Controller page shows these
+// fields and the wifi feature directly, so each choice below is also what the
+// page displays afterwards.
 struct ControllerOptions {
+    // The store section of the stored choice (also the page's tab caption).
+    static constexpr std::string_view kSection = "Controller";
+
     TemperatureUnit temperatureUnit = TemperatureUnit::Fahrenheit;
     bool pwmSlope = false;  // add the PWMSlope code for the standard lights to loop()
     bool portal = false;    // send the controller's data to the web portal
@@ -35,4 +43,13 @@ struct ControllerOptions {
     void ResetAll();
     void ResetTemperature();
     void ResetPortal();
+
+    // The unit as stored under "TemperatureUnit" (0 Fahrenheit, 1 Celsius);
+    // a settings file without it, or with another number, reads Fahrenheit.
+    void LoadTemperatureUnit(SettingsStore& store);
+    // False when the value could not be kept.
+    [[nodiscard]] bool SaveTemperatureUnit(SettingsStore& store) const;
+
+    // The "Controller" section as LoadTemperatureUnit reads it.
+    static StoredSectionRules StoredRules();
 };

@@ -12,6 +12,7 @@
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Services.h"
 #include "sketch/ControllerOptions.h"
+#include "sketch/ControllerSettings.h"
 #include "sketch/GenerationRules.h"
 #include "sketch/RelayConfig.h"
 
@@ -57,14 +58,14 @@ GenerationResult GenerateControllerSketch(ControllerGeneration& page, Generation
         page.lastSketch = sketch.name;
     }
     GenerationResult result = FinishGeneration(sketch, context, [&] {
-        const bool features = page.features.SaveToSettings(services.store);
-        return page.relay.Save(services.store) && features;
+        return SaveControllerSettings({page.features, page.relay, page.options, page.menu},
+                                      services.store);
     });
     if (headerWritten) {
         result.files.insert(result.files.begin(), FeaturesHeaderPath(paths.LibrariesFolder));
     }
     result.complete = result.complete && headerWritten;
-    LaunchAfterGenerate(page.lastSketch.baseName, context);
+    LaunchAfterGenerate(page.lastSketch, context);
     return result;
 }
 

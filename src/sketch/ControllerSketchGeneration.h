@@ -20,7 +20,8 @@ struct ControllerGeneration {
 
 // The Generate action of the Controller page: the generation rules, the
 // features header (its failure does not stop the sketch), the masks, the
-// sketch, the status text, saving by the save policy, then the launch step
+// sketch, the status text, saving by the save policy (SaveControllerSettings),
+// then the launch step
 // whatever happened before. The Generate button's launch step is part of this
 // action, so the window does not run its own after it on the Controller tab.
 // The result lists the header too when it was written.

@@ -5,6 +5,7 @@
 
 #include "features/FeatureSet.h"
 #include "shell/GeneratedFile.h"
+#include "shell/SettingsStore.h"
 
 namespace {
 
@@ -130,4 +131,39 @@ std::string CustomMenu::MenuBlock(int count) const {
 
 void CustomMenu::WriteMenuBlock(GeneratedFile& file, int count) const {
     file.Write(MenuBlock(count));
+}
+
+std::string CustomMenu::LabelValueName(int index) {
+    return "Label" + std::to_string(index + 1);
+}
+
+std::string CustomMenu::CodeValueName(int index) {
+    return "Code" + std::to_string(index + 1);
+}
+
+void CustomMenu::Load(SettingsStore& store) {
+    ResetEntries();
+    for (int i = 0; i < kEntryCount; ++i) {
+        CustomMenuEntry& entry = entries_[i];
+        entry.label = store.ReadString(kSection, LabelValueName(i), entry.label);
+        entry.code = store.ReadString(kSection, CodeValueName(i), entry.code);
+    }
+}
+
+bool CustomMenu::Save(SettingsStore& store) const {
+    SettingsBatch batch(store);
+    for (int i = 0; i < kEntryCount; ++i) {
+        batch.WriteString(kSection, LabelValueName(i), entries_[i].label);
+        batch.WriteString(kSection, CodeValueName(i), entries_[i].code);
+    }
+    return batch.End();
+}
+
+StoredSectionRules CustomMenu::StoredRules() {
+    StoredSectionRules rules{std::string(kSection), {}};
+    for (int i = 0; i < kEntryCount; ++i) {
+        rules.values.push_back({LabelValueName(i), StoredKind::Text});
+        rules.values.push_back({CodeValueName(i), StoredKind::Text});
+    }
+    return rules;
 }

@@ -4,8 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "shell/StoredValue.h"
+
 class FeatureSet;
 class GeneratedFile;
+class SettingsStore;
 
 // One entry of the controller's own menu: the label on its screen and the
 // code that runs when it is chosen.
@@ -15,10 +18,12 @@ struct CustomMenuEntry {
 };
 
 // The nine entries of the menu that the sketch defines, and the ready-made
-// code snippets offered for them. Kept in memory only.
+// code snippets offered for them. A run starts with the default entries; the
+// saved ones come back through Load.
 class CustomMenu {
 public:
     static constexpr int kEntryCount = 9;
+    static constexpr std::string_view kSection = "Custom Menu";
 
     // Ids of the ready-made snippets, as the snippet menu numbers its items.
     enum SnippetId : int {
@@ -61,6 +66,20 @@ public:
 
     // Writes MenuBlock(count) into the file. Throws FileError.
     void WriteMenuBlock(GeneratedFile& file, int count) const;
+
+    // The "Custom Menu" section: "Label1" to "Label9" and "Code1" to "Code9",
+    // texts as typed (the code with its CR LF line ends). An entry's missing
+    // text takes the default.
+    void Load(SettingsStore& store);
+    // All eighteen texts; false when they could not be kept.
+    [[nodiscard]] bool Save(SettingsStore& store) const;
+
+    // The "Custom Menu" section as Load reads it.
+    static StoredSectionRules StoredRules();
+
+    // The stored names of an entry's label and code, by index 0 to 8.
+    static std::string LabelValueName(int index);
+    static std::string CodeValueName(int index);
 
 private:
     std::array<CustomMenuEntry, kEntryCount> entries_;

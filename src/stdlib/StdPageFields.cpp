@@ -28,6 +28,15 @@ std::optional<std::string> NumberProblem(std::string_view text, StdNumberRange r
     return std::nullopt;
 }
 
+// What follows the numbers: the times, the list positions moved to the unit
+// read, and the web banner.
+void TakeChoices(const StdPageFields& fields, StdConfig& config) {
+    config.times = fields.times;
+    config.temperatures = fields.temperatures;
+    config.ChangeUnit(fields.unit);
+    config.webBanner = fields.webBanner;
+}
+
 }  // namespace
 
 StdPageFields PageFieldsOf(const StdConfig& config) {
@@ -80,11 +89,19 @@ bool ReadPageFields(const StdPageFields& fields, StdConfig& config, Prompter& pr
         }
         config.numbers[i] = static_cast<int>(*ParsePageInteger(fields.numbers[i]));
     }
-    config.times = fields.times;
-    config.temperatures = fields.temperatures;
-    config.ChangeUnit(fields.unit);
-    config.webBanner = fields.webBanner;
+    TakeChoices(fields, config);
     return true;
+}
+
+std::optional<StdConfig> PageFieldsRead(const StdPageFields& fields, StdConfig config) {
+    if (FirstFailingNumber(fields)) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < kStdNumberCount; ++i) {
+        config.numbers[i] = static_cast<int>(*ParsePageInteger(fields.numbers[i]));
+    }
+    TakeChoices(fields, config);
+    return config;
 }
 
 std::optional<StdNumber> FirstFailingNumber(const StdPageFields& fields) {

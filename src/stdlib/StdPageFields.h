@@ -40,3 +40,7 @@ bool ReadPageFields(const StdPageFields& fields, StdConfig& config, Prompter& pr
 // The first number that would stop ReadPageFields, so the page can put the
 // cursor there; nothing when every number passes.
 std::optional<StdNumber> FirstFailingNumber(const StdPageFields& fields);
+
+// The settings with the fields read in as ReadPageFields reads them, when
+// every number passes its check; nothing otherwise. Shows nothing.
+std::optional<StdConfig> PageFieldsRead(const StdPageFields& fields, StdConfig config);

@@ -401,7 +401,7 @@ GenerationResult GenerateStdSketch(const StdPageFields& fields, const StdPorts& 
                 FinishGeneration(*sketch, context, [&] { return config.Save(services.store); });
         }
     }
-    LaunchAfterGenerate(session.lastSketch.baseName, context);
+    LaunchAfterGenerate(session.lastSketch, context);
     return result;
 }
 

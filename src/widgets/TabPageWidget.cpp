@@ -22,7 +22,7 @@ void TabPageWidget::ShowDefaults() {}
 
 void TabPageWidget::ShowSavedValues() {}
 
-std::string TabPageWidget::SketchName() const {
+::SketchName TabPageWidget::SketchName() const {
     return {};
 }
 
@@ -31,3 +31,5 @@ std::optional<RecordsChange> TabPageWidget::Leave() {
 }
 
 void TabPageWidget::ShowChange(RecordsChange) {}
+
+void TabPageWidget::ReportValues(PageValues&) const {}

@@ -8,6 +8,8 @@
 #include "shell/GenerationPreview.h"
 #include "shell/GenerationResult.h"
 
+struct PageValues;
+
 // What changed of the program's records outside a page, so that each page
 // shows again what it displays of them.
 enum class RecordsChange {
@@ -53,8 +55,8 @@ public:
     virtual void ShowSavedValues();
 
     // The sketch Launch starts the IDE on: the last one the page's Generate
-    // named; empty when there is none.
-    virtual std::string SketchName() const;
+    // named, with the path it was written to; empty when there is none.
+    virtual ::SketchName SketchName() const;
 
     // The user brings another page up: what the page held back reaches the
     // records. What the other pages are to show of it, if anything changed.
@@ -62,4 +64,9 @@ public:
 
     // The records changed outside this page: it shows what it displays of them.
     virtual void ShowChange(RecordsChange change);
+
+    // What the page holds back from the records until it is left or
+    // generates, put into values (a copy of the records) for the window's
+    // close rule; the records stay as they are.
+    virtual void ReportValues(PageValues& values) const;
 };

@@ -7,6 +7,7 @@
 
 #include "resources/ControlIds.h"
 #include "shell/ProgramVersion.h"
+#include "widgets/FixedSizeDialog.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/QtText.h"
 
@@ -73,5 +74,5 @@ AboutDlg::AboutDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(NewLogo(ControlId::kMakerLogo, QStringLiteral(":/icons/brackwater-logo.svg"),
                               QSize(330, 67), this),
                       0, Qt::AlignHCenter);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    KeepFixedSize(*this);
 }

@@ -10,6 +10,7 @@
 #include "resources/ControlIds.h"
 #include "shell/SettingsChoice.h"
 #include "shell/SettingsStore.h"
+#include "widgets/FixedSizeDialog.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/QtText.h"
 
@@ -98,7 +99,7 @@ SettingsDlg::SettingsDlg(const AppSettings& current, std::string_view ideProgram
     layout->addLayout(grid);
     layout->addSpacing(fontMetrics().height() / 2);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    KeepFixedSize(*this);
 
     connect(mode_, &QComboBox::currentIndexChanged, this, &SettingsDlg::OnModeChanged);
     connect(clear, &QPushButton::clicked, this, &SettingsDlg::OnClearSettings);

@@ -1,11 +1,13 @@
 #include "window/TWGenDlg.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -14,6 +16,8 @@
 #include "credentials/ui/WifiPasswordDlg.h"
 #include "features/FeatureCommands.h"
 #include "memory/ui/TWInternalMemoryPage.h"
+#include "program/CloseRule.h"
+#include "program/PageValues.h"
 #include "program/SettingsExchange.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
@@ -22,6 +26,7 @@
 #include "shell/LibraryVersion.h"
 #include "shell/OpenFolder.h"
 #include "shell/SettingsChoice.h"
+#include "shell/WindowPlacement.h"
 #include "sketch/PortalCommand.h"
 #include "toolchain/SetupCheck.h"
 #include "toolchain/ui/CheckSetupDlg.h"
@@ -99,6 +104,8 @@ TWGenDlg::TWGenDlg(Services& services, ProgramState& program, QWidget* parent)
     resize(sizeHint().expandedTo(
         DialogUnits(fontMetrics(), kWidthUnits, kHeightUnits) +
         QSize(0, menuBar()->sizeHint().height() + statusBar_->sizeHint().height())));
+    RestorePlacement();
+    unsaved_.emplace(CurrentPageValues());
 }
 
 QWidget* TWGenDlg::CreateButtons() {
@@ -154,8 +161,11 @@ void TWGenDlg::CreateMenus() {
         AddCommand(fileMenu_, CommandId::kImportSettings, QStringLiteral("I&mport Settings...")),
         &QAction::triggered, this, &TWGenDlg::OnImportSettings);
     fileMenu_->addSeparator();
-    connect(AddCommand(fileMenu_, CommandId::kExit, QStringLiteral("E&xit")), &QAction::triggered,
-            this, &TWGenDlg::PostClose);
+    QAction* exit = AddCommand(fileMenu_, CommandId::kExit, QStringLiteral("E&xit"));
+    // The Linux desktops' quit key, which closes as every other way does.
+    // Fixed rather than QKeySequence::Quit, which some platforms leave empty.
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(exit, &QAction::triggered, this, &TWGenDlg::PostClose);
 
     editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
     connect(AddCommand(editMenu_, CommandId::kSettings, QStringLiteral("&Settings...")),
@@ -266,7 +276,77 @@ void TWGenDlg::PostClose() {
     QTimer::singleShot(0, this, [this] { close(); });
 }
 
+namespace {
+
+// Where the platform lets a program place its own windows.
+bool PositionsRestored() {
+    return !PlatformPlacesWindows(QGuiApplication::platformName().toStdString());
+}
+
+}  // namespace
+
+void TWGenDlg::RestorePlacement() {
+    const WindowPlacement stored = WindowPlacement::Read(services_.store);
+    std::vector<ScreenArea> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        screens.push_back({area.x(), area.y(), area.width(), area.height()});
+    }
+    if (const auto geometry = GeometryToRestore(stored, screens, PositionsRestored())) {
+        resize(geometry->width, geometry->height);
+        if (geometry->left && geometry->top) {
+            move(*geometry->left, *geometry->top);
+        }
+    }
+    if (stored.maximised) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    if (stored.page) {
+        tabs_->ShowPage(*stored.page);
+    }
+}
+
+void TWGenDlg::KeepPlacement() {
+    if (program_.settings.RegistrySavePrompt == SavePolicy::Never) {
+        return;
+    }
+    WindowPlacement placement;
+    placement.maximised = isMaximized();
+    // A maximised window keeps the size and place it goes back to.
+    if (!placement.maximised) {
+        placement.width = width();
+        placement.height = height();
+        if (PositionsRestored()) {
+            placement.left = pos().x();
+            placement.top = pos().y();
+        }
+    }
+    placement.page = tabs_->activePage();
+    // As with the program's other settings, a placement not kept is not told:
+    // it is no reason to keep the window open.
+    static_cast<void>(placement.Write(services_.store));
+}
+
+PageValues TWGenDlg::CurrentPageValues() const {
+    PageValues values = PageValues::Of(program_, tabs_->mode());
+    for (const TabPageWidget* page : tabs_->madePages()) {
+        page->ReportValues(values);
+    }
+    return values;
+}
+
 void TWGenDlg::closeEvent(QCloseEvent* event) {
+    if (ConfirmClose(CurrentPageValues(), *unsaved_, program_.settings.RegistrySavePrompt,
+                     services_.store, services_.prompter) == CloseChoice::Stay) {
+        event->ignore();
+        // A restart the user stopped stays due, as after a declined one.
+        if (restartFlag_) {
+            restartFlag_ = false;
+            ShowRestartDue();
+        }
+        return;
+    }
+    KeepPlacement();
     if (restartFlag_) {
         restartFlag_ = false;
         RestartProgram(services_.folders, services_.launcher, services_.prompter);

@@ -2,9 +2,11 @@
 
 #include <QMainWindow>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "program/ProgramState.h"
+#include "program/UnsavedChanges.h"
 #include "serial/ui/FindControllerCommand.h"
 #include "shell/Services.h"
 #include "shell/TabPages.h"
@@ -35,6 +37,8 @@ public:
     bool restartFlag() const { return restartFlag_; }
 
 protected:
+    // Every way of closing ends here: the close rule first (a save, or the
+    // window kept), then the restart when one is due.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -47,6 +51,13 @@ private:
     void PostResetMenu(int menuId);
     void InstallResetMenu(int menuId);
     void PostClose();
+    // The size, position and tab the window had when it last closed, where
+    // they still make sense; kept again as it closes, unless nothing is to
+    // be saved.
+    void RestorePlacement();
+    void KeepPlacement();
+    // What every page holds, as the close rule reads it.
+    PageValues CurrentPageValues() const;
 
     // Command 32784: the status text and the Launch button; empty hides Launch.
     // The file is the sketch written, whose folder a click on the text opens.
@@ -93,6 +104,8 @@ private:
     FindControllerCommand findController_;
     bool restartFlag_ = false;
     bool generating_ = false;
+    // What the pages held when the window opened, for the close rule.
+    std::optional<UnsavedChanges> unsaved_;
 
     DlgStatusBar* statusBar_ = nullptr;
     TWTabSheet* tabs_ = nullptr;

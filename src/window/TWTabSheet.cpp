@@ -47,6 +47,14 @@ std::vector<TabPageWidget*> TWTabSheet::madePages() const {
     return made;
 }
 
+void TWTabSheet::ShowPage(TabPage page) {
+    const std::vector<TabPage> pages = PagesOfMode(mode_);
+    const auto found = std::find(pages.begin(), pages.end(), page);
+    if (found != pages.end()) {
+        setCurrentIndex(static_cast<int>(found - pages.begin()));
+    }
+}
+
 void TWTabSheet::MakePage(TabPage page) {
     QWidget* holder = holders_[Slot(page)];
     if (!holder || pages_[Slot(page)]) {

@@ -33,6 +33,10 @@ public:
     // The pages made so far, in page order.
     std::vector<TabPageWidget*> madePages() const;
 
+    // Brings the page's tab up, as the user does; nothing for a page the
+    // mode has no tab for.
+    void ShowPage(TabPage page);
+
 Q_SIGNALS:
     // The user brought another page up (never sent for the page on display).
     // The new page has been made by then.

@@ -40,7 +40,8 @@ constexpr std::array<PageFactory, kTabPageCount> kPageFactories{{
      }},
     {TabPage::CustomMenu,
      [](const PageMakings& m) -> TabPageWidget* {
-         return new TWCustomMenuPage(m.program.menu, m.program.features, m.services.prompter);
+         return new TWCustomMenuPage(m.program.menu, m.program.features, m.services.store,
+                                     m.services.prompter);
      }},
     {TabPage::Standard,
      [](const PageMakings& m) -> TabPageWidget* { return new TWStdPage(m.program, m.services); }},

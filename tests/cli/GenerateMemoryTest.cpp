@@ -61,6 +61,17 @@ TEST_F(GenerateMemoryRun, SavedValuesOfTheGenerationInCelsius) {
     EXPECT_EQ(ReadFile(StorePath()), store);
 }
 
+// The unit the Controller tab saved counts as --celsius does.
+TEST_F(GenerateMemoryRun, SavedCelsiusUnitWithoutTheOption) {
+    WriteFile(StorePath(), R"({"": {"DevLibraryVersion": 1}, "Controller": {"TemperatureUnit": 1},
+                              "Internal Memory": {"OverheatTemp_write": 10}})");
+    const ProgramResult result = Run({});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string sketch = ReadFile(SketchPath(".pde"));
+    EXPECT_TRUE(HoldsCrlf(sketch, "    InternalMemory.OverheatTemp_write(276);\n"));
+    EXPECT_TRUE(HoldsCrlf(sketch, "    InternalMemory.HeaterTempOn_write(255);\n"));
+}
+
 TEST_F(GenerateMemoryRun, CustomColorsFromTheInstalledFeaturesHeader) {
     WriteFile(home / "Arduino/libraries/Tidewarden_Features/Tidewarden_Features.h",
               Crlf("#ifndef __TIDEWARDEN_FEATURES_H__\n#define COLORS_PDE\n#endif\n"));

@@ -29,6 +29,11 @@ protected:
     XdgSystemFolders folders;
     PosixProcessLauncher launcher;
     ScriptedPrompter prompter;
+
+    // A sketch as a writer names it in the sketchbook.
+    SketchName Sketch(const std::string& name, const std::string& extension = ".ino") const {
+        return {name, extension, user.sketchbook() + "/" + name + "/" + name + extension};
+    }
 };
 
 TEST_F(ArduinoLaunchTest, IdeOnARelativeSearchPathEntryStillStarts) {
@@ -41,7 +46,7 @@ TEST_F(ArduinoLaunchTest, IdeOnARelativeSearchPathEntryStillStarts) {
         Initialise({.DevLibraryVersion = LibraryChoice::Force09x});
     fs::current_path(previous);
     EXPECT_EQ(environment.ideProgram, user.bin() + "/arduino");
-    EXPECT_TRUE(environment.LaunchSketch("TW_1", launcher, prompter));
+    EXPECT_TRUE(environment.LaunchSketch(Sketch("TW_1"), launcher, prompter));
     EXPECT_EQ(WaitForFile(record),
               user.ideFolder() + "\n" + user.sketchbook() + "/TW_1/TW_1.ino\n");
 }
@@ -53,7 +58,7 @@ TEST_F(ArduinoLaunchTest, TheArduinoIde2OnThePathOrAsAnAppImageStartsTheSame) {
     const ArduinoEnvironment fromFolder =
         Initialise({.DevLibraryVersion = LibraryChoice::Force09x});
     EXPECT_EQ(fromFolder.ideProgram, user.ideFolder() + "/" + appImage);
-    EXPECT_TRUE(fromFolder.LaunchSketch("TW_1", launcher, prompter));
+    EXPECT_TRUE(fromFolder.LaunchSketch(Sketch("TW_1"), launcher, prompter));
     EXPECT_EQ(WaitForFile(record + "-appimage"),
               user.ideFolder() + "\n" + user.sketchbook() + "/TW_1/TW_1.ino\n");
 
@@ -61,7 +66,7 @@ TEST_F(ArduinoLaunchTest, TheArduinoIde2OnThePathOrAsAnAppImageStartsTheSame) {
     UserFolders::WriteIdeStandIn(user.bin(), record, "arduino-ide");
     const ArduinoEnvironment onPath = Initialise({.DevLibraryVersion = LibraryChoice::Force09x});
     EXPECT_EQ(onPath.ideProgram, user.bin() + "/arduino-ide");
-    EXPECT_TRUE(onPath.LaunchSketch("TW_2", launcher, prompter));
+    EXPECT_TRUE(onPath.LaunchSketch(Sketch("TW_2"), launcher, prompter));
     EXPECT_EQ(WaitForFile(record),
               user.ideFolder() + "\n" + user.sketchbook() + "/TW_2/TW_2.ino\n");
     EXPECT_TRUE(prompter.shown().empty());
@@ -72,7 +77,7 @@ TEST_F(ArduinoLaunchTest, SketchNameReachesTheIdeAsOneArgument) {
     UserFolders::WriteIdeStandIn(user.bin(), record);
     const ArduinoEnvironment environment =
         Initialise({.DevLibraryVersion = LibraryChoice::Force08x});
-    environment.LaunchSketch("a b;$(touch x)", launcher, prompter);
+    environment.LaunchSketch(Sketch("a b;$(touch x)", ".pde"), launcher, prompter);
     EXPECT_EQ(WaitForFile(record),
               user.ideFolder() + "\n" + user.sketchbook() + "/a b;$(touch x)/a b;$(touch x).pde\n");
     EXPECT_FALSE(fs::exists(user.ideFolder() + "/x"));
@@ -84,7 +89,7 @@ TEST_F(ArduinoLaunchTest, FailedLaunchAndRestartAreReported) {
     ::chmod(script.c_str(), 0755);
     const ArduinoEnvironment environment = Initialise();
     ASSERT_TRUE(environment.ArduinoFound);
-    EXPECT_FALSE(environment.LaunchSketch("TW_1", launcher, prompter));
+    EXPECT_FALSE(environment.LaunchSketch(Sketch("TW_1"), launcher, prompter));
 
     struct MissingSelf : XdgSystemFolders {
         std::string SelfExecutable() override { return "/nonexistent/twgen"; }

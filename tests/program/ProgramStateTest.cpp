@@ -27,6 +27,8 @@ protected:
 TEST_F(ProgramStateTest, BuildsEveryRecordFromTheStoreAndTheInstalledLibrary) {
     store.WriteInt("", "DevLibraryVersion", 2);
     store.WriteInt("Main Relay", "Port3", ToCode(RelayDevice::Heater));
+    store.WriteInt("Controller", "TemperatureUnit", 1);
+    store.WriteString("Custom Menu", "Label1", "Feed");
     WriteFile(FeaturesHeaderPath(LibrariesFolder()), "#define WDT\n#define CUSTOM_MENU\n");
     const auto before = store.values();
 
@@ -40,8 +42,8 @@ TEST_F(ProgramStateTest, BuildsEveryRecordFromTheStoreAndTheInstalledLibrary) {
     EXPECT_TRUE(program.features.IsOn(Feature::WDT));
     EXPECT_FALSE(program.features.IsOn(Feature::SIMPLE_MENU));
     EXPECT_EQ(program.relay.device(3), RelayDevice::Heater);
-    EXPECT_EQ(program.options.temperatureUnit, TemperatureUnit::Fahrenheit);
-    EXPECT_EQ(program.menu.entry(0).label, "Item 1");
+    EXPECT_EQ(program.options.temperatureUnit, TemperatureUnit::Celsius);
+    EXPECT_EQ(program.menu.entry(0).label, "Item 1") << "the saved menu comes with Saved Values";
     EXPECT_EQ(store.values(), before) << "a start only reads the store";
     EXPECT_TRUE(prompter.shown().empty());
 }
@@ -70,6 +72,8 @@ TEST_F(ProgramStateTest, SavedValuesAreReadForThePagesOfTheModeOnly) {
     store.WriteInt("Features", "WDT", 1);
     store.WriteInt("Features", "wifi", 0);
     store.WriteInt("Standard Libraries", "MHDelay", 7);
+    store.WriteInt("Controller", "TemperatureUnit", 1);
+    store.WriteString("Custom Menu", "Code2", "Tidewarden.FeedingModeStart();\r\n");
     const int defaultDelay = StdConfig{}.number(StdNumber::MHDelay);
 
     ProgramState development;
@@ -79,6 +83,9 @@ TEST_F(ProgramStateTest, SavedValuesAreReadForThePagesOfTheModeOnly) {
     EXPECT_TRUE(development.features.IsOn(Feature::WDT));
     EXPECT_FALSE(development.options.portal) << "the options follow the features";
     EXPECT_EQ(development.relay.feedingMask, 0x03);
+    EXPECT_EQ(development.options.temperatureUnit, TemperatureUnit::Celsius);
+    EXPECT_EQ(development.menu.entry(1).code, "Tidewarden.FeedingModeStart();\r\n");
+    EXPECT_EQ(development.menu.entry(1).label, "Item 2");
     EXPECT_EQ(development.standard.number(StdNumber::MHDelay), defaultDelay);
 
     ProgramState standard;
@@ -86,6 +93,7 @@ TEST_F(ProgramStateTest, SavedValuesAreReadForThePagesOfTheModeOnly) {
     EXPECT_EQ(standard.standard.number(StdNumber::MHDelay), 7);
     EXPECT_FALSE(standard.features.IsOn(Feature::WDT));
     EXPECT_EQ(standard.relay.feedingMask, RelayConfig{}.feedingMask);
+    EXPECT_EQ(standard.options.temperatureUnit, TemperatureUnit::Fahrenheit);
     EXPECT_TRUE(prompter.shown().empty());
 }
 

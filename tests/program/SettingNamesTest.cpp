@@ -37,6 +37,9 @@ TEST(SettingNames, NameValuesAsTheUserKnowsThem) {
         {"Internal Memory", "MHOnHour_write", 8, "Internal Memory / MH On Hour: 8"},
         {"WifiPassword", "username", std::string("admin"), "Wifi Password / Username: \"admin\""},
         {"Portal", "username", std::string("reefer"), "Portal / Username: \"reefer\""},
+        {"Controller", "TemperatureUnit", 1, "Controller / Temperature: ° C"},
+        {"", "LastPage", 3, "Settings / Last tab: Main Relay"},
+        {"Custom Menu", "Code9", std::string("a();"), "Custom Menu / Menu Entry 9 code: \"a();\""},
         // Values the program does not word, and a value of the wrong kind.
         {"Standard Libraries", "MHDelay", 5, "Standard Libraries / MHDelay: 5"},
         {"Future", "colour", std::string("blue"), "Future / colour: \"blue\""},

@@ -35,6 +35,11 @@ protected:
 
     std::string ideFolder() const { return root / ".local/opt/Tidewarden Controller"; }
     std::string sketchbook() const { return root / "Arduino"; }
+
+    // A sketch as a writer names it in the sketchbook.
+    SketchName Sketch(const std::string& name, const std::string& extension = ".ino") const {
+        return {name, extension, sketchbook() + "/" + name + "/" + name + extension};
+    }
 };
 
 TEST_F(ArduinoEnvironmentTest, CreatesTheThreeFolders) {
@@ -110,7 +115,7 @@ TEST_F(ArduinoEnvironmentTest, AnAppImageIsStartedAsTheIdeIs) {
                     .DevLibraryVersion = LibraryChoice::Force09x});
     EXPECT_TRUE(environment.ArduinoFound);
     EXPECT_EQ(environment.ideProgram, appImage);
-    ASSERT_TRUE(environment.LaunchSketch("TW_1", launcher, prompter));
+    ASSERT_TRUE(environment.LaunchSketch(Sketch("TW_1"), launcher, prompter));
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].program, appImage);
     EXPECT_EQ(launcher.starts[0].arguments,
@@ -149,7 +154,7 @@ TEST_P(LaunchStepCases, LaunchesByPolicy) {
     if (c.answer >= 0) {
         prompter.ExpectQuestion(kLaunchQuestion, c.answer == 1);
     }
-    environment.LaunchStep("TW_032912_0134", c.trigger, c.policy, launcher, prompter);
+    environment.LaunchStep(Sketch("TW_032912_0134"), c.trigger, c.policy, launcher, prompter);
     if (c.launches) {
         ASSERT_EQ(launcher.starts.size(), 1u);
         EXPECT_EQ(launcher.starts[0].program, program);
@@ -175,27 +180,30 @@ TEST_F(ArduinoEnvironmentTest, LaunchStepWithoutSketchOrIdeDoesNothing) {
     fs::create_directories(ideFolder());
     WriteIde(ideFolder());
     ArduinoEnvironment environment = Initialise();
-    environment.LaunchStep("", LaunchTrigger::Generate, LaunchPolicy::Always, launcher, prompter);
-    environment.LaunchStep("", LaunchTrigger::LaunchButton, LaunchPolicy::Ask, launcher, prompter);
+    environment.LaunchStep({}, LaunchTrigger::Generate, LaunchPolicy::Always, launcher, prompter);
+    environment.LaunchStep({}, LaunchTrigger::LaunchButton, LaunchPolicy::Ask, launcher, prompter);
     environment.ArduinoFound = false;
-    environment.LaunchStep("TW_1", LaunchTrigger::LaunchButton, LaunchPolicy::Always, launcher,
-                           prompter);
+    environment.LaunchStep(Sketch("TW_1"), LaunchTrigger::LaunchButton, LaunchPolicy::Always,
+                           launcher, prompter);
     EXPECT_TRUE(prompter.shown().empty());
     EXPECT_TRUE(launcher.starts.empty());
 }
 
-TEST_F(ArduinoEnvironmentTest, StandardModeOpensThePdeSketch) {
+// The sketch opened is the file written, whatever the library generation has
+// become since: a .pde sketch of the standard page, or of the 0.8.x library
+// before the Settings dialog forced 0.9.x.
+TEST_F(ArduinoEnvironmentTest, LaunchOpensTheSketchAsItWasWritten) {
     folders.programs["arduino"] = "/usr/bin/arduino";
-    const ArduinoEnvironment environment =
-        Initialise({.DevelopmentLibraries = LibraryMode::Standard,
-                    .DevLibraryVersion = LibraryChoice::Force09x});
-    EXPECT_EQ(environment.libraryVersion.generation, LibraryGeneration::V09x);
-    environment.LaunchStep("TW_1", LaunchTrigger::Generate, LaunchPolicy::Always, launcher,
+    ArduinoEnvironment environment = Initialise({.DevelopmentLibraries = LibraryMode::Development,
+                                                 .DevLibraryVersion = LibraryChoice::Force08x});
+    const SketchName written = Sketch("TW_010227_1008", ".pde");
+    environment.Refresh(LibraryChoice::Force09x, folders);
+    ASSERT_EQ(environment.libraryVersion.generation, LibraryGeneration::V09x);
+    environment.LaunchStep(written, LaunchTrigger::LaunchButton, LaunchPolicy::Never, launcher,
                            prompter);
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].program, "/usr/bin/arduino");
-    EXPECT_EQ(launcher.starts[0].arguments,
-              std::vector<std::string>{sketchbook() + "/TW_1/TW_1.pde"});
+    EXPECT_EQ(launcher.starts[0].arguments, std::vector<std::string>{written.path});
 }
 
 }  // namespace

@@ -76,10 +76,10 @@ TEST_F(GenerationTest, SaveThatIsNotKeptIsReported) {
 
 TEST_F(GenerationTest, LaunchStepFollowsThePolicyOnTheLastSketch) {
     GenerationContext context = Context();
-    LaunchAfterGenerate("TW_032912_0134", context);
+    LaunchAfterGenerate(Sketch().name, context);
     EXPECT_TRUE(launcher.starts.empty());
     settings.LaunchArduino = LaunchPolicy::Always;
-    LaunchAfterGenerate("TW_032912_0134", context);
+    LaunchAfterGenerate(Sketch().name, context);
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].arguments, std::vector<std::string>{Sketch().name.path});
 }

@@ -1,11 +1,13 @@
 #include "sketch/ControllerOptions.h"
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "features/FeatureSet.h"
 #include "support/CaseName.h"
+#include "support/MemorySettingsStore.h"
 
 namespace {
 
@@ -147,6 +149,39 @@ TEST(ControllerOptions, WifiOffElsewhereThenPortalAgain) {
     EXPECT_TRUE(features.IsOn(Feature::wifi));
     options.Refresh(features);
     EXPECT_TRUE(options.portal);
+}
+
+// The stored unit, and what a settings file from before it or with a number
+// of its own reads as.
+TEST(ControllerOptions, TemperatureUnitIsStoredAndReadBack) {
+    for (const TemperatureUnit unit : {TemperatureUnit::Celsius, TemperatureUnit::Fahrenheit}) {
+        MemorySettingsStore store;
+        ControllerOptions saved;
+        saved.temperatureUnit = unit;
+        ASSERT_TRUE(saved.SaveTemperatureUnit(store));
+        ControllerOptions loaded;
+        loaded.temperatureUnit = TemperatureUnit::Celsius == unit ? TemperatureUnit::Fahrenheit
+                                                                  : TemperatureUnit::Celsius;
+        loaded.LoadTemperatureUnit(store);
+        EXPECT_EQ(loaded.temperatureUnit, unit);
+    }
+    struct Stored {
+        std::optional<int> code;
+        TemperatureUnit reads;
+    };
+    for (const Stored& c : {Stored{std::nullopt, TemperatureUnit::Fahrenheit},
+                            Stored{1, TemperatureUnit::Celsius},
+                            Stored{2, TemperatureUnit::Fahrenheit},
+                            Stored{-1, TemperatureUnit::Fahrenheit}}) {
+        MemorySettingsStore store;
+        if (c.code) {
+            store.WriteInt("Controller", "TemperatureUnit", *c.code);
+        }
+        ControllerOptions options;
+        options.temperatureUnit = TemperatureUnit::Celsius;
+        options.LoadTemperatureUnit(store);
+        EXPECT_EQ(options.temperatureUnit, c.reads) << c.code.value_or(-99);
+    }
 }
 
 }  // namespace

@@ -134,6 +134,30 @@ TEST(CustomMenu, LoadSimpleCodes) {
     EXPECT_EQ(menu.entry(7).code, Crlf("Tidewarden.DisplayVersion();\n"));
 }
 
+// The typed texts come back as they were saved, the CR LF of the code
+// included; a text the store does not hold is the default one.
+TEST(CustomMenu, SavedEntriesLoadBackAndMissingTextsAreTheDefaults) {
+    MemorySettingsStore store;
+    CustomMenu typed;
+    typed.SetEntry(0, "Feed \"now\"", "Tidewarden.FeedingModeStart();\r\n// done\r\n");
+    typed.SetEntry(8, "", "");
+    ASSERT_TRUE(typed.Save(store));
+    CustomMenu loaded;
+    loaded.SetEntry(3, "changed", "changed");
+    loaded.Load(store);
+    for (int i = 0; i < CustomMenu::kEntryCount; ++i) {
+        EXPECT_EQ(loaded.entry(i).label, typed.entry(i).label) << i;
+        EXPECT_EQ(loaded.entry(i).code, typed.entry(i).code) << i;
+    }
+
+    MemorySettingsStore partial;
+    partial.WriteString("Custom Menu", "Label2", "Lights");
+    loaded.Load(partial);
+    EXPECT_EQ(loaded.entry(1).label, "Lights");
+    EXPECT_EQ(loaded.entry(1).code, CustomMenu().entry(1).code);
+    EXPECT_EQ(loaded.entry(0).label, "Item 1");
+}
+
 TEST(CustomMenuBlock, OneEntry) {
     const CustomMenu menu;
     EXPECT_EQ(menu.MenuBlock(1), Crlf(R"(#include <avr/pgmspace.h>

@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
@@ -6,6 +7,8 @@
 #include "MainWindowControls.h"
 #include "UiTestMain.h"
 #include "WindowServices.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 
 namespace fs = std::filesystem;
 
@@ -116,6 +119,28 @@ private Q_SLOTS:
         Button(window, 1018)->click();
         QCOMPARE(s.launcher.starts.size(), std::size_t{2});
         QCOMPARE(s.launcher.starts[1].arguments, started.arguments);
+    }
+
+    // Settings > Dev Library Version changed after Generate: Launch still opens
+    // the sketch written, not one of the new extension.
+    void launchAfterAGenerationChangeOpensTheSketchWritten() {
+        WindowServices s;
+        InstallIde(s);
+        ProgramState program = s.Start(Policies(SavePolicy::Never, LaunchPolicy::Never));
+        TWGenDlg window(s.services, program);
+        ShowTab(window, 1);
+        Button(window, 1004)->click();
+        QCOMPARE(Status(window), QStringLiteral("Success, Generated TW_032912_0134.pde"));
+
+        WhenModal([](QWidget* dialog) {
+            Control<QComboBox>(dialog, ControlId::kLibraryVersionList)->setCurrentIndex(2);
+            Control<QPushButton>(dialog, ControlId::kOk)->click();
+        });
+        Command(window, CommandId::kSettings)->trigger();
+        QCOMPARE(window.program().arduino.libraryVersion.SketchExtension(), ".ino");
+        Button(window, 1018)->click();
+        QCOMPARE(s.launcher.starts.size(), std::size_t{1});
+        QCOMPARE(s.launcher.starts[0].arguments, std::vector<std::string>{s.sketchPath(".pde")});
     }
 
     void launchQuestionIsAskedOnce() {

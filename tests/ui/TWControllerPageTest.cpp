@@ -176,6 +176,16 @@ private Q_SLOTS:
         QCOMPARE(Shown(), QStringLiteral("F Yes Yes Yes"));
     }
 
+    // Reset > "Saved Values" shows the saved unit; the other choices stay.
+    void savedValuesBringBackTheSavedUnit() {
+        t->store.WriteInt("Controller", "TemperatureUnit", 1);
+        Open();
+        Choose(Portal(), true);
+        page->ShowSavedValues();
+        QCOMPARE(Shown(), QStringLiteral("C Yes No Yes"));
+        QCOMPARE(options->temperatureUnit, TemperatureUnit::Celsius);
+    }
+
     void configureAsksTheWindowForThePortalDialog() {
         Open();
         QSignalSpy requests(page.get(), &TWControllerPage::portalRequested);

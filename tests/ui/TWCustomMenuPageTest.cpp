@@ -13,8 +13,10 @@
 
 #include "UiTestMain.h"
 #include "features/FeatureSet.h"
+#include "resources/CommandIds.h"
 #include "sketch/CustomMenu.h"
 #include "support/CrlfText.h"
+#include "support/MemorySettingsStore.h"
 #include "support/ScriptedPrompter.h"
 
 namespace {
@@ -38,9 +40,10 @@ struct MenuPageFixture {
     explicit MenuPageFixture(FeatureSet start = {}) : features(std::move(start)) {}
 
     ScriptedPrompter prompter;
+    MemorySettingsStore store;
     FeatureSet features;
     CustomMenu menu;
-    TWCustomMenuPage page{menu, features, prompter};
+    TWCustomMenuPage page{menu, features, store, prompter};
 
     template <typename Widget>
     Widget* Control(int id) const {
@@ -162,6 +165,22 @@ private Q_SLOTS:
         QCOMPARE(f.code()->toPlainText(), QString("a();\nb();"));
         QVERIFY(HoldsCrlf(f.menu.MenuBlock(3),
                           "prog_char menu2_label[] PROGMEM = \"Feed \"now\"\";\n"));
+    }
+
+    // Reset > "Saved Values" shows the entries last saved; the page starts
+    // with the default ones.
+    void savedValuesBringBackTheSavedEntries() {
+        MenuPageFixture f;
+        f.store.WriteString("Custom Menu", "Label3", "Feed");
+        f.store.WriteString("Custom Menu", "Code3", "a();\r\nb();");
+        f.Enable();
+        f.entries()->setCurrentIndex(2);
+        QCOMPARE(f.label()->text(), QString("Item 3"));
+        f.page.Reset(CommandId::kResetSaved);
+        QCOMPARE(f.label()->text(), QString("Feed"));
+        QCOMPARE(f.code()->toPlainText(), QString("a();\nb();"));
+        QCOMPARE(f.menu.entry(2).code, "a();\r\nb();");
+        QCOMPARE(f.menu.entry(0).label, "Item 1");
     }
 
     // Tab leaves the code edit instead of entering a tab character.

@@ -49,8 +49,9 @@ private:
     std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
 
-// The same saved settings, key and installed header in a home.
-void WriteInputs(const TwgenHome& home) {
+// The same saved settings, key and installed header in a home; Celsius kept
+// as the temperature unit when asked.
+void WriteInputs(const TwgenHome& home, bool celsiusStored) {
     const std::string config = home / ".config/Brackwater";
     {
         JsonSettingsStore store(config + "/TWGen.json");
@@ -61,6 +62,9 @@ void WriteInputs(const TwgenHome& home) {
         store.WriteInt("Main Relay", "Port2", 336);
         store.WriteInt("Main Relay", "Port4", 346);
         store.WriteInt("Main Relay", "Delay4", 12);
+        if (celsiusStored) {
+            store.WriteInt("Controller", "TemperatureUnit", 1);
+        }
         if (WifiCredentials{"admin", "s3cret"}.Store(store, secrets) != SecretStatus::Done) {
             QFAIL("the credentials could not be stored");
         }
@@ -80,21 +84,31 @@ void CopyInputs(const TwgenHome& from, const TwgenHome& to) {
 
 // The window's Generate on the Controller tab, with Celsius and PWMSlope chosen
 // on the page, writes what `twgen --generate controller --celsius --pwm-slope`
-// writes from the same saved settings.
+// writes from the same saved settings; with Celsius the stored unit, the page
+// shows it and `--celsius` is not needed.
 class WindowMatchesHeadlessTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void controllerGenerateWritesTheSameBytes_data() {
+        QTest::addColumn<bool>("celsiusStored");
+        QTest::newRow("Celsius chosen") << false;
+        QTest::newRow("Celsius stored") << true;
+    }
     void controllerGenerateWritesTheSameBytes() {
+        QFETCH(bool, celsiusStored);
         TwgenHome headless(kStamp);
         TwgenHome window;
-        WriteInputs(headless);
+        WriteInputs(headless, celsiusStored);
         CopyInputs(headless, window);
         const std::string header = "Arduino/libraries/Tidewarden_Features/Tidewarden_Features.h";
         const std::string sketch = "Arduino/TW_032912_0134/TW_032912_0134.ino";
 
-        const ProgramResult result =
-            headless.Run({"--generate", "controller", "--celsius", "--pwm-slope"});
+        std::vector<std::string> arguments{"--generate", "controller", "--pwm-slope"};
+        if (!celsiusStored) {
+            arguments.push_back("--celsius");
+        }
+        const ProgramResult result = headless.Run(arguments);
         QCOMPARE(result.status, 0);
         QCOMPARE(result.out, (headless / header) + "\n" + (headless / sketch) + "\n");
 
@@ -123,7 +137,10 @@ private Q_SLOTS:
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
         QCOMPARE(tabs->currentIndex(), 1);
         auto* celsius = dialog.findChild<QRadioButton*>("1030");
-        QTest::mouseClick(celsius, Qt::LeftButton, {}, QPoint(4, celsius->height() / 2));
+        QCOMPARE(celsius->isChecked(), celsiusStored);
+        if (!celsiusStored) {
+            QTest::mouseClick(celsius, Qt::LeftButton, {}, QPoint(4, celsius->height() / 2));
+        }
         QVERIFY(celsius->isChecked());
         auto* pwmSlope = dialog.findChild<QComboBox*>("1036");
         pwmSlope->setFocus();

@@ -11,6 +11,7 @@
 #include "credentials/ui/SecretEdit.h"
 #include "resources/CredentialsDlgIds.h"
 #include "shell/Services.h"
+#include "widgets/FixedSizeDialog.h"
 #include "widgets/QtText.h"
 
 namespace {
@@ -107,7 +108,7 @@ CredentialsDlg::CredentialsDlg(const CredentialsDlgLook& look, Services& service
         layout->addWidget(new QLabel(ToQString(look.footnote), this));
     }
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    KeepFixedSize(*this);
 
     connect(show_, &QPushButton::clicked, this, &CredentialsDlg::ToggleShown);
     connect(ok, &QPushButton::clicked, this, &CredentialsDlg::accept);

@@ -18,6 +18,7 @@
 #include "features/FeatureSet.h"
 #include "features/FeatureTree.h"
 #include "features/MenuRules.h"
+#include "program/PageValues.h"
 #include "resources/FeaturesPageIds.h"
 #include "shell/ArduinoPaths.h"
 #include "shell/EditLineEnds.h"
@@ -204,6 +205,10 @@ GenerationResult TWFeaturesPage::Generate(const StatusReport&) {
                                            services_.prompter, services_.files);
     Redraw();
     return result;
+}
+
+void TWFeaturesPage::ReportValues(PageValues& values) const {
+    StoreTicksInto(values.features);
 }
 
 std::optional<RecordsChange> TWFeaturesPage::Leave() {

@@ -50,6 +50,9 @@ public:
     // Every change of the features shows the ticks again.
     void ShowChange(RecordsChange change) override;
 
+    // The ticks, into the values' features.
+    void ReportValues(PageValues& values) const override;
+
 public Q_SLOTS:
     // Reset > "All / Defaults": the feature defaults, shown.
     void ShowDefaults() override;

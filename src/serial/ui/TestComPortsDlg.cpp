@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "resources/SerialControlIds.h"
+#include "widgets/FixedSizeDialog.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TestComPortsDlg::TestComPortsDlg(ComPortWorker& worker, SerialPorts& ports,
     layout->addWidget(bar_);
     layout->addWidget(note);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    KeepFixedSize(*this);
 }
 
 void TestComPortsDlg::showEvent(QShowEvent* event) {

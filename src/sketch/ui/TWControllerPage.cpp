@@ -15,6 +15,7 @@
 #include "program/ProgramState.h"
 #include "resources/CommandIds.h"
 #include "resources/ControllerPageIds.h"
+#include "shell/Services.h"
 #include "sketch/ControllerOptions.h"
 #include "sketch/ControllerSketchGeneration.h"
 
@@ -125,6 +126,7 @@ void TWControllerPage::ShowDefaults() {
 }
 
 void TWControllerPage::ShowSavedValues() {
+    options_.LoadTemperatureUnit(services_.store);
     Redraw();
 }
 
@@ -159,8 +161,8 @@ void TWControllerPage::Reset(int command) {
     }
 }
 
-std::string TWControllerPage::SketchName() const {
-    return program_.controllerSketch.baseName;
+::SketchName TWControllerPage::SketchName() const {
+    return program_.controllerSketch;
 }
 
 std::optional<RecordsChange> TWControllerPage::Leave() {

@@ -25,7 +25,7 @@ public:
     GenerationPreview Preview() override;
     // Reset menu: "Temperature" and "Portal" besides the two every page has.
     void Reset(int command) override;
-    std::string SketchName() const override;
+    ::SketchName SketchName() const override;
     // The wifi and PWMSlope choices set feature flags.
     std::optional<RecordsChange> Leave() override;
     void ShowChange(RecordsChange change) override;
@@ -36,8 +36,8 @@ public Q_SLOTS:
     void Refresh();
     // Every control from the options and the feature flags.
     void Redraw();
-    // Reset menu: "All / Defaults", "Saved Values" (nothing of this page is
-    // stored: its values are shown again), "Temperature", "Portal".
+    // Reset menu: "All / Defaults", "Saved Values" (the stored temperature
+    // unit; the other choices follow the features), "Temperature", "Portal".
     void ShowDefaults() override;
     void ShowSavedValues() override;
     void ShowDefaultTemperature();

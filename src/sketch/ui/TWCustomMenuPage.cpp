@@ -41,10 +41,11 @@ QPushButton* Button(const QString& text, int id) {
 
 }  // namespace
 
-TWCustomMenuPage::TWCustomMenuPage(CustomMenu& menu, FeatureSet& features, Prompter& prompter,
-                                   QWidget* parent)
+TWCustomMenuPage::TWCustomMenuPage(CustomMenu& menu, FeatureSet& features, SettingsStore& store,
+                                   Prompter& prompter, QWidget* parent)
     : TabPageWidget(parent),
       menu_(menu),
+      store_(store),
       prompter_(prompter),
       editor_(menu, features),
       enable_(new QCheckBox(tr("Enable"))),
@@ -189,6 +190,11 @@ void TWCustomMenuPage::ShowChange(RecordsChange change) {
     if (change == RecordsChange::FeatureSet || change == RecordsChange::SavedValues) {
         Redraw();
     }
+}
+
+void TWCustomMenuPage::ShowSavedValues() {
+    menu_.Load(store_);
+    Redraw();
 }
 
 void TWCustomMenuPage::ToggleEnabled(bool checked) {

@@ -15,17 +15,19 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QShowEvent;
+class SettingsStore;
 
 // The "Custom Menu" tab: turns the sketch's own menu on or off, picks how many
 // entries it has, and edits the label and code of one entry at a time, with
 // ready-made code snippets. What the user types is stored in the entry at
-// once, so the next sketch always holds it.
+// once, so the next sketch always holds it; Reset > "Saved Values" brings
+// back the entries last saved.
 class TWCustomMenuPage : public TabPageWidget {
     Q_OBJECT
 
 public:
-    TWCustomMenuPage(CustomMenu& menu, FeatureSet& features, Prompter& prompter,
-                     QWidget* parent = nullptr);
+    TWCustomMenuPage(CustomMenu& menu, FeatureSet& features, SettingsStore& store,
+                     Prompter& prompter, QWidget* parent = nullptr);
 
     // Enable and the entry count follow the feature set (which other pages
     // and commands change), and the controls show them with the entry on
@@ -35,6 +37,9 @@ public:
     // Enable and the entry count set feature flags.
     std::optional<RecordsChange> Leave() override;
     void ShowChange(RecordsChange change) override;
+
+    // Reset > "Saved Values": the entries as the store holds them.
+    void ShowSavedValues() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -54,6 +59,7 @@ private:
     std::string CodeText() const;
 
     CustomMenu& menu_;
+    SettingsStore& store_;
     Prompter& prompter_;
     CustomMenuEditor editor_;
     QCheckBox* enable_;

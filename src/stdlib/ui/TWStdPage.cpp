@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "program/GenerationInputs.h"
+#include "program/PageValues.h"
 #include "program/ProgramState.h"
 #include "resources/StdPageIds.h"
 #include "shell/Services.h"
@@ -330,14 +331,18 @@ GenerationPreview TWStdPage::Preview() {
     return preview;
 }
 
-std::string TWStdPage::SketchName() const {
-    return session_.lastSketch.baseName;
+::SketchName TWStdPage::SketchName() const {
+    return session_.lastSketch;
 }
 
 void TWStdPage::ShowChange(RecordsChange change) {
     if (change == RecordsChange::SavedValues) {
         ShowSettingsState();
     }
+}
+
+void TWStdPage::ReportValues(PageValues& values) const {
+    values.standardPage = StandardPageFields{Fields(), DisableBoxes()};
 }
 
 void TWStdPage::ShowDefaults() {

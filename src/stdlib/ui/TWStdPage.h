@@ -46,10 +46,14 @@ public:
     // focused, as Generate does. Nothing is written and the settings stay.
     GenerationPreview Preview() override;
 
-    std::string SketchName() const override;
+    ::SketchName SketchName() const override;
 
     // After an import: the values read again, with their "Disable" boxes.
     void ShowChange(RecordsChange change) override;
+
+    // The fields as typed and the "Disable" boxes, which reach the settings
+    // at Generate.
+    void ReportValues(PageValues& values) const override;
 
 public Q_SLOTS:
     // Reset > "All / Defaults".

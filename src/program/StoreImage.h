@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "shell/SettingsStore.h"
+
+// A store held in memory: what a save writes, kept to be compared with the
+// settings file instead of replacing it.
+class StoreImage : public SettingsStore {
+public:
+    int ReadInt(std::string_view section, std::string_view name, int fallback) override;
+    bool WriteInt(std::string_view section, std::string_view name, int value) override;
+    std::string ReadString(std::string_view section, std::string_view name,
+                           std::string_view fallback) override;
+    bool WriteString(std::string_view section, std::string_view name,
+                     std::string_view value) override;
+    bool ClearAll() override;
+    // In section and name order.
+    std::vector<StoredValue> ReadAll() override;
+    std::string Location() const override { return {}; }
+
+private:
+    std::map<std::pair<std::string, std::string>, StoredValue::Value> values_;
+};

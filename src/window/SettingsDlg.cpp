@@ -125,13 +125,6 @@ AppSettings SettingsDlg::values() const {
 }
 
 void SettingsDlg::OnModeChanged(int index) {
-    QStringList boards;
-    for (std::string_view label : kBoardChoiceLabels) {
-        boards << ToQString(label);
-    }
-    board_ = NewList(ControlId::kBoardList, boards, static_cast<int>(current.UploadBoard), this);
-    board_->setToolTip(
-        QStringLiteral("The board an upload compiles for; Detect asks the bootloader."));
     libraryVersion_->setEnabled(LibraryVersionChoosable(static_cast<LibraryMode>(index)));
 }
 

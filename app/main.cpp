@@ -17,6 +17,7 @@
 #include "platform/PosixProcessRunner.h"
 #include "platform/PosixSerialPorts.h"
 #include "platform/PosixSystemChecks.h"
+#include "platform/PosixTemporaryFolders.h"
 #include "platform/SodiumSecretProtector.h"
 #include "platform/SystemClock.h"
 #include "platform/XdgSystemFolders.h"
@@ -111,15 +112,16 @@ int main(int argc, char** argv) {
         std::make_unique<DesktopKeyStore>(SodiumSecretProtector::DefaultPath()));
     PosixProcessRunner runner;
     PosixSystemChecks checks(SodiumSecretProtector::DefaultPath());
+    PosixTemporaryFolders temporary;
 #ifdef TWGEN_GUI
     if (window) {
         return windowModule->RunWindow(
             argc, argv, line.params,
-            {store, clock, launcher, folders, secrets, serial, files, runner, checks});
+            {store, clock, launcher, folders, secrets, serial, files, runner, checks, temporary});
     }
 #endif
-    Services services{store,   prompter, clock, launcher, folders,
-                      secrets, serial,   files, runner,   checks};
+    Services services{store,  prompter, clock,  launcher, folders,  secrets,
+                      serial, files,    runner, checks,   temporary};
     if (line.action == CommandLine::Action::Check) {
         return RunCheckCommand(line, services, std::cout);
     }

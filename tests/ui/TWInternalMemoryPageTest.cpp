@@ -378,8 +378,9 @@ private Q_SLOTS:
         MemoryRig rig;
         JsonSettingsStore saved(home.StorePath());
         XdgSystemFolders folders;
-        Services services{saved,   rig.prompter, rig.clock, rig.launcher,
-                          folders, rig.secrets,  rig.serial, rig.files, rig.runner, rig.checks};
+        Services services{saved,      rig.prompter, rig.clock,    rig.launcher,
+                          folders,    rig.secrets,  rig.serial,   rig.files,
+                          rig.runner, rig.checks,   rig.temporary};
         ProgramState program;
         program.settings = AppSettings::Settle({}, saved);
         program.arduino.Initialise(program.settings, folders, rig.prompter);

@@ -25,6 +25,7 @@
 #include "platform/PosixProcessLauncher.h"
 #include "platform/PosixProcessRunner.h"
 #include "platform/PosixSystemChecks.h"
+#include "platform/PosixTemporaryFolders.h"
 #include "platform/SodiumSecretProtector.h"
 #include "platform/SystemClock.h"
 #include "platform/XdgSystemFolders.h"
@@ -199,8 +200,9 @@ int main(int argc, char** argv) {
     PosixFileReplacer files;
     PosixProcessRunner runner;
     PosixSystemChecks checks(SodiumSecretProtector::DefaultPath());
-    Services services{store,   prompter, clock, launcher, folders,
-                      secrets, serial,   files, runner,   checks};
+    PosixTemporaryFolders temporary;
+    Services services{store,  prompter, clock,  launcher, folders,  secrets,
+                      serial, files,    runner, checks,   temporary};
 
     Camera camera(folder);
     RenderDevelopmentWindow(services, camera);

@@ -533,6 +533,14 @@ void TWGenDlg::OnWifiPassword() {
 }
 
 void TWGenDlg::OnInternalMemory() {
-    TWInternalMemoryPage dialog(program_, services_, this);
+    MemoryUpload upload{
+        [this](QWidget* dialog, const std::function<GenerationResult()>& generate,
+               const MemoryTable& values, const std::function<void(const QString&)>& showStatus) {
+            upload_.Run(dialog, {generate, &values, true, {}},
+                        {statusBar_->controllerPort(), showStatus,
+                         [this](const QString& port) { statusBar_->SetControllerPort(port); }});
+        },
+        WhyNoUpload(program_)};
+    TWInternalMemoryPage dialog(program_, services_, this, std::move(upload));
     dialog.exec();
 }

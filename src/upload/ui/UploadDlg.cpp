@@ -24,7 +24,7 @@
 namespace {
 
 // The dialog's width in characters of its font, and the log's height in lines.
-constexpr int kWidthCharacters = 76;
+constexpr int kWidthCharacters = 96;
 constexpr int kLogLines = 12;
 // The most lines the log keeps: a verbose tool says far less.
 constexpr int kLogBlocks = 20000;
@@ -77,6 +77,7 @@ UploadDlg::UploadDlg(Run run, std::optional<ComPortEntry> port, QWidget* parent)
     steps_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     steps_->header()->setSectionResizeMode(kStateColumn, QHeaderView::ResizeToContents);
     steps_->header()->setStretchLastSection(true);
+    FitSteps(4);
 
     bar_->setObjectName(QString::number(ControlId::kUploadProgress));
     bar_->setAccessibleName(QStringLiteral("Progress of the step running"));
@@ -204,6 +205,9 @@ void UploadDlg::ShowSteps(const std::vector<UploadStep>& steps) {
     while (steps_->topLevelItemCount() > static_cast<int>(steps.size())) {
         delete steps_->takeTopLevelItem(steps_->topLevelItemCount() - 1);
     }
+    if (steps_->topLevelItemCount() != static_cast<int>(steps.size())) {
+        FitSteps(static_cast<int>(steps.size()));
+    }
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const UploadStep& step = steps[i];
         QTreeWidgetItem* row = steps_->topLevelItem(static_cast<int>(i));
@@ -232,6 +236,13 @@ void UploadDlg::ShowSteps(const std::vector<UploadStep>& steps) {
         // A step without a bar of its own: the bar shows that work goes on.
         bar_->setRange(0, 0);
     }
+}
+
+void UploadDlg::FitSteps(int rows) {
+    // Every step in sight, no more: the room below goes to the log.
+    const int row = std::max(steps_->fontMetrics().height() + 4, steps_->sizeHintForRow(0));
+    steps_->setFixedHeight(steps_->header()->sizeHint().height() + rows * row +
+                           2 * steps_->frameWidth());
 }
 
 void UploadDlg::ShowOutput(const QString& text) {

@@ -55,6 +55,7 @@ Q_SIGNALS:
 private:
     void Start(std::optional<ComPortEntry> port);
     void ShowSteps(const std::vector<UploadStep>& steps);
+    void FitSteps(int rows);
     void ShowOutput(const QString& text);
     void Finish(UploadOutcome outcome);
     void ShowEnd(const QString& sentence, bool choosing);

@@ -292,7 +292,7 @@ void TWGenDlg::ShowUpload() {
 }
 
 void TWGenDlg::OnUpload() {
-    if (generating_ || !uploadButton_->isVisible() || !uploadButton_->isEnabled()) {
+    if (generating_ || uploadButton_->isHidden() || !uploadButton_->isEnabled()) {
         return;
     }
     const QScopedValueRollback<bool> busy(generating_, true);

@@ -16,9 +16,12 @@
 #include "WindowServices.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
+#include "resources/UploadDlgIds.h"
 #include "support/ArduinoTree.h"
 #include "toolchain/ui/CheckSetupDlg.h"
+#include "upload/MemoryFingerprint.h"
 #include "upload/UploadTools.h"
+#include "upload/ui/UploadDlg.h"
 
 namespace {
 
@@ -145,6 +148,36 @@ private Q_SLOTS:
                 QVERIFY(upload->isHidden());
             }
         }
+    }
+
+    // The Controller page's Upload: the memory question, the sketch written
+    // as Generate writes it, then the upload's failure in its dialog; the
+    // status stays the Generate's.
+    void uploadWritesAsGenerateThenShowsTheRunsFailure() {
+        WindowServices s;
+        ProgramState program = s.Start(Quiet());
+        program.arduino.tools.cli = "/opt/bin/arduino-cli";
+        program.arduino.tools.avrCore = "/opt/avr";
+        TWGenDlg window(s.services, program);
+        ShowTab(window, 1);
+        QVERIFY(Button(window, ControlId::kUpload)->isEnabled());
+        s.prompter.ExpectChoice(kUploadMemoryFirstQuestion, Answer::No);
+        QString sentence;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<UploadDlg*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->running()) {
+                return;
+            }
+            poll.stop();
+            sentence =
+                dialog->findChild<QLabel*>(QString::number(ControlId::kUploadSentence))->text();
+            dialog->reject();
+        });
+        poll.start(5);
+        Button(window, ControlId::kUpload)->click();
+        QCOMPARE(sentence, QString::fromUtf8(kNoAvrdudeSentence.data()));
+        QCOMPARE(Status(window), QStringLiteral("Success, Generated TW_032912_0134.ino"));
     }
 
     void resetMenuTablesAreAsListed() {

@@ -177,7 +177,7 @@ private Q_SLOTS:
         poll.start(5);
         Button(window, ControlId::kUpload)->click();
         QCOMPARE(sentence, QString::fromUtf8(kNoAvrdudeSentence.data()));
-        QCOMPARE(Status(window), QStringLiteral("Success, Generated TW_032912_0134.ino"));
+        QCOMPARE(Status(window), QStringLiteral("Success, Generated TW_032912_0134.pde"));
     }
 
     void resetMenuTablesAreAsListed() {

@@ -73,7 +73,6 @@ UploadDlg::UploadDlg(Run run, std::optional<ComPortEntry> port, QWidget* parent)
         {QStringLiteral("Step"), QStringLiteral("State"), QStringLiteral("Details")});
     steps_->setRootIsDecorated(false);
     steps_->setSelectionMode(QAbstractItemView::NoSelection);
-    steps_->setFocusPolicy(Qt::NoFocus);
     steps_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     steps_->header()->setSectionResizeMode(kStateColumn, QHeaderView::ResizeToContents);
     steps_->header()->setStretchLastSection(true);

@@ -21,9 +21,10 @@ std::string RunningText(const UploadStep& step) {
     return step.detail.empty() ? step.label + " ..." : step.label + ": " + step.detail;
 }
 
-std::string EndedText(const UploadStep& step) {
+// With the detail where the line of the running step is gone.
+std::string EndedText(const UploadStep& step, bool withDetail) {
     std::string text = step.label + ": " + std::string(StepStateText(step.state));
-    if (!step.detail.empty()) {
+    if (withDetail && !step.detail.empty()) {
         text += " (" + step.detail + ")";
     }
     return text;
@@ -53,14 +54,15 @@ void UploadStepsStream::ShowSteps(const std::vector<UploadStep>& steps) {
         if (Ended(step.state)) {
             if (changedState) {
                 EndLine();
-                err_ << EndedText(step) << '\n';
+                err_ << EndedText(step, terminal_) << '\n';
             }
             continue;
         }
         if (terminal_) {
             Draw(step);
         } else if (changedState || changedDetail) {
-            err_ << RunningText(step) << '\n';
+            err_ << (step.detail.empty() ? step.label + " ..." : step.label + ": " + step.detail)
+                 << '\n';
         }
     }
     err_.flush();

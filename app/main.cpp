@@ -10,6 +10,7 @@
 #include "cli/HeadlessPrompter.h"
 #include "cli/HeadlessRun.h"
 #include "cli/HeadlessSettings.h"
+#include "cli/HeadlessUpload.h"
 #include "platform/DesktopKeyStore.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/PosixFileReplacer.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
             }
             break;
         case CommandLine::Action::Generate:
+        case CommandLine::Action::Upload:
         case CommandLine::Action::FindController:
         case CommandLine::Action::Check:
         case CommandLine::Action::ExportSettings:
@@ -122,6 +124,9 @@ int main(int argc, char** argv) {
 #endif
     Services services{store,  prompter, clock,  launcher, folders,  secrets,
                       serial, files,    runner, checks,   temporary};
+    if (line.action == CommandLine::Action::Upload) {
+        return RunUploadCommand(line, services, std::cout, std::cerr);
+    }
     if (line.action == CommandLine::Action::Check) {
         return RunCheckCommand(line, services, std::cout);
     }

@@ -55,9 +55,9 @@ struct PortAccess {
     bool operator==(const PortAccess&) const = default;
 };
 
-// The computer's serial ports and the one exchange the program has with a
-// board on them. Exchange and Holders may be called from several threads at
-// once, each for a device of its own.
+// The computer's serial ports and the exchanges the program has with a board
+// on them. Exchange, Session and Holders may be called from several threads
+// at once, each for a device of its own.
 class SerialPorts {
 public:
     virtual ~SerialPorts() = default;

@@ -422,6 +422,8 @@ void TWGenDlg::OnSettings() {
     }
     SettingsConfirmation confirmation = ProgramSettingsChange();
     FollowRestartChoice(ConfirmSettings(dialog.values(), confirmation));
+    // The Arduino environment may have been looked for again.
+    ShowUpload();
 }
 
 SettingsConfirmation TWGenDlg::ProgramSettingsChange() {

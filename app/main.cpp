@@ -10,6 +10,7 @@
 #include "cli/HeadlessPrompter.h"
 #include "cli/HeadlessRun.h"
 #include "cli/HeadlessSettings.h"
+#include "cli/HeadlessUpload.h"
 #include "platform/DesktopKeyStore.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/PosixFileReplacer.h"
@@ -17,6 +18,7 @@
 #include "platform/PosixProcessRunner.h"
 #include "platform/PosixSerialPorts.h"
 #include "platform/PosixSystemChecks.h"
+#include "platform/PosixTemporaryFolders.h"
 #include "platform/SodiumSecretProtector.h"
 #include "platform/SystemClock.h"
 #include "platform/XdgSystemFolders.h"
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
             }
             break;
         case CommandLine::Action::Generate:
+        case CommandLine::Action::Upload:
         case CommandLine::Action::FindController:
         case CommandLine::Action::Check:
         case CommandLine::Action::ExportSettings:
@@ -111,15 +114,19 @@ int main(int argc, char** argv) {
         std::make_unique<DesktopKeyStore>(SodiumSecretProtector::DefaultPath()));
     PosixProcessRunner runner;
     PosixSystemChecks checks(SodiumSecretProtector::DefaultPath());
+    PosixTemporaryFolders temporary;
 #ifdef TWGEN_GUI
     if (window) {
         return windowModule->RunWindow(
             argc, argv, line.params,
-            {store, clock, launcher, folders, secrets, serial, files, runner, checks});
+            {store, clock, launcher, folders, secrets, serial, files, runner, checks, temporary});
     }
 #endif
-    Services services{store,   prompter, clock, launcher, folders,
-                      secrets, serial,   files, runner,   checks};
+    Services services{store,  prompter, clock,  launcher, folders,  secrets,
+                      serial, files,    runner, checks,   temporary};
+    if (line.action == CommandLine::Action::Upload) {
+        return RunUploadCommand(line, services, std::cout, std::cerr);
+    }
     if (line.action == CommandLine::Action::Check) {
         return RunCheckCommand(line, services, std::cout);
     }

@@ -14,7 +14,7 @@ set(TWGEN_FOLDERS
     cli
     platform
     widgets
-    features/ui credentials/ui serial/ui memory/ui sketch/ui stdlib/ui toolchain/ui
+    features/ui credentials/ui serial/ui memory/ui sketch/ui stdlib/ui toolchain/ui upload/ui
     window)
 
 set(TWGEN_USES_resources "")
@@ -39,9 +39,10 @@ set(TWGEN_USES_memory/ui memory sketch widgets)
 set(TWGEN_USES_sketch/ui sketch widgets)
 set(TWGEN_USES_stdlib/ui stdlib widgets)
 set(TWGEN_USES_toolchain/ui toolchain widgets)
+set(TWGEN_USES_upload/ui upload widgets)
 set(TWGEN_USES_window
     program widgets features/ui credentials/ui serial/ui memory/ui sketch/ui stdlib/ui
-    toolchain/ui)
+    toolchain/ui upload/ui)
 
 # The folders of plain C++: the standard library and the headers of the
 # folders below them only.
@@ -49,4 +50,5 @@ set(TWGEN_CORE_FOLDERS
     resources shell features credentials serial memory sketch stdlib program toolchain upload)
 # The folders built on Qt Widgets.
 set(TWGEN_QT_FOLDERS
-    widgets features/ui credentials/ui serial/ui memory/ui sketch/ui stdlib/ui toolchain/ui window)
+    widgets features/ui credentials/ui serial/ui memory/ui sketch/ui stdlib/ui toolchain/ui
+    upload/ui window)

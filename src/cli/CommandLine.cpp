@@ -5,7 +5,9 @@
 
 #include "cli/CommandLineOptions.h"
 #include "cli/HeadlessRun.h"
+#include "cli/HeadlessUpload.h"
 #include "cli/NearestWord.h"
+#include "upload/BoardType.h"
 
 namespace {
 
@@ -41,6 +43,16 @@ std::vector<std::string> KnownWords() {
 std::string Suggestion(std::string_view word) {
     const std::optional<std::string> nearest = NearestWord(word, KnownWords());
     return nearest ? " (did you mean '" + *nearest + "'?)" : std::string();
+}
+
+// "detect, uno or diecimila".
+std::string BoardIds() {
+    std::string ids = "detect";
+    const auto boards = BoardTypes();
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        ids += (i + 1 == boards.size() ? " or " : ", ") + std::string(boards[i].id);
+    }
+    return ids;
 }
 
 }  // namespace
@@ -120,6 +132,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     if (line.action == Action::Generate && !FindHeadlessGenerator(line.kind)) {
         return fail("unknown KIND '" + line.kind + "' for --generate (" + HeadlessKinds() + ")");
     }
+    if (line.action == Action::Upload) {
+        if (!IsUploadKind(line.kind)) {
+            return fail("unknown KIND '" + line.kind + "' for --upload (" + UploadKinds() + ")");
+        }
+        if (line.options.withMemory && line.kind != "controller") {
+            return fail("--with-memory needs --upload controller");
+        }
+        if (!line.options.board.empty() && !BoardChoiceNamed(line.options.board)) {
+            return fail("unknown ID '" + line.options.board + "' for --board (" + BoardIds() + ")");
+        }
+    }
     for (const CommandLineOption* option : given) {
         if (option->needs && line.action != *option->needs) {
             const CommandLineOption* needed = FindCommandOption(*option->needs);
@@ -138,6 +161,8 @@ std::string UsageText() {
     return "Usage: twgen [SWITCH...]\n"
            "       twgen --generate KIND [--diff] [--celsius] [--pwm-slope] [--portal]\n"
            "                               [SWITCH...]\n"
+           "       twgen --upload KIND [--port DEVICE] [--board ID] [--with-memory]\n"
+           "                               [--celsius] [--pwm-slope] [--portal] [SWITCH...]\n"
            "       twgen --find-controller\n"
            "       twgen --check [--json] [SWITCH...]\n"
            "       twgen --export-settings FILE|-\n"
@@ -168,6 +193,22 @@ std::string UsageText() {
            "one line each. Exit status: 0 every file written (with --diff: the main file\n"
            "built), 1 not (also when a sketch was written but its features header was\n"
            "not), 2 usage error.\n"
+           "\n"
+           "Uploading to the controller, with no window:\n"
+           "  --upload KIND     KIND is controller, memory or standard: generate as\n"
+           "                    --generate KIND does, then compile the sketch (arduino-cli,\n"
+           "                    or the Arduino IDE 1.x) and write it to the board (avrdude)\n"
+           "  --port DEVICE     the board's serial device (/dev/ttyUSB0); it is still asked\n"
+           "                    for its bootloader. Without it the ports are searched and\n"
+           "                    the one controller found is used\n"
+           "  --board ID        detect (the settings' choice when not given), uno (the\n"
+           "                    bootloader at 115200 baud) or diecimila (at 57600)\n"
+           "  --with-memory     upload the memory sketch first, wait while it stores the\n"
+           "                    internal memory values, then the controller sketch\n"
+           "Each file written is printed on standard output; the steps go to standard\n"
+           "error (a bar on a terminal). The settings file is never written. Exit status:\n"
+           "0 uploaded, 1 not (the reason on standard error), 2 usage error, 130 stopped by\n"
+           "Ctrl-C (the compiler or avrdude is ended first; the bootloader stays).\n"
            "\n"
            "Finding the controller, with no window:\n"
            "  --find-controller ask each serial port, at 115200 and then 57600 baud, for the\n"

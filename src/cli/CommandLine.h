@@ -7,11 +7,14 @@
 
 // The headless options of the command line, beside the program's switches.
 struct HeadlessOptions {
-    bool celsius = false;   // --celsius: temperatures in Celsius
-    bool pwmSlope = false;  // --pwm-slope: the PWMSlope option of the controller sketch
-    bool portal = false;    // --portal: the portal call of the controller sketch
-    bool diff = false;      // --diff: write nothing, print the differences
-    bool json = false;      // --json: the setup check's report as JSON
+    bool celsius = false;     // --celsius: temperatures in Celsius
+    bool pwmSlope = false;    // --pwm-slope: the PWMSlope option of the controller sketch
+    bool portal = false;      // --portal: the portal call of the controller sketch
+    bool diff = false;        // --diff: write nothing, print the differences
+    bool json = false;        // --json: the setup check's report as JSON
+    bool withMemory = false;  // --with-memory: upload the memory sketch first
+    std::string port;         // --port: the device to upload to, without a search
+    std::string board;        // --board: the board, instead of the settings' choice
 };
 
 // What the command line asks for.
@@ -19,6 +22,7 @@ struct CommandLine {
     enum class Action {
         Window,
         Generate,
+        Upload,
         FindController,
         Check,
         ExportSettings,
@@ -29,7 +33,7 @@ struct CommandLine {
     };
 
     Action action = Action::Window;
-    std::string kind;   // with Generate
+    std::string kind;   // with Generate and Upload
     std::string file;   // with ExportSettings ("-" for standard output) and ImportSettings
     std::string error;  // with UsageError
     HeadlessOptions options;

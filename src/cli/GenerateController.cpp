@@ -32,6 +32,9 @@ int GenerateController(HeadlessContext& context) {
     for (const std::string& file : result.files) {
         context.written << file << '\n';
     }
+    if (result.written) {
+        context.sketches.push_back(result.sketch);
+    }
     return result.complete ? 0 : 1;
 }
 

@@ -26,6 +26,7 @@ int GenerateMemory(HeadlessContext& context) {
         return 1;
     }
     context.written << sketch.name.path << '\n';
+    context.sketches.push_back(sketch.name);
     return 0;
 }
 

@@ -25,6 +25,9 @@ int GenerateStandard(HeadlessContext& context) {
     for (const std::string& file : result.files) {
         context.written << file << '\n';
     }
+    if (result.written) {
+        context.sketches.push_back(result.sketch);
+    }
     return result.written ? 0 : 1;
 }
 

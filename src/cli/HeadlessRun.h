@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/CommandLine.h"
 #include "program/ProgramState.h"
@@ -15,6 +16,7 @@ struct HeadlessContext {
     ProgramState program;
     HeadlessOptions options;
     std::ostream& written;
+    std::vector<SketchName> sketches = {};  // each sketch written, in order
 };
 
 // Writes one kind of file; the exit status (0 when the main file was written).

@@ -185,6 +185,9 @@ void Child::Keep(std::string_view bytes) {
     result_.output.append(bytes.substr(0, room));
     result_.truncated = result_.truncated || bytes.size() > room;
     lines_.Add(bytes);
+    if (request_.onOutput) {
+        request_.onOutput(bytes);
+    }
 }
 
 bool Child::Reaped(int flags) {

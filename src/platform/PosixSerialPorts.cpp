@@ -299,6 +299,12 @@ std::optional<std::vector<std::string>> PosixSerialPorts::ListDevices() {
 SerialExchange PosixSerialPorts::Exchange(const std::string& device, int baud,
                                           std::span<const std::uint8_t> request,
                                           std::size_t replyLength) {
+    const SerialRequest only{request, replyLength};
+    return Session(device, baud, {&only, 1});
+}
+
+SerialExchange PosixSerialPorts::Session(const std::string& device, int baud,
+                                         std::span<const SerialRequest> requests) {
     const std::optional<speed_t> speed = SpeedOf(baud);
     if (!speed) {
         return Failure(EINVAL, device);
@@ -316,10 +322,21 @@ SerialExchange PosixSerialPorts::Exchange(const std::string& device, int baud,
         return failure;
     }
     std::this_thread::sleep_for(timing_.settle);
-    if (!line.Send(request, timing_.readTimeout, device, failure)) {
-        return failure;
+    SerialExchange session = WithOutcome(Outcome::Exchanged);
+    for (const SerialRequest& request : requests) {
+        if (!line.Send(request.bytes, timing_.readTimeout, device, failure)) {
+            return failure;
+        }
+        SerialExchange reply = line.Receive(request.replyLength, timing_.readTimeout, device);
+        if (reply.outcome != Outcome::Exchanged) {
+            return reply;
+        }
+        session.reply.insert(session.reply.end(), reply.reply.begin(), reply.reply.end());
+        if (reply.reply.size() < request.replyLength) {
+            break;
+        }
     }
-    return line.Receive(replyLength, timing_.readTimeout, device);
+    return session;
 }
 
 std::vector<PortHolder> PosixSerialPorts::Holders(const std::string& device) {

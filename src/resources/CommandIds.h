@@ -30,5 +30,6 @@ inline constexpr int kPreview = 32795;
 inline constexpr int kExportSettings = 32796;
 inline constexpr int kImportSettings = 32797;
 inline constexpr int kCheckSetup = 32798;
+inline constexpr int kUpload = 32799;
 
 }  // namespace CommandId

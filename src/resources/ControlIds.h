@@ -13,6 +13,7 @@ inline constexpr int kGenerate = 1004;
 inline constexpr int kPreview = 1017;
 inline constexpr int kLaunch = 1018;
 inline constexpr int kClose = 1019;
+inline constexpr int kUpload = 1021;
 inline constexpr int kStatusBar = 0xE801;
 
 // Settings dialog
@@ -24,6 +25,7 @@ inline constexpr int kModeList = 1014;
 inline constexpr int kIdeFound = 1015;
 inline constexpr int kIdeProgram = 1009;
 inline constexpr int kLibraryVersionList = 1016;
+inline constexpr int kBoardList = 1020;
 
 // About dialog
 inline constexpr int kVersion = 1000;

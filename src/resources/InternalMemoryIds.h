@@ -16,6 +16,7 @@ inline constexpr int kGenerate = 407;
 inline constexpr int kLaunch = 408;
 inline constexpr int kNote = 409;
 inline constexpr int kPreview = 410;
+inline constexpr int kUpload = 411;
 inline constexpr int kClose = 2;
 
 }  // namespace InternalMemoryIds

@@ -33,6 +33,9 @@ struct RunRequest {
     // line, with that line so far, complete false, so that a progress bar
     // drawn in place can be followed.
     std::function<void(std::string_view line, bool complete)> onLine;
+    // Called on the running thread with the output as it comes, in pieces of
+    // any size, unbounded and unsplit (for bars drawn with '#' on a pipe).
+    std::function<void(std::string_view piece)> onOutput;
 };
 
 // How one run ended.

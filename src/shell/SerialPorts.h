@@ -25,6 +25,12 @@ struct SerialExchange {
     std::string detail;  // with Failed
 };
 
+// One request of a session with a board, and the length of its reply.
+struct SerialRequest {
+    std::span<const std::uint8_t> bytes;
+    std::size_t replyLength = 0;
+};
+
 // A program that has a device open.
 struct PortHolder {
     std::string program;  // empty when the system does not tell
@@ -49,9 +55,9 @@ struct PortAccess {
     bool operator==(const PortAccess&) const = default;
 };
 
-// The computer's serial ports and the one exchange the program has with a
-// board on them. Exchange and Holders may be called from several threads at
-// once, each for a device of its own.
+// The computer's serial ports and the exchanges the program has with a board
+// on them. Exchange, Session and Holders may be called from several threads
+// at once, each for a device of its own.
 class SerialPorts {
 public:
     virtual ~SerialPorts() = default;
@@ -67,6 +73,13 @@ public:
     virtual SerialExchange Exchange(const std::string& device, int baud,
                                     std::span<const std::uint8_t> request,
                                     std::size_t replyLength) = 0;
+
+    // As Exchange, with several requests in the one session (opening the
+    // port again would restart the board): each request is sent once the
+    // reply before it came whole. The reply holds the replies one after
+    // another, and ends where one fell short.
+    virtual SerialExchange Session(const std::string& device, int baud,
+                                   std::span<const SerialRequest> requests) = 0;
 
     // The programs that have the device open, as far as the system tells.
     virtual std::vector<PortHolder> Holders(const std::string& device) = 0;

@@ -10,6 +10,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/SystemChecks.h"
 #include "shell/SystemFolders.h"
+#include "shell/TemporaryFolders.h"
 
 // The platform services one run of the program works through.
 struct Services {
@@ -23,4 +24,5 @@ struct Services {
     FileReplacer& files;
     ProcessRunner& runner;
     SystemChecks& checks;
+    TemporaryFolders& temporary;
 };

@@ -162,13 +162,13 @@ AvrdudeFault ClassifyAvrdudeOutput(std::string_view output, const AvrdudeProgres
     return {AvrdudeFault::Kind::Other, FirstErrorLine(lines)};
 }
 
-std::string FlashFailureSentence(const ToolResult& result, const AvrdudeProgress& progress,
+std::string FlashFailureSentence(const RunResult& result, const AvrdudeProgress& progress,
                                  const FlashPort& port) {
-    if (result.ending == ToolResult::Ending::Exited) {
-        return FaultSentence(ClassifyAvrdudeOutput(result.output, progress), port, result.status);
+    if (result.ending == RunResult::Ending::Exited) {
+        return FaultSentence(ClassifyAvrdudeOutput(result.output, progress), port, result.exitCode);
     }
     const std::string sentence = ToolEndingSentence("avrdude", result, kFlashTimeout, port.name);
-    if (result.ending == ToolResult::Ending::NotStarted) {
+    if (result.ending == RunResult::Ending::NotStarted) {
         return sentence;
     }
     return sentence + std::string(kRetrySafe);

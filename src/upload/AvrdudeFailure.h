@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/ProcessRunner.h"
 #include "shell/SerialPorts.h"
-#include "upload/ToolRunner.h"
 
 class AvrdudeProgress;
 
@@ -46,5 +46,5 @@ inline constexpr std::chrono::milliseconds kFlashTimeout = std::chrono::seconds(
 // The one sentence for a flash that failed: what happened and, where the
 // bootloader was reached, that the controller keeps its bootloader, so a
 // retry is safe.
-std::string FlashFailureSentence(const ToolResult& result, const AvrdudeProgress& progress,
+std::string FlashFailureSentence(const RunResult& result, const AvrdudeProgress& progress,
                                  const FlashPort& port);

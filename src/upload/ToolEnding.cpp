@@ -13,18 +13,18 @@ std::string Duration(std::chrono::milliseconds timeout) {
 
 }  // namespace
 
-std::string ToolEndingSentence(std::string_view tool, const ToolResult& result,
+std::string ToolEndingSentence(std::string_view tool, const RunResult& result,
                                std::chrono::milliseconds timeout, std::string_view place) {
     const std::string name = std::string(tool) + (place.empty() ? "" : " on " + std::string(place));
     switch (result.ending) {
-        case ToolResult::Ending::NotStarted:
+        case RunResult::Ending::NotStarted:
             return std::string(tool) + " could not be started: " + result.reason + ".";
-        case ToolResult::Ending::TimedOut:
+        case RunResult::Ending::TimedOut:
             return name + " did not finish within " + Duration(timeout) + " and was stopped.";
-        case ToolResult::Ending::Signalled:
-            return name + " was ended by signal " + std::to_string(result.status) + ".";
-        case ToolResult::Ending::Exited:
-        case ToolResult::Ending::Cancelled:
+        case RunResult::Ending::Signalled:
+            return name + " was ended by signal " + std::to_string(result.signal) + ".";
+        case RunResult::Ending::Exited:
+        case RunResult::Ending::Cancelled:
             break;
     }
     return {};

@@ -8,6 +8,7 @@
 #include "serial/NoControllerReason.h"
 #include "serial/ProbePort.h"
 #include "shell/ArduinoPaths.h"
+#include "shell/ProcessRunner.h"
 #include "shell/SerialPorts.h"
 #include "shell/TemporaryFolders.h"
 #include "upload/ApplicationHex.h"
@@ -18,7 +19,6 @@
 #include "upload/Pause.h"
 #include "upload/SignatureReader.h"
 #include "upload/ToolEnding.h"
-#include "upload/ToolRunner.h"
 #include "upload/UploadSteps.h"
 #include "upload/UploadView.h"
 
@@ -113,8 +113,8 @@ private:
         Show();
         outcome_.result = Result::Cancelled;
     }
-    ToolResult RunTool(const ToolCommand& command, std::chrono::milliseconds timeout,
-                       const std::function<void(std::string_view)>& follow);
+    RunResult RunTool(const ToolCommand& command, std::chrono::milliseconds timeout,
+                      const std::function<void(std::string_view)>& follow);
 
     const UploadRequest& request_;
     UploadServices& services_;
@@ -284,15 +284,23 @@ std::optional<FoundBoard> Upload::ReadBoard(const ComPortEntry& port) {
     return std::nullopt;
 }
 
-ToolResult Upload::RunTool(const ToolCommand& command, std::chrono::milliseconds timeout,
-                           const std::function<void(std::string_view)>& follow) {
+RunResult Upload::RunTool(const ToolCommand& command, std::chrono::milliseconds timeout,
+                          const std::function<void(std::string_view)>& follow) {
     services_.view.ShowOutput(CommandText(command) + "\n");
-    return services_.tools.Run({command, timeout}, cancel_, [this, &follow](std::string_view text) {
+    RunRequest request;
+    request.program = command.program;
+    request.arguments = command.arguments;
+    // The tools' messages in English, as their output is read.
+    request.environment = {{"LC_ALL", "C"}};
+    request.timeout = timeout;
+    request.cancel = &cancel_;
+    request.onOutput = [this, &follow](std::string_view text) {
         services_.view.ShowOutput(text);
         if (follow) {
             follow(text);
         }
-    });
+    };
+    return services_.tools.Run(request);
 }
 
 std::optional<std::string> Upload::Compile(std::size_t sketch, const BoardType& board) {
@@ -311,21 +319,21 @@ std::optional<std::string> Upload::Compile(std::size_t sketch, const BoardType& 
         return std::nullopt;
     }
     const Compiler& compiler = *request_.tools.compiler;
-    const ToolResult result = RunTool(
+    const RunResult result = RunTool(
         CompileCommand(compiler, {name.path, request_.sketchbookFolder, *folder, board.fqbn}),
         kCompileTimeout, {});
-    if (result.ending == ToolResult::Ending::Cancelled) {
+    if (result.ending == RunResult::Ending::Cancelled) {
         Cancel(step);
         return std::nullopt;
     }
-    if (!result.succeeded()) {
+    if (!result.Succeeded()) {
         const std::string tool =
             compiler.kind == CompilerKind::ArduinoCli ? "arduino-cli" : "The Arduino IDE";
-        std::string sentence = result.ending == ToolResult::Ending::Exited
+        std::string sentence = result.ending == RunResult::Ending::Exited
                                    ? CompileFailureSentence(result.output)
                                    : ToolEndingSentence(tool, result, kCompileTimeout);
         if (sentence.empty()) {
-            sentence = tool + " failed with exit status " + std::to_string(result.status) +
+            sentence = tool + " failed with exit status " + std::to_string(result.exitCode) +
                        " and gave no reason.";
         }
         Fail(step, std::move(sentence));
@@ -367,17 +375,17 @@ bool Upload::Flash(std::size_t sketch, const FoundBoard& found, const std::strin
         Show();
     };
     const FlashInputs inputs{found.port.device, found.baud, found.board->part, hex};
-    const ToolResult result =
+    const RunResult result =
         RunTool(FlashCommand(*request_.tools.avrdude, inputs), kFlashTimeout, follow);
     const bool verifying = progress.phase() == AvrdudeProgress::Phase::Verifying;
     const std::size_t running = verifying ? verify : upload;
-    if (result.ending == ToolResult::Ending::Cancelled) {
+    if (result.ending == RunResult::Ending::Cancelled) {
         Cancel(running);
         return false;
     }
-    if (!result.succeeded()) {
+    if (!result.Succeeded()) {
         FlashPort port{found.port.name, found.port.device, {}, {}};
-        if (result.ending == ToolResult::Ending::Exited) {
+        if (result.ending == RunResult::Ending::Exited) {
             port.holders = services_.ports.Holders(found.port.device);
         }
         Fail(running, FlashFailureSentence(result, progress, port));

@@ -14,8 +14,8 @@
 class Pause;
 class SerialPorts;
 class SignatureReader;
+class ProcessRunner;
 class TemporaryFolders;
-class ToolRunner;
 class UploadView;
 
 // How long one compile may take: arduino-cli's first compile for a board
@@ -48,7 +48,7 @@ struct UploadRequest {
 
 // The services an upload works through.
 struct UploadServices {
-    ToolRunner& tools;
+    ProcessRunner& tools;  // the compiler and avrdude, run with LC_ALL=C
     SerialPorts& ports;
     SignatureReader& signatures;
     TemporaryFolders& folders;

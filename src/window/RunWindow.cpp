@@ -76,9 +76,9 @@ int RunWindow(int& argc, char** argv, const CmdLineParams& params, const WindowP
     QGuiApplication::setDesktopFileName(QStringLiteral(TWGEN_APP_ID));
 
     QtPrompter prompter;
-    Services services{platform.store,   prompter,         platform.clock,  platform.launcher,
-                      platform.folders, platform.secrets, platform.serial, platform.files,
-                      platform.runner,  platform.checks};
+    Services services{platform.store,   prompter,         platform.clock,    platform.launcher,
+                      platform.folders, platform.secrets, platform.serial,   platform.files,
+                      platform.runner,  platform.checks,  platform.temporary};
     ProgramState program = ProgramState::Start(params, services);
     TWGenDlg window(services, program);
     prompter.SetMainWindow(&window);

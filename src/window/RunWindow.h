@@ -11,6 +11,7 @@ class SerialPorts;
 class SettingsStore;
 class SystemChecks;
 class SystemFolders;
+class TemporaryFolders;
 
 // The platform's services the window works through; the window brings its
 // own message boxes.
@@ -24,6 +25,7 @@ struct WindowPlatform {
     FileReplacer& files;
     ProcessRunner& runner;
     SystemChecks& checks;
+    TemporaryFolders& temporary;
 };
 
 // Whether the environment names a display to open the window on (DISPLAY,

@@ -52,6 +52,13 @@ SettingsDlg::SettingsDlg(const AppSettings& current, std::string_view ideProgram
                               static_cast<int>(current.DevLibraryVersion), this);
     savePolicy_ = NewList(ControlId::kSavePolicyList, policies,
                           static_cast<int>(current.RegistrySavePrompt), this);
+    QStringList boards;
+    for (std::string_view label : kBoardChoiceLabels) {
+        boards << ToQString(label);
+    }
+    board_ = NewList(ControlId::kBoardList, boards, static_cast<int>(current.UploadBoard), this);
+    board_->setToolTip(
+        QStringLiteral("The board an upload compiles for; Detect asks the bootloader."));
     libraryVersion_->setEnabled(LibraryVersionChoosable(current.DevelopmentLibraries));
 
     auto* found = new QLabel(ToQString(ideProgram.empty() ? kIdeMissingText : kIdeFoundText), this);
@@ -79,9 +86,10 @@ SettingsDlg::SettingsDlg(const AppSettings& current, std::string_view ideProgram
     addRow(2, QStringLiteral("Application Mode:"), mode_);
     addRow(3, QStringLiteral("Dev Library Version:"), libraryVersion_);
     addRow(4, QStringLiteral("Save Settings:"), savePolicy_);
+    addRow(5, QStringLiteral("&Board:"), board_);
     auto* locationLabel = new QLabel(QStringLiteral("Settings File:"), this);
-    grid->addWidget(locationLabel, 5, 0);
-    grid->addWidget(location, 5, 1, 1, 2);
+    grid->addWidget(locationLabel, 6, 0);
+    grid->addWidget(location, 6, 1, 1, 2);
     grid->setColumnStretch(1, 1);
 
     QPushButton* clear =
@@ -113,6 +121,7 @@ AppSettings SettingsDlg::values() const {
     settings.LaunchArduino = static_cast<LaunchPolicy>(launchPolicy_->currentIndex());
     settings.DevelopmentLibraries = static_cast<LibraryMode>(mode_->currentIndex());
     settings.DevLibraryVersion = static_cast<LibraryChoice>(libraryVersion_->currentIndex());
+    settings.UploadBoard = static_cast<BoardChoice>(board_->currentIndex());
     return settings;
 }
 

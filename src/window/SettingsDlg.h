@@ -9,9 +9,9 @@ class QComboBox;
 class Prompter;
 class SettingsStore;
 
-// Edit > Settings...: the four program-wide settings, whether the IDE was
-// found, where the settings are kept, and Clear Settings. The main window
-// takes the values after OK.
+// Edit > Settings...: the program-wide settings (the board an upload is for among them), whether
+// the IDE was found, where the settings are kept, and Clear Settings. The main window takes the
+// values after OK.
 class SettingsDlg : public QDialog {
     Q_OBJECT
 
@@ -20,7 +20,7 @@ public:
     SettingsDlg(const AppSettings& current, std::string_view ideProgram, SettingsStore& store,
                 Prompter& prompter, QWidget* parent = nullptr);
 
-    // The four values as the lists show them (a disabled list's too); the
+    // The values as the lists show them (a disabled list's too); the
     // settings the dialog has no list for as they were given.
     AppSettings values() const;
 
@@ -35,4 +35,5 @@ private:
     QComboBox* mode_;
     QComboBox* libraryVersion_;
     QComboBox* savePolicy_;
+    QComboBox* board_;
 };

@@ -15,14 +15,17 @@
 #include "credentials/ui/CPortalDlg.h"
 #include "credentials/ui/WifiPasswordDlg.h"
 #include "features/FeatureCommands.h"
+#include "memory/InternalMemoryValues.h"
 #include "memory/ui/TWInternalMemoryPage.h"
 #include "program/CloseRule.h"
+#include "program/GenerationInputs.h"
 #include "program/PageValues.h"
 #include "program/SettingsExchange.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
 #include "resources/MenuIds.h"
 #include "resources/StringTable.h"
+#include "serial/ui/ComPortListDlg.h"
 #include "shell/LibraryVersion.h"
 #include "shell/OpenFolder.h"
 #include "shell/SettingsChoice.h"
@@ -30,6 +33,7 @@
 #include "sketch/PortalCommand.h"
 #include "toolchain/SetupCheck.h"
 #include "toolchain/ui/CheckSetupDlg.h"
+#include "upload/UploadThroughServices.h"
 #include "widgets/PreviewDlg.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/QtText.h"
@@ -71,7 +75,21 @@ TWGenDlg::TWGenDlg(Services& services, ProgramState& program, QWidget* parent)
     : QMainWindow(parent),
       services_(services),
       program_(program),
-      findController_(services.serial, services.prompter) {
+      findController_(services.serial, services.prompter),
+      upload_({[&services](const UploadRequest& request, UploadView& view,
+                           const std::atomic<bool>& cancel) {
+                   return RunUploadThroughServices(services, request, view, cancel);
+               },
+               [&program](std::vector<SketchName> sketches, bool firstIsMemory,
+                          std::optional<ComPortEntry> port) {
+                   return UploadRequestFor(program, std::move(sketches), firstIsMemory,
+                                           std::move(port));
+               },
+               [](const std::vector<ComPortEntry>& ports, QWidget* parent) {
+                   ComPortListDlg list(ports, parent);
+                   list.exec();
+               },
+               services.prompter, services.store}) {
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
     statusBar_ = new DlgStatusBar(this);
@@ -111,6 +129,7 @@ TWGenDlg::TWGenDlg(Services& services, ProgramState& program, QWidget* parent)
 QWidget* TWGenDlg::CreateButtons() {
     auto* row = new QWidget(this);
     generate_ = NewButton(ControlId::kGenerate, QStringLiteral("&Generate"), row);
+    uploadButton_ = NewButton(ControlId::kUpload, QStringLiteral("&Upload"), row);
     preview_ = NewButton(ControlId::kPreview, QStringLiteral("Pre&view..."), row);
     launch_ = NewButton(ControlId::kLaunch, QStringLiteral("&Launch"), row);
     // Alt+C opens the Controller menu, so Close has no shortcut.
@@ -118,11 +137,13 @@ QWidget* TWGenDlg::CreateButtons() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(generate_);
+    layout->addWidget(uploadButton_);
     layout->addWidget(preview_);
     layout->addWidget(launch_);
     layout->addStretch(1);
     layout->addWidget(close);
     connect(generate_, &QPushButton::clicked, this, &TWGenDlg::OnGenerate);
+    connect(uploadButton_, &QPushButton::clicked, this, &TWGenDlg::OnUpload);
     connect(preview_, &QPushButton::clicked, this, &TWGenDlg::OnPreview);
     connect(launch_, &QPushButton::clicked, this, &TWGenDlg::OnLaunch);
     connect(close, &QPushButton::clicked, this, &TWGenDlg::PostClose);
@@ -178,6 +199,9 @@ void TWGenDlg::CreateMenus() {
             findController_.Run(
                 this, [this](const QString& port) { statusBar_->SetControllerPort(port); });
         });
+    // "Show &Unknown Features..." has the U in this menu.
+    connect(AddCommand(controller, CommandId::kUpload, QStringLiteral("Upload to &Controller...")),
+            &QAction::triggered, this, &TWGenDlg::OnUpload);
     connect(AddCommand(controller, CommandId::kPortal, QStringLiteral("P&ortal...")),
             &QAction::triggered, this, &TWGenDlg::OnPortal);
     connect(AddCommand(controller, CommandId::kWifiPassword,
@@ -258,6 +282,53 @@ void TWGenDlg::ApplyView(const TabView& view) {
     preview_->setVisible(view.generateShown);
     commands_.at(CommandId::kPreview)->setEnabled(view.generateShown);
     PostResetMenu(view.resetMenu);
+    ShowUpload();
+}
+
+void TWGenDlg::ShowUpload() {
+    const TabPage page = tabs_->activePage();
+    const bool writesSketch = page == TabPage::Controller || page == TabPage::Standard;
+    const std::optional<std::string> whyNot = WhyNoUpload(program_);
+    const QString tip = whyNot
+                            ? ToQString(*whyNot)
+                            : QStringLiteral("Generate the sketch and upload it to the controller");
+    uploadButton_->setVisible(writesSketch);
+    uploadButton_->setEnabled(!whyNot);
+    uploadButton_->setToolTip(tip);
+    QAction* action = commands_.at(CommandId::kUpload);
+    action->setEnabled(writesSketch && !whyNot);
+    action->setToolTip(tip);
+    action->setStatusTip(tip);
+}
+
+void TWGenDlg::OnUpload() {
+    if (generating_ || uploadButton_->isHidden() || !uploadButton_->isEnabled()) {
+        return;
+    }
+    const QScopedValueRollback<bool> busy(generating_, true);
+    const auto showResult = [this](const GenerationResult& result) {
+        ShowStatus(ToQString(result.status), result.showLaunch, ToQString(result.sketch.path));
+    };
+    UploadCommand::Job job;
+    job.generate = [this, showResult] { return ActivePage()->Generate(showResult); };
+    // The Controller page's sketch reads the saved memory values, which may go first.
+    std::optional<MemoryGeneration> memory;
+    if (tabs_->activePage() == TabPage::Controller) {
+        memory = MemoryGenerationOf(program_, services_.store);
+        job.memory = &memory->table;
+        job.generateMemory = [this, &memory, showResult] {
+            InternalMemoryValues values(memory->table);
+            const MemoryValueView view = values.View();
+            GenerationContext context = GenerationContextOf(services_, program_, showResult);
+            return values.Generate(
+                {view.temperature ? std::string() : view.fieldText, view.selected}, memory->colors,
+                context);
+        };
+    }
+    upload_.Run(this, job,
+                {statusBar_->controllerPort(),
+                 [this](const QString& status) { ShowStatus(status, launch_->isVisible()); },
+                 [this](const QString& port) { statusBar_->SetControllerPort(port); }});
 }
 
 void TWGenDlg::PostResetMenu(int menuId) {
@@ -431,6 +502,8 @@ void TWGenDlg::OnSettings() {
     }
     SettingsConfirmation confirmation = ProgramSettingsChange();
     FollowRestartChoice(ConfirmSettings(dialog.values(), confirmation));
+    // The Arduino environment may have been looked for again.
+    ShowUpload();
 }
 
 SettingsConfirmation TWGenDlg::ProgramSettingsChange() {
@@ -542,6 +615,14 @@ void TWGenDlg::OnWifiPassword() {
 }
 
 void TWGenDlg::OnInternalMemory() {
-    TWInternalMemoryPage dialog(program_, services_, this);
+    MemoryUpload upload{
+        [this](QWidget* dialog, const std::function<GenerationResult()>& generate,
+               const MemoryTable& values, const std::function<void(const QString&)>& showStatus) {
+            upload_.Run(dialog, {generate, &values, true, {}},
+                        {statusBar_->controllerPort(), showStatus,
+                         [this](const QString& port) { statusBar_->SetControllerPort(port); }});
+        },
+        WhyNoUpload(program_)};
+    TWInternalMemoryPage dialog(program_, services_, this, std::move(upload));
     dialog.exec();
 }

@@ -10,6 +10,7 @@
 #include "serial/ui/FindControllerCommand.h"
 #include "shell/Services.h"
 #include "shell/TabPages.h"
+#include "upload/ui/UploadCommand.h"
 
 class DlgStatusBar;
 class QAction;
@@ -90,6 +91,12 @@ private:
     void OnPortal();
     void OnWifiPassword();
     void OnInternalMemory();
+    // Upload and Controller > Upload to Controller...: the page's Generate,
+    // then the sketch written uploaded.
+    void OnUpload();
+    // Upload beside Generate on the pages whose Generate writes a sketch,
+    // disabled with the reason when nothing here can compile.
+    void ShowUpload();
 
     // Every page made but the one the change was made on shows the change; a
     // change of the whole feature set is followed by the controller options.
@@ -102,6 +109,7 @@ private:
     ProgramState& program_;
     // Find Controller, whose port test may outlive a cancelled run.
     FindControllerCommand findController_;
+    UploadCommand upload_;
     bool restartFlag_ = false;
     bool generating_ = false;
     // What the pages held when the window opened, for the close rule.
@@ -111,6 +119,7 @@ private:
     TWTabSheet* tabs_ = nullptr;
     QPushButton* generate_ = nullptr;
     QPushButton* preview_ = nullptr;
+    QPushButton* uploadButton_ = nullptr;
     QPushButton* launch_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;

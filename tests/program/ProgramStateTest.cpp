@@ -104,8 +104,8 @@ TEST_F(ProgramStateTest, WithoutAHeaderTheFeaturesAreTheDefaults) {
 
 TEST_F(ProgramStateTest, TellsFirstWhereAnUnreadableStoreWasKept) {
     SetAsideStore unreadable;
-    Services run{unreadable, prompter, clock, launcher, folders,
-                 secrets,    serial,   files, runner,   checks};
+    Services run{unreadable, prompter, clock,  launcher, folders,  secrets,
+                 serial,     files,    runner, checks,   temporary};
     ProgramState::Start({}, run);
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_NE(prompter.messages()[0].find(".corrupt-1"), std::string::npos);

@@ -20,6 +20,7 @@
 #include "support/SimulatedBoard.h"
 #include "support/TempDir.h"
 #include "support/UploadTools.h"
+#include "upload/SerialSignatureReader.h"
 
 // The simulated board the upload tests flash, with each of its bootloaders:
 // the real avrdude writes and verifies programs through it, it answers again
@@ -140,6 +141,15 @@ TEST_P(SimulatedBoardTest, BootloaderGivesTheChipsSignature) {
     const SerialExchange exchange = ports.Exchange(board.device(), board.baud(), readSignature, 5);
     EXPECT_EQ(exchange.outcome, SerialExchange::Outcome::Exchanged);
     EXPECT_EQ(exchange.reply, (std::vector<std::uint8_t>{0x14, 0x1E, 0x95, 0x0F, 0x10}));
+}
+
+TEST_P(SimulatedBoardTest, SignatureIsReadInTheSyncsOwnSession) {
+    SimulatedBoard board(GetParam().bootloader);
+    PosixSerialPorts ports(board.device(), ProbeTiming{3000ms, 300ms});
+    const BoardReading reading = SerialSignatureReader(ports).Read(board.device(), board.baud());
+    EXPECT_TRUE(reading.inSync);
+    EXPECT_EQ(reading.exchange.reply, (std::vector<std::uint8_t>{0x14, 0x10}));
+    EXPECT_EQ(reading.signature, kAtmega328pSignature);
 }
 
 // A line to the board as a plain client opens it: raw, at 115200 baud, no

@@ -113,6 +113,35 @@ SerialExchange FakeSerialPorts::Exchange(const std::string& device, int baud,
     return answer->second;
 }
 
+SerialExchange FakeSerialPorts::Session(const std::string& device, int baud,
+                                        std::span<const SerialRequest> requests) {
+    if (requests.empty()) {
+        return Replied({});
+    }
+    SerialExchange session = Exchange(device, baud, requests[0].bytes, requests[0].replyLength);
+    if (session.reply.size() != 2 || requests.size() < 2) {
+        return session;
+    }
+    const SerialRequest& next = requests[1];
+    std::lock_guard lock(mutex_);
+    const auto signature = signatures_.find(device);
+    const bool isReadSign =
+        next.bytes.size() == 2 && next.bytes[0] == 0x75 && next.bytes[1] == 0x20;
+    if (isReadSign && next.replyLength == 5 && signature != signatures_.end()) {
+        session.reply.push_back(0x14);
+        session.reply.insert(session.reply.end(), signature->second.begin(),
+                             signature->second.end());
+        session.reply.push_back(0x10);
+    }
+    return session;
+}
+
+void FakeSerialPorts::SetSignature(const std::string& device,
+                                   std::array<std::uint8_t, 3> signature) {
+    std::lock_guard lock(mutex_);
+    signatures_[device] = signature;
+}
+
 std::vector<PortHolder> FakeSerialPorts::Holders(const std::string& device) {
     std::lock_guard lock(mutex_);
     const auto found = holders_.find(device);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -27,6 +28,8 @@ public:
     void SetExchange(const std::string& device, int baud, SerialExchange exchange);
     // The bootloader's sync reply at the baud.
     void AnswerSync(const std::string& device, int baud);
+    // The chip's signature the bootloader gives in a session after its sync reply.
+    void SetSignature(const std::string& device, std::array<std::uint8_t, 3> signature);
     void SetHolders(const std::string& device, std::vector<PortHolder> holders);
     // How Access answers for the device; Allowed when not set.
     void SetAccess(const std::string& device, PortAccess access);
@@ -53,6 +56,10 @@ public:
     SerialExchange Exchange(const std::string& device, int baud,
                             std::span<const std::uint8_t> request,
                             std::size_t replyLength) override;
+    // The first request is answered as Exchange answers it; after a sync
+    // reply, a signature request gets the device's signature when it has one.
+    SerialExchange Session(const std::string& device, int baud,
+                           std::span<const SerialRequest> requests) override;
     std::vector<PortHolder> Holders(const std::string& device) override;
     PortAccess Access(const std::string& device) override;
 
@@ -62,6 +69,7 @@ private:
     std::vector<List> lists_;
     int listings_ = 0;
     std::map<std::pair<std::string, int>, SerialExchange> answers_;
+    std::map<std::string, std::array<std::uint8_t, 3>> signatures_;
     std::map<std::string, std::vector<PortHolder>> holders_;
     std::map<std::string, PortAccess> access_;
     std::function<void(const std::string&, int)> onExchange_;

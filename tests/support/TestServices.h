@@ -12,6 +12,7 @@
 #include "support/FakeSerialPorts.h"
 #include "support/FakeSystemChecks.h"
 #include "support/FakeSystemFolders.h"
+#include "support/FakeTemporaryFolders.h"
 #include "support/FixedClock.h"
 #include "support/RecordingFileReplacer.h"
 #include "support/RecordingLauncher.h"
@@ -65,8 +66,9 @@ struct TestServices {
     RecordingFileReplacer files;
     ScriptedRunner runner;
     FakeSystemChecks checks;
-    Services services{store,   prompter, clock, launcher, folders,
-                      secrets, serial,   files, runner,   checks};
+    FakeTemporaryFolders temporary;
+    Services services{store,  prompter, clock,  launcher, folders,  secrets,
+                      serial, files,    runner, checks,   temporary};
     // The run's records, for what takes them whole (the pages); the settings
     // and the environment are theirs.
     ProgramState records;

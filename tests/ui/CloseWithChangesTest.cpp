@@ -133,8 +133,8 @@ struct CloseRig {
     WindowServices s;
     std::string path = s.root / "TWGen.json";
     JsonSettingsStore store{path};
-    Services services{store,     s.prompter, s.clock, s.launcher, s.folders,
-                      s.secrets, s.serial,   s.files, s.runner,   s.checks};
+    Services services{store,    s.prompter, s.clock,  s.launcher, s.folders,  s.secrets,
+                      s.serial, s.files,    s.runner, s.checks,   s.temporary};
     std::unique_ptr<ProgramState> program;
     std::unique_ptr<TWGenDlg> window;
 };
@@ -245,8 +245,9 @@ private Q_SLOTS:
         QVERIFY(!first.isVisible());
 
         JsonSettingsStore later(rig.path);
-        Services services{later,         rig.s.prompter, rig.s.clock, rig.s.launcher, rig.s.folders,
-                          rig.s.secrets, rig.s.serial,   rig.s.files, rig.s.runner,   rig.s.checks};
+        Services services{later,         rig.s.prompter, rig.s.clock,    rig.s.launcher,
+                          rig.s.folders, rig.s.secrets,  rig.s.serial,   rig.s.files,
+                          rig.s.runner,  rig.s.checks,   rig.s.temporary};
         ProgramState program = ProgramState::Start({}, services);
         QCOMPARE(program.options.temperatureUnit, TemperatureUnit::Celsius);
         TWGenDlg second(services, program);
@@ -258,8 +259,8 @@ private Q_SLOTS:
     void failedSaveKeepsTheWindow() {
         WindowServices s;
         UnkeptStore unkept;
-        Services services{unkept,    s.prompter, s.clock, s.launcher, s.folders,
-                          s.secrets, s.serial,   s.files, s.runner,   s.checks};
+        Services services{unkept,   s.prompter, s.clock,  s.launcher, s.folders,  s.secrets,
+                          s.serial, s.files,    s.runner, s.checks,   s.temporary};
         CmdLineParams params;
         params.savePolicyOverride = SavePolicy::Always;
         ProgramState program = ProgramState::Start(params, services);

@@ -62,8 +62,8 @@ struct FileRig {
     WindowServices s;
     std::string path;
     JsonSettingsStore store{path};
-    Services services{store,     s.prompter, s.clock,  s.launcher,
-                      s.folders, s.secrets,  s.serial, s.files, s.runner, s.checks};
+    Services services{store,    s.prompter, s.clock,  s.launcher, s.folders,  s.secrets,
+                      s.serial, s.files,    s.runner, s.checks,   s.temporary};
     std::unique_ptr<ProgramState> program;
     std::unique_ptr<TWGenDlg> window;
 };

@@ -16,8 +16,12 @@
 #include "WindowServices.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
+#include "resources/UploadDlgIds.h"
 #include "support/ArduinoTree.h"
 #include "toolchain/ui/CheckSetupDlg.h"
+#include "upload/MemoryFingerprint.h"
+#include "upload/UploadTools.h"
+#include "upload/ui/UploadDlg.h"
 
 namespace {
 
@@ -75,9 +79,10 @@ private Q_SLOTS:
                               "E&xit"}));
         QCOMPARE(Texts(TopMenu(window, 1)->actions()), (QStringList{"&Settings...", "&Reset"}));
         QCOMPARE(Texts(TopMenu(window, 2)->actions()),
-                 (QStringList{"F&ind Controller...", "P&ortal...", "&Password Protect WIFI...", "-",
-                              "Import &Features from File...", "Show &Unknown Features...",
-                              "Show &Library Version...", "Internal &Memory..."}));
+                 (QStringList{"F&ind Controller...", "Upload to &Controller...", "P&ortal...",
+                              "&Password Protect WIFI...", "-", "Import &Features from File...",
+                              "Show &Unknown Features...", "Show &Library Version...",
+                              "Internal &Memory..."}));
         QCOMPARE(Texts(TopMenu(window, 3)->actions()),
                  (QStringList{"Check &Setup...", "&About..."}));
         QVERIFY(!window.menuBar()->isNativeMenuBar());
@@ -113,8 +118,66 @@ private Q_SLOTS:
         QVERIFY(Button(window, 1018)->isHidden());
         QCOMPARE(ResetMenu(window), QStringLiteral("130"));
         QCOMPARE(Texts(TopMenu(window, 2)->actions()),
-                 (QStringList{"F&ind Controller...", "P&ortal...", "&Password Protect WIFI..."}));
+                 (QStringList{"F&ind Controller...", "Upload to &Controller...", "P&ortal...",
+                              "&Password Protect WIFI..."}));
         QVERIFY(!Command(window, CommandId::kInternalMemory));
+    }
+
+    // Upload stands beside Generate where Generate writes a sketch; with
+    // nothing to compile it is disabled and says what to install.
+    void uploadOnlyWhereASketchIsWrittenAndSaysWhyNot() {
+        const QString why = QString::fromUtf8(kNoCompilerSentence.data());
+        for (const LibraryMode mode : {LibraryMode::Development, LibraryMode::Standard}) {
+            WindowServices s;
+            ProgramState program = s.Start(Quiet(mode));
+            TWGenDlg window(s.services, program);
+            QPushButton* upload = Button(window, ControlId::kUpload);
+            QAction* command = Command(window, CommandId::kUpload);
+            if (mode == LibraryMode::Development) {
+                QVERIFY(upload->isHidden());
+                QVERIFY(!command->isEnabled());
+                ShowTab(window, 1);
+            }
+            QVERIFY(!upload->isHidden());
+            QVERIFY(!upload->isEnabled());
+            QCOMPARE(upload->toolTip(), why);
+            QVERIFY(!command->isEnabled());
+            QCOMPARE(command->toolTip(), why);
+            if (mode == LibraryMode::Development) {
+                ShowTab(window, 2);
+                QVERIFY(upload->isHidden());
+            }
+        }
+    }
+
+    // The Controller page's Upload: the memory question, the sketch written
+    // as Generate writes it, then the upload's failure in its dialog; the
+    // status stays the Generate's.
+    void uploadWritesAsGenerateThenShowsTheRunsFailure() {
+        WindowServices s;
+        ProgramState program = s.Start(Quiet());
+        program.arduino.tools.cli = "/opt/bin/arduino-cli";
+        program.arduino.tools.avrCore = "/opt/avr";
+        TWGenDlg window(s.services, program);
+        ShowTab(window, 1);
+        QVERIFY(Button(window, ControlId::kUpload)->isEnabled());
+        s.prompter.ExpectChoice(kUploadMemoryFirstQuestion, Answer::No);
+        QString sentence;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<UploadDlg*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->running()) {
+                return;
+            }
+            poll.stop();
+            sentence =
+                dialog->findChild<QLabel*>(QString::number(ControlId::kUploadSentence))->text();
+            dialog->reject();
+        });
+        poll.start(5);
+        Button(window, ControlId::kUpload)->click();
+        QCOMPARE(sentence, QString::fromUtf8(kNoAvrdudeSentence.data()));
+        QCOMPARE(Status(window), QStringLiteral("Success, Generated TW_032912_0134.pde"));
     }
 
     void resetMenuTablesAreAsListed() {

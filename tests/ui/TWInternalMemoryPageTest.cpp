@@ -34,8 +34,9 @@ constexpr int kRFModeRow = 41;
 struct MemoryRig : TestServices {
     MemoryRig() : TestServices(FixedClock(2012, 1, 29, 14, 5)) {}
 
-    TWInternalMemoryPage& Open() {
-        dialog = std::make_unique<TWInternalMemoryPage>(records, services);
+    TWInternalMemoryPage& Open(MemoryUpload upload = {}) {
+        dialog =
+            std::make_unique<TWInternalMemoryPage>(records, services, nullptr, std::move(upload));
         return *dialog;
     }
 
@@ -235,6 +236,39 @@ private Q_SLOTS:
         }
     }
 
+    // Upload writes the sketch as Generate does and hands it, with the values
+    // written, to the window's upload; with nothing to compile it says why.
+    void uploadWritesTheSketchAndHandsItOver() {
+        MemoryRig rig;
+        rig.settings.RegistrySavePrompt = SavePolicy::Never;
+        rig.Open();
+        QVERIFY(rig.Find(411)->isHidden());
+
+        std::vector<std::string> uploaded;
+        MemoryUpload upload{
+            [&](QWidget*, const std::function<GenerationResult()>& generate, const MemoryTable&,
+                const std::function<void(const QString&)>& showStatus) {
+                const GenerationResult written = generate();
+                uploaded.push_back(written.sketch.baseName);
+                showStatus(QStringLiteral("Uploaded Memory_012912_1405.ino to ttyUSB0 in 9 s"));
+            },
+            std::nullopt};
+        rig.Open(upload);
+        rig.Type("7");
+        rig.Click(411);
+        QCOMPARE(uploaded, std::vector<std::string>{"Memory_012912_1405"});
+        QVERIFY(HoldsCrlf(ReadFile(rig.SketchPath()), "    InternalMemory.MHOnHour_write(7);\n"));
+        QCOMPARE(rig.Find<QLabel>(403)->text(),
+                 "Uploaded Memory_012912_1405.ino to ttyUSB0 in 9 s");
+
+        upload.whyNot = "Install a compiler.";
+        rig.Open(upload);
+        auto* button = rig.Find<QPushButton>(411);
+        QVERIFY(!button->isHidden());
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->toolTip(), "Install a compiler.");
+    }
+
     void closeSavesNothing_data() {
         QTest::addColumn<bool>("escape");
         QTest::newRow("Close") << false;
@@ -378,8 +412,9 @@ private Q_SLOTS:
         MemoryRig rig;
         JsonSettingsStore saved(home.StorePath());
         XdgSystemFolders folders;
-        Services services{saved,   rig.prompter, rig.clock, rig.launcher,
-                          folders, rig.secrets,  rig.serial, rig.files, rig.runner, rig.checks};
+        Services services{saved,      rig.prompter, rig.clock,    rig.launcher,
+                          folders,    rig.secrets,  rig.serial,   rig.files,
+                          rig.runner, rig.checks,   rig.temporary};
         ProgramState program;
         program.settings = AppSettings::Settle({}, saved);
         program.arduino.Initialise(program.settings, folders, rig.prompter);

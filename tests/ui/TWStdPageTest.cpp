@@ -437,8 +437,9 @@ private Q_SLOTS:
         StdRig rig;
         PosixProcessLauncher launcher;
         XdgSystemFolders folders;
-        Services services{rig.store, rig.prompter, rig.clock, launcher,
-                          folders,   rig.secrets,  rig.serial, rig.files, rig.runner, rig.checks};
+        Services services{rig.store,  rig.prompter, rig.clock,    launcher,
+                          folders,    rig.secrets,  rig.serial,   rig.files,
+                          rig.runner, rig.checks,   rig.temporary};
         ProgramState program;
         program.settings.RegistrySavePrompt = SavePolicy::Never;
         program.settings.LaunchArduino = LaunchPolicy::Always;
@@ -473,8 +474,9 @@ private Q_SLOTS:
 
         StdRig rig;
         JsonSettingsStore saved(home.StorePath());
-        Services services{saved,       rig.prompter, rig.clock, rig.launcher,
-                          rig.folders, rig.secrets,  rig.serial, rig.files, rig.runner, rig.checks};
+        Services services{saved,       rig.prompter, rig.clock,    rig.launcher,
+                          rig.folders, rig.secrets,  rig.serial,   rig.files,
+                          rig.runner,  rig.checks,   rig.temporary};
         ProgramState program;
         program.settings = AppSettings::Settle({}, saved);
         program.arduino = rig.arduino;

@@ -16,6 +16,7 @@
 #include "program/ProgramState.h"
 #include "support/FakeSerialPorts.h"
 #include "support/FakeSystemChecks.h"
+#include "support/FakeTemporaryFolders.h"
 #include "support/ScriptedPrompter.h"
 #include "support/ScriptedRunner.h"
 #include "support/TwgenHome.h"
@@ -127,8 +128,9 @@ private Q_SLOTS:
         PosixFileReplacer files;
         ScriptedRunner runner;
         FakeSystemChecks checks;
-        Services services{store,   prompter, clock, launcher, folders,
-                          secrets, serial,   files, runner,   checks};
+        FakeTemporaryFolders temporary;
+        Services services{store,  prompter, clock,  launcher, folders,  secrets,
+                          serial, files,    runner, checks,   temporary};
         ProgramState program = ProgramState::Start({}, services);
         TWGenDlg dialog(services, program);
         dialog.show();

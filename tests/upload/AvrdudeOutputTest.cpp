@@ -149,7 +149,7 @@ const std::string kRetrySafe = " The controller keeps its bootloader, so a retry
 struct FailureCase {
     std::string name;
     std::string output;
-    ToolResult::Ending ending;
+    RunResult::Ending ending;
     FlashPort port;
     std::string sentence;
 };
@@ -160,16 +160,17 @@ TEST_P(FlashFailureCases, OneSentence) {
     const FailureCase& c = GetParam();
     AvrdudeProgress progress;
     progress.Feed(c.output);
-    ToolResult result;
+    RunResult result;
     result.ending = c.ending;
-    result.status = c.ending == ToolResult::Ending::Signalled ? 9 : 1;
+    result.signal = 9;
+    result.exitCode = 1;
     result.output = c.output;
     result.reason = "No such file or directory";
     EXPECT_EQ(FlashFailureSentence(result, progress, c.port), c.sentence);
 }
 
 const FlashPort kPort{"ttyUSB0", "/dev/ttyUSB0", "", {}};
-constexpr ToolResult::Ending kExited = ToolResult::Ending::Exited;
+constexpr RunResult::Ending kExited = RunResult::Ending::Exited;
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, FlashFailureCases,
@@ -236,11 +237,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NothingSaid", "", kExited, kPort,
                     "avrdude failed on ttyUSB0 (exit status 1)."},
         FailureCase{
-            "TimedOut", kStoppedWriting, ToolResult::Ending::TimedOut, kPort,
+            "TimedOut", kStoppedWriting, RunResult::Ending::TimedOut, kPort,
             "avrdude on ttyUSB0 did not finish within 2 minutes and was stopped." + kRetrySafe},
-        FailureCase{"Signalled", "", ToolResult::Ending::Signalled, kPort,
+        FailureCase{"Signalled", "", RunResult::Ending::Signalled, kPort,
                     "avrdude on ttyUSB0 was ended by signal 9." + kRetrySafe},
-        FailureCase{"NotStarted", "", ToolResult::Ending::NotStarted, kPort,
+        FailureCase{"NotStarted", "", RunResult::Ending::NotStarted, kPort,
                     "avrdude could not be started: No such file or directory."}),
     CaseName());
 

@@ -6,19 +6,19 @@
 #include <gtest/gtest.h>
 
 #include "serial/FindController.h"
-#include "shell/TemporaryFolders.h"
+#include "shell/ProcessRunner.h"
 #include "support/CaseName.h"
 #include "support/FakeSerialPorts.h"
+#include "support/FakeTemporaryFolders.h"
 #include "support/TempDir.h"
 #include "upload/Pause.h"
 #include "upload/SignatureReader.h"
-#include "upload/ToolRunner.h"
 #include "upload/UploadView.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Ending = ToolResult::Ending;
+using Ending = RunResult::Ending;
 
 const std::string kFlashOutput =
     "avrdude: writing 924 bytes flash ...\n\nWriting | " + std::string(50, '#') +
@@ -44,7 +44,7 @@ std::string ValueOf(const std::vector<std::string>& words, const std::string& op
 // Compiles as the real compilers do: <main file>.hex and its twin with the
 // bootloader in the output folder. Flashes with avrdude's bars. A script per
 // run may answer otherwise.
-class FakeTools : public ToolRunner {
+class FakeTools : public ProcessRunner {
 public:
     struct Answer {
         Ending ending = Ending::Exited;
@@ -56,35 +56,39 @@ public:
 
     FakeTools(Events& events, std::atomic<bool>& cancel) : events_(events), cancel_(cancel) {}
 
-    ToolResult Run(const ToolRequest& request, const std::atomic<bool>& cancel,
-                   const std::function<void(std::string_view)>& output) override {
+    RunResult Run(const RunRequest& request) override {
         requests.push_back(request);
-        const bool flash = request.command.program.ends_with("avrdude");
-        events_.push_back((flash ? "flash " : "compile ") + Sketch(request.command));
+        const bool flash = request.program.ends_with("avrdude");
+        events_.push_back((flash ? "flash " : "compile ") + Sketch(request));
         Answer answer = flash ? Answer{Ending::Exited, 0, kFlashOutput, false} : Answer{};
         if (const auto scripted = script.find(events_.back()); scripted != script.end()) {
             answer = scripted->second;
         }
         if (!flash && answer.writeHex && answer.ending == Ending::Exited && answer.status == 0) {
-            const std::string folder = OutputFolder(request.command);
-            const std::string main = fs::path(Sketch(request.command)).filename().string();
+            const std::string folder = OutputFolder(request);
+            const std::string main = fs::path(Sketch(request)).filename().string();
             WriteFile(folder + "/" + main + ".hex", ":00000001FF\n");
             WriteFile(folder + "/" + main + ".with_bootloader.hex", ":00000001FF\n");
         }
         if (answer.setCancel) {
             cancel_.store(true);
         }
-        if (cancel.load()) {
+        if (request.cancel->load()) {
             answer.ending = Ending::Cancelled;
         }
         for (std::size_t at = 0; at < answer.output.size(); at += 5) {
-            output(std::string_view(answer.output).substr(at, 5));
+            request.onOutput(std::string_view(answer.output).substr(at, 5));
         }
-        return {answer.ending, answer.status, answer.output, "No such file or directory"};
+        RunResult result;
+        result.ending = answer.ending;
+        (answer.ending == Ending::Signalled ? result.signal : result.exitCode) = answer.status;
+        result.output = answer.output;
+        result.reason = "No such file or directory";
+        return result;
     }
 
     // The sketch file compiled, or the hex flashed.
-    static std::string Sketch(const ToolCommand& command) {
+    static std::string Sketch(const RunRequest& command) {
         const std::string& last = command.arguments.back();
         if (last.starts_with("flash:w:")) {
             return fs::path(last.substr(8, last.size() - 10)).filename().string();
@@ -94,13 +98,13 @@ public:
         return command.arguments.front() == "compile" ? name + ".ino" : name;
     }
 
-    static std::string OutputFolder(const ToolCommand& command) {
+    static std::string OutputFolder(const RunRequest& command) {
         const std::string cli = ValueOf(command.arguments, "--output-dir");
         return cli.empty() ? ValueOf(command.arguments, "build.path") : cli;
     }
 
     std::map<std::string, Answer> script;  // by event
-    std::vector<ToolRequest> requests;
+    std::vector<RunRequest> requests;
 
 private:
     Events& events_;
@@ -129,37 +133,6 @@ public:
 
 private:
     Events& events_;
-};
-
-// Private folders inside the test's own folder.
-class FakeFolders : public TemporaryFolders {
-public:
-    std::optional<std::string> MakePrivate(std::string& reason) override {
-        if (refuse) {
-            reason = "No space left on device";
-            return std::nullopt;
-        }
-        const std::string folder = root / ("build" + std::to_string(made.size()));
-        fs::create_directory(folder);
-        made.push_back(folder);
-        return folder;
-    }
-    std::optional<std::vector<std::string>> Files(const std::string& folder) override {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            names.push_back(entry.path().filename().string());
-        }
-        return names;
-    }
-    void Remove(const std::string& folder) override {
-        removed.push_back(folder);
-        fs::remove_all(folder);
-    }
-
-    TempDir root;
-    bool refuse = false;
-    std::vector<std::string> made;
-    std::vector<std::string> removed;
 };
 
 class FakePause : public Pause {
@@ -239,7 +212,7 @@ protected:
     FakeTools tools{events, cancel};
     FakeSerialPorts ports;
     FakeSignatures signatures{events};
-    FakeFolders folders;
+    FakeTemporaryFolders folders;
     FakePause pause{events, cancel};
     RecordingView view;
     UploadRequest request;
@@ -257,12 +230,17 @@ TEST_F(UploadRunTest, CompilesThenFlashesTheApplicationHex) {
                               "flash TW_010227_1003.ino.hex"}));
     ASSERT_EQ(tools.requests.size(), 2u);
     EXPECT_EQ(
-        tools.requests[0].command.arguments,
+        tools.requests[0].arguments,
         (std::vector<std::string>{"compile", "--fqbn", "arduino:avr:uno", "--libraries",
                                   sketchbook.path() + "/libraries", "--output-dir", folders.made[0],
                                   sketchbook.path() + "/Arduino/TW_010227_1003"}));
     EXPECT_EQ(tools.requests[0].timeout, kCompileTimeout);
-    EXPECT_EQ(tools.requests[1].command.arguments,
+    for (const RunRequest& run : tools.requests) {
+        EXPECT_EQ(run.environment,
+                  (std::vector<std::pair<std::string, std::string>>{{"LC_ALL", "C"}}))
+            << "the tools' messages are read in English";
+    }
+    EXPECT_EQ(tools.requests[1].arguments,
               (std::vector<std::string>{
                   "-c", "arduino", "-p", "atmega328p", "-P", "/dev/ttyUSB0", "-b", "115200", "-D",
                   "-U", "flash:w:" + folders.made[0] + "/TW_010227_1003.ino.hex:i"}));
@@ -327,8 +305,8 @@ TEST_P(UploadBoardCases, BoardAndSpeed) {
         return;
     }
     ASSERT_EQ(outcome.result, UploadOutcome::Result::Uploaded) << outcome.sentence;
-    EXPECT_EQ(ValueOf(tools.requests[0].command.arguments, "--fqbn"), c.fqbn);
-    EXPECT_EQ(ValueOf(tools.requests[1].command.arguments, "-b"), std::to_string(c.answersAt));
+    EXPECT_EQ(ValueOf(tools.requests[0].arguments, "--fqbn"), c.fqbn);
+    EXPECT_EQ(ValueOf(tools.requests[1].arguments, "-b"), std::to_string(c.answersAt));
     EXPECT_EQ(outcome.port.fast, c.answersAt == 115200);
 }
 
@@ -360,8 +338,8 @@ TEST_F(UploadRunTest, Ide1CompilesIntoTheBuildPath) {
     request.tools.compiler = Compiler{CompilerKind::Ide1, "/usr/bin/arduino"};
     signatures.Answer("/dev/ttyUSB0", 57600);
     ASSERT_EQ(Run().result, UploadOutcome::Result::Uploaded);
-    EXPECT_EQ(ValueOf(tools.requests[0].command.arguments, "build.path"), folders.made[0]);
-    EXPECT_EQ(ValueOf(tools.requests[0].command.arguments, "--board"),
+    EXPECT_EQ(ValueOf(tools.requests[0].arguments, "build.path"), folders.made[0]);
+    EXPECT_EQ(ValueOf(tools.requests[0].arguments, "--board"),
               "arduino:avr:diecimila:cpu=atmega328");
 }
 
@@ -585,7 +563,7 @@ TEST_F(UploadRunTest, SearchUsesTheOneControllerFound) {
     ASSERT_EQ(outcome.result, UploadOutcome::Result::Uploaded) << outcome.sentence;
     EXPECT_EQ(events.front(), "read /dev/ttyUSB0 57600")
         << "the speed the search found is asked first";
-    EXPECT_EQ(ValueOf(tools.requests[1].command.arguments, "-P"), "/dev/ttyUSB0");
+    EXPECT_EQ(ValueOf(tools.requests[1].arguments, "-P"), "/dev/ttyUSB0");
 }
 
 TEST_F(UploadRunTest, SearchWithSeveralControllersAsksForOne) {

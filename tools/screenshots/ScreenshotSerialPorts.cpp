@@ -18,6 +18,16 @@ SerialExchange ScreenshotSerialPorts::Exchange(const std::string& device, int ba
     return exchange;
 }
 
+SerialExchange ScreenshotSerialPorts::Session(const std::string& device, int baud,
+                                              std::span<const SerialRequest> requests) {
+    SerialExchange exchange = Exchange(device, baud, {}, 0);
+    if (exchange.reply.size() == 2 && requests.size() > 1) {
+        // An ATmega328P's signature.
+        exchange.reply.insert(exchange.reply.end(), {0x14, 0x1E, 0x95, 0x0F, 0x10});
+    }
+    return exchange;
+}
+
 std::vector<PortHolder> ScreenshotSerialPorts::Holders(const std::string&) {
     return {};
 }

@@ -11,6 +11,8 @@ public:
     SerialExchange Exchange(const std::string& device, int baud,
                             std::span<const std::uint8_t> request,
                             std::size_t replyLength) override;
+    SerialExchange Session(const std::string& device, int baud,
+                           std::span<const SerialRequest> requests) override;
     std::vector<PortHolder> Holders(const std::string& device) override;
     PortAccess Access(const std::string& device) override;
 };

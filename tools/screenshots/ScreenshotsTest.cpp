@@ -21,6 +21,7 @@ const QStringList kPages{
     "find-controller.png",
     "standard-libraries.png",
     "check-setup.png",
+    "upload.png",
 };
 
 // Whether the image shows more than one colour: a window drawn, not a blank.

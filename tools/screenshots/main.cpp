@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "ScreenshotSerialPorts.h"
 #include "ScreenshotSettings.h"
 #include "ScreenshotSetupReport.h"
+#include "ScreenshotUpload.h"
 #include "ShownLocationStore.h"
 #include "memory/ui/TWInternalMemoryPage.h"
 #include "platform/JsonSettingsStore.h"
@@ -25,17 +27,21 @@
 #include "platform/PosixProcessLauncher.h"
 #include "platform/PosixProcessRunner.h"
 #include "platform/PosixSystemChecks.h"
+#include "platform/PosixTemporaryFolders.h"
 #include "platform/SodiumSecretProtector.h"
 #include "platform/SystemClock.h"
 #include "platform/XdgSystemFolders.h"
 #include "program/ProgramState.h"
 #include "resources/ControlIds.h"
 #include "resources/SerialControlIds.h"
+#include "resources/UploadDlgIds.h"
 #include "serial/ComPortTest.h"
 #include "serial/FindController.h"
 #include "serial/ui/ComPortListDlg.h"
 #include "shell/Services.h"
 #include "toolchain/ui/CheckSetupDlg.h"
+#include "upload/UploadThroughServices.h"
+#include "upload/ui/UploadDlg.h"
 #include "window/DlgStatusBar.h"
 #include "window/SettingsDlg.h"
 #include "window/TWGenDlg.h"
@@ -141,7 +147,11 @@ void RenderDevelopmentWindow(Services& services, Camera& camera) {
                          "/home/aquarist/.local/opt/Tidewarden Controller/arduino", services.store,
                          services.prompter, &window);
     camera.Take(settings, "settings.png");
-    TWInternalMemoryPage memory(program, services, &window);
+    // The window's Upload beside Generate, as the window opens the dialog.
+    MemoryUpload upload{[](QWidget*, const std::function<GenerationResult()>&, const MemoryTable&,
+                           const std::function<void(const QString&)>&) {},
+                        WhyNoUpload(program)};
+    TWInternalMemoryPage memory(program, services, &window, upload);
     camera.Take(memory, "internal-memory.png");
 
     CheckSetupDlg check([](const std::atomic<bool>&) { return ScreenshotSetupReport(); }, &window);
@@ -149,6 +159,16 @@ void RenderDevelopmentWindow(Services& services, Camera& camera) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     }
     camera.Take(check, "check-setup.png");
+
+    // The upload while it flashes, its log opened.
+    UploadDlg uploading(ScreenshotUploadRun(), std::nullopt, &window);
+    auto* steps = Control<QTreeWidget>(uploading, ControlId::kUploadSteps);
+    while (steps->topLevelItemCount() == 0) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    QApplication::processEvents();
+    Control<QPushButton>(uploading, ControlId::kUploadDetails)->click();
+    camera.Take(uploading, "upload.png");
 }
 
 // The standard-libraries window, after a Generate.
@@ -199,8 +219,9 @@ int main(int argc, char** argv) {
     PosixFileReplacer files;
     PosixProcessRunner runner;
     PosixSystemChecks checks(SodiumSecretProtector::DefaultPath());
-    Services services{store,   prompter, clock, launcher, folders,
-                      secrets, serial,   files, runner,   checks};
+    PosixTemporaryFolders temporary;
+    Services services{store,  prompter, clock,  launcher, folders,  secrets,
+                      serial, files,    runner, checks,   temporary};
 
     Camera camera(folder);
     RenderDevelopmentWindow(services, camera);

@@ -33,15 +33,17 @@ QPushButton* Button(const QString& text, int id, QWidget* parent) {
 }  // namespace
 
 TWInternalMemoryPage::TWInternalMemoryPage(const ProgramState& program, Services& services,
-                                           QWidget* parent)
-    : TWInternalMemoryPage(program, services, MemoryGenerationOf(program, services.store), parent) {
-}
+                                           QWidget* parent, MemoryUpload upload)
+    : TWInternalMemoryPage(program, services, MemoryGenerationOf(program, services.store), parent,
+                           std::move(upload)) {}
 
 TWInternalMemoryPage::TWInternalMemoryPage(const ProgramState& program, Services& services,
-                                           MemoryGeneration generation, QWidget* parent)
+                                           MemoryGeneration generation, QWidget* parent,
+                                           MemoryUpload upload)
     : QDialog(parent),
       program_(program),
       services_(services),
+      upload_(std::move(upload)),
       colors_(generation.colors),
       values_(std::move(generation.table)) {
     setObjectName(IdName(InternalMemoryIds::kDialog));
@@ -75,6 +77,12 @@ TWInternalMemoryPage::TWInternalMemoryPage(const ProgramState& program, Services
     status_->setObjectName(IdName(InternalMemoryIds::kStatus));
 
     QPushButton* generate = Button(tr("&Generate"), InternalMemoryIds::kGenerate, this);
+    QPushButton* uploadButton = Button(tr("&Upload"), InternalMemoryIds::kUpload, this);
+    uploadButton->setVisible(static_cast<bool>(upload_.run));
+    uploadButton->setEnabled(!upload_.whyNot);
+    uploadButton->setToolTip(upload_.whyNot
+                                 ? QString::fromStdString(*upload_.whyNot)
+                                 : tr("Generate the sketch and upload it to the controller"));
     QPushButton* preview = Button(tr("Pre&view..."), InternalMemoryIds::kPreview, this);
     launch_ = Button(tr("&Launch"), InternalMemoryIds::kLaunch, this);
     QSizePolicy keepPlace = launch_->sizePolicy();
@@ -94,6 +102,7 @@ TWInternalMemoryPage::TWInternalMemoryPage(const ProgramState& program, Services
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(generate);
+    buttons->addWidget(uploadButton);
     buttons->addWidget(preview);
     buttons->addWidget(launch_);
     buttons->addStretch();
@@ -119,6 +128,7 @@ TWInternalMemoryPage::TWInternalMemoryPage(const ProgramState& program, Services
     connect(locations_, &QComboBox::currentIndexChanged, this,
             &TWInternalMemoryPage::OnLocationChosen);
     connect(generate, &QPushButton::clicked, this, &TWInternalMemoryPage::OnGenerate);
+    connect(uploadButton, &QPushButton::clicked, this, &TWInternalMemoryPage::OnUpload);
     connect(preview, &QPushButton::clicked, this, &TWInternalMemoryPage::OnPreview);
     connect(launch_, &QPushButton::clicked, this, &TWInternalMemoryPage::OnLaunch);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -159,13 +169,27 @@ void TWInternalMemoryPage::OnLocationChosen(int row) {
 }
 
 void TWInternalMemoryPage::OnGenerate() {
+    GenerateSketch();
+}
+
+GenerationResult TWInternalMemoryPage::GenerateSketch() {
     GenerationContext context =
         GenerationContextOf(services_, program_, [this](const GenerationResult& done) {
             status_->setText(QString::fromStdString(done.status));
             launch_->setVisible(done.showLaunch);
         });
-    values_.Generate(Shown(), colors_, context);
+    GenerationResult result = values_.Generate(Shown(), colors_, context);
     ShowValue();
+    return result;
+}
+
+void TWInternalMemoryPage::OnUpload() {
+    if (!upload_.run || upload_.whyNot) {
+        return;
+    }
+    upload_.run(
+        this, [this] { return GenerateSketch(); }, values_.table(),
+        [this](const QString& status) { status_->setText(status); });
 }
 
 void TWInternalMemoryPage::OnPreview() {

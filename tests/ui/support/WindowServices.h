@@ -11,6 +11,7 @@
 #include "support/FakeSerialPorts.h"
 #include "support/FakeSystemChecks.h"
 #include "support/FakeSystemFolders.h"
+#include "support/FakeTemporaryFolders.h"
 #include "support/FixedClock.h"
 #include "support/MemorySettingsStore.h"
 #include "support/RecordingFileReplacer.h"
@@ -76,8 +77,9 @@ struct WindowServices {
     RecordingFileReplacer files;
     ScriptedRunner runner;
     FakeSystemChecks checks;
-    Services services{store,   prompter, clock, launcher, folders,
-                      secrets, serial,   files, runner,   checks};
+    FakeTemporaryFolders temporary;
+    Services services{store,  prompter, clock,  launcher, folders,  secrets,
+                      serial, files,    runner, checks,   temporary};
 };
 
 // Runs act on the modal dialog as soon as one is up (for code that opens a

@@ -26,6 +26,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
+// The most pieces of output read between two looks at the time-out and the cancel.
+constexpr int kReadsPerLook = 16;
+
 // How often a wait looks at the cancel flag.
 constexpr milliseconds kCancelLook{50};
 // How often a wait for a group to be gone looks again.
@@ -136,8 +139,9 @@ public:
     RunResult Wait();
 
 private:
-    // Reads what the pipe holds; false at its end (or a read failure).
-    bool ReadOutput();
+    // Reads what the pipe holds, all of it when drain, else at most
+    // kReadsPerLook pieces; false at its end (or a read failure).
+    bool ReadOutput(bool drain);
     void Keep(std::string_view bytes);
     // Whether the child has ended, reaping it then.
     bool Reaped(int flags);
@@ -157,9 +161,14 @@ private:
     int status_ = 0;
 };
 
-bool Child::ReadOutput() {
+bool Child::ReadOutput(bool drain) {
     char buffer[65536];
-    for (;;) {
+    for (int reads = 0;; ++reads) {
+        // A tool that writes faster than its output is taken would otherwise
+        // keep the wait from ever looking at the time-out and the cancel.
+        if (!drain && reads == kReadsPerLook) {
+            return true;
+        }
         const ssize_t count = ::read(output_, buffer, sizeof buffer);
         if (count > 0) {
             Keep({buffer, static_cast<std::size_t>(count)});
@@ -233,7 +242,7 @@ void Child::ClearGroup() {
 RunResult Child::Finish(RunResult::Ending ending) {
     ClearGroup();
     // What is still in the pipe once the group is gone.
-    ReadOutput();
+    ReadOutput(true);
     lines_.Finish();
     result_.ending = ending;
     if (ending == RunResult::Ending::Exited) {
@@ -269,7 +278,7 @@ RunResult Child::Wait() {
         if (open) {
             pollfd ready{output_, POLLIN, 0};
             if (::poll(&ready, 1, static_cast<int>(wait.count())) > 0) {
-                open = ReadOutput();
+                open = ReadOutput(false);
             }
         } else {
             std::this_thread::sleep_for(std::min(wait, kGoneLook));

@@ -26,10 +26,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
+// The most pieces of output read between two looks at the time-out and the cancel.
+constexpr int kReadsPerLook = 16;
+
 // How often a wait looks at the cancel flag.
 constexpr milliseconds kCancelLook{50};
-// The most reads of the output between two looks at the time-out and the cancel flag.
-constexpr int kReadsAtOnce = 16;
 // How often a wait for a group to be gone looks again.
 constexpr milliseconds kGoneLook{5};
 
@@ -138,9 +139,9 @@ public:
     RunResult Wait();
 
 private:
-    // Reads what the pipe holds, or a bounded part of it; false at its end
-    // (or a read failure).
-    bool ReadOutput();
+    // Reads what the pipe holds, all of it when drain, else at most
+    // kReadsPerLook pieces; false at its end (or a read failure).
+    bool ReadOutput(bool drain);
     void Keep(std::string_view bytes);
     // Whether the child has ended, reaping it then.
     bool Reaped(int flags);
@@ -160,15 +161,17 @@ private:
     int status_ = 0;
 };
 
-bool Child::ReadOutput() {
+bool Child::ReadOutput(bool drain) {
     char buffer[65536];
-    // A tool that writes faster than it is read must not hold the wait away
-    // from its time-out: at most this many reads, then the wait looks again.
-    for (int reads = 0; reads < kReadsAtOnce;) {
+    for (int reads = 0;; ++reads) {
+        // A tool that writes faster than its output is taken would otherwise
+        // keep the wait from ever looking at the time-out and the cancel.
+        if (!drain && reads == kReadsPerLook) {
+            return true;
+        }
         const ssize_t count = ::read(output_, buffer, sizeof buffer);
         if (count > 0) {
             Keep({buffer, static_cast<std::size_t>(count)});
-            ++reads;
             continue;
         }
         if (count < 0 && errno == EINTR) {
@@ -176,7 +179,6 @@ bool Child::ReadOutput() {
         }
         return count < 0 && errno == EAGAIN;
     }
-    return true;
 }
 
 void Child::Keep(std::string_view bytes) {
@@ -240,7 +242,7 @@ void Child::ClearGroup() {
 RunResult Child::Finish(RunResult::Ending ending) {
     ClearGroup();
     // What is still in the pipe once the group is gone.
-    ReadOutput();
+    ReadOutput(true);
     lines_.Finish();
     result_.ending = ending;
     if (ending == RunResult::Ending::Exited) {
@@ -276,7 +278,7 @@ RunResult Child::Wait() {
         if (open) {
             pollfd ready{output_, POLLIN, 0};
             if (::poll(&ready, 1, static_cast<int>(wait.count())) > 0) {
-                open = ReadOutput();
+                open = ReadOutput(false);
             }
         } else {
             std::this_thread::sleep_for(std::min(wait, kGoneLook));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window module's entry points, which the program looks up by name.
 #include "WindowModule.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark program: every benchmark in turn, then the summary of the
 // figures the program is held to.
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find Controller over 1, 2 and 4 silent ports and one answering bootloader,
 // all tested at once, against the time of one silent port alone: the real
 // serial code and waits over pseudo-terminals with stand-in bootloaders on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole headless run, twgen --generate controller as a process, against a
 // plain C++ program that writes the same bytes to the same files.
 #include <algorithm>

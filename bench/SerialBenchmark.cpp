@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Testing one port for a controller, with the real serial code over a
 // pseudo-terminal with a stand-in bootloader on its other side, at the real
 // waits: a port that cannot be opened, a live bootloader, a silent port.

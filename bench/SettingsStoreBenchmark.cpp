@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the settings store: a file of N members in one section, up to the
 // largest file the store reads, loads in time linear in its size.
 #include <fstream>

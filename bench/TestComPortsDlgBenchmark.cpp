@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cancel in the port test dialog while the worker waits on a silent port:
 // the dialog closes once the worker has ended or its wait for it is over,
 // with the real serial code over a pseudo-terminal, on the offscreen platform.

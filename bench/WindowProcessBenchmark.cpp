@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's start to its first frame, and its peak memory, on a virtual X
 // server, against a minimal Qt program with a tab widget, a menu bar and a
 // status bar started and ended the same way, showing the program's frame (its

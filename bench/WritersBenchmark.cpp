@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each file writer and the features header reader, in process: one write of
 // the file from the default settings into a sketchbook of the benchmark's own.
 #include <sstream>

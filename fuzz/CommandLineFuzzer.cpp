@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splits arbitrary bytes at NUL bytes into command-line arguments and checks
 // that what they ask for is told consistently.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the features header reader and checks that the set
 // it leaves is sound and survives a write-and-read round trip of its defines.
 #include <cstdint>

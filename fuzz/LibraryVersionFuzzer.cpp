@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as the library's main header and checks that the
 // version found is one unquoted word of the text that reads back as itself;
 // tells the generation of both the word and the whole text.

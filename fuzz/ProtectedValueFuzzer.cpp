@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens arbitrary bytes as a stored protected value, and protects them and
 // opens them again: a value opens only in the protected form, and what was
 // protected opens as it was.

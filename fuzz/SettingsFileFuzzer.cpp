@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as the settings file, reads and writes values the way
 // the store does, and checks that the written text reads back the same.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the Standard Libraries settings from any saved values, reads the page
 // fields back through the range check and switches the unit both ways.
 #include <cstddef>

@@ -4,7 +4,8 @@
 # second run changes nothing. With --check, changes nothing and names each
 # file that lacks it (exit 1 if any does).
 #   scripts/spdx-headers.sh [--check]
-# The tests' sample trees (tests/data) are input data and stay as they are.
+# The tests' sample trees (tests/data) and the fuzzers' seeds (fuzz/corpus) are
+# input data and stay as they are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 header='// SPDX-License-Identifier: GPL-3.0-or-later'
@@ -27,6 +28,6 @@ while IFS= read -r -d '' file; do
         chmod --reference="$file" "$file.spdx"
         mv "$file.spdx" "$file"
     fi
-done < <(find src app tests bench fuzz tools -path tests/data -prune -o -type f \
+done < <(find src app tests bench fuzz tools \( -path tests/data -o -path fuzz/corpus \) -prune -o -type f \
     \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
 exit "$missing"

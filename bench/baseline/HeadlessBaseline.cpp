@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline of the headless benchmark: a plain program that does only what
 // a run of twgen --generate controller must, writing files whose bytes are
 // known. Arguments: pairs of the file to write and a file holding its bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline of the window benchmark: a minimal Qt program with a tab
 // widget, a menu bar and a status bar, ended after its first frame as the
 // program's window is. Arguments (optional): the width and height of the

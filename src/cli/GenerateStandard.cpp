@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/HeadlessGenerators.h"
 #include "cli/HeadlessRun.h"
 #include "program/GenerationInputs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/UpDownStep.h"
 
 int UpDownStep(long long value, int low, int high, StepEnds ends, StepDirection direction) {

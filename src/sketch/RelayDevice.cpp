@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sketch/RelayDevice.h"
 
 const std::array<RelayDeviceInfo, 14>& RelayDevices() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "upload/FlashCommand.h"
 
 ToolCommand FlashCommand(const Avrdude& avrdude, const FlashInputs& inputs) {

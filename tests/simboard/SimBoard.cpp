@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A simulated Arduino board for the upload tests: an ATmega328P running a
 // bootloader, its serial port behind a pseudo-terminal. Opening the terminal
 // restarts the chip, as the DTR line does on a real board.

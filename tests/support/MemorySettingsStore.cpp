@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MemorySettingsStore.h"
 
 const MemorySettingsStore::Value* MemorySettingsStore::Find(std::string_view section,

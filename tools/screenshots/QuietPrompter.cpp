@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuietPrompter.h"
 
 void QuietPrompter::Show(std::string_view text, MessageIcon) {

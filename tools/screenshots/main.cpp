@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the screenshots of the README and the AppStream metainfo from the
 // real window on a home of its own: twgen-screenshots FOLDER writes one PNG
 // file per tab and dialog into FOLDER.

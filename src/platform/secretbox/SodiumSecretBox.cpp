@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libsodium's secret box: the module twgen-secret-box.so, which the program
 // loads when it first seals or opens a secret.
 #include <sodium.h>

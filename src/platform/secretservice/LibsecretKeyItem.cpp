@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Secret Service reached through libsecret: the module
 // twgen-secret-service.so, which the program loads when it first needs its key.
 #include <gio/gio.h>

@@ -8,11 +8,10 @@
 
 #include "support/TempDir.h"
 
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::map<std::string, std::string>& environment) {
-    TempDir output;
-    const std::string outPath = output / "out";
-    const std::string errPath = output / "err";
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                   const std::map<std::string, std::string>& environment,
+                   const std::string& outPath, const std::string& errPath,
+                   const std::function<void()>& beforeExec) {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -34,9 +33,21 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
         ::dup2(in, 0);
         ::dup2(out, 1);
         ::dup2(err, 2);
+        if (beforeExec) {
+            beforeExec();
+        }
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
+    return child;
+}
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::map<std::string, std::string>& environment) {
+    TempDir output;
+    const std::string outPath = output / "out";
+    const std::string errPath = output / "err";
+    const pid_t child = StartProgram(program, arguments, environment, outPath, errPath);
     ProgramResult result;
     int status = 0;
     if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) {

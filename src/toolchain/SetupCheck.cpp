@@ -12,6 +12,7 @@
 #include "shell/ArduinoEnvironment.h"
 #include "shell/Services.h"
 #include "shell/ToolDiscovery.h"
+#include "shell/ToolInstall.h"
 #include "toolchain/CurrentSketch.h"
 #include "toolchain/LibraryHeaders.h"
 #include "toolchain/SketchIncludes.h"
@@ -22,12 +23,6 @@ namespace {
 
 constexpr std::string_view kLibraryHeader = "Tidewarden.h";
 constexpr std::string_view kLibraryFolder = "Tidewarden";
-
-constexpr std::string_view kInstallCli =
-    "arduino-cli (into ~/.local/bin, see https://arduino.github.io/arduino-cli/) and its AVR "
-    "core (arduino-cli core install arduino:avr)";
-constexpr std::string_view kInstallIde1 = "Debian's arduino package (sudo apt install arduino)";
-constexpr std::string_view kInstallCore = "arduino-cli core install arduino:avr";
 
 std::string WithVersion(const std::string& path, const std::string& version) {
     return path + (version.empty() ? ", version unknown" : ", version " + version);
@@ -193,9 +188,9 @@ void Checker::CheckAvrdude() {
     const CheckSection tools = CheckSection::Tools;
     if (tools_.avrdude.empty()) {
         Add(tools, CheckMark::Missing, "avrdude",
-            "Not found, so nothing can be uploaded. Install Debian's avrdude package (sudo apt "
-            "install avrdude), or the AVR core with arduino-cli (" +
-                std::string(kInstallCore) + "), which brings its own.");
+            "Not found, so nothing can be uploaded. Install " + std::string(kInstallAvrdude) +
+                ", or the AVR core with arduino-cli (" + std::string(kInstallCore) +
+                "), which brings its own.");
         return;
     }
     std::error_code error;
@@ -209,7 +204,7 @@ void Checker::CheckAvrdude() {
     if (version.state == ToolVersion::State::NotWorking) {
         Add(tools, CheckMark::Missing, "avrdude",
             tools_.avrdude + ": found, not working: " + version.problem +
-                ". Reinstall it, or install Debian's avrdude package (sudo apt install avrdude).");
+                ". Reinstall it, or install " + std::string(kInstallAvrdude) + ".");
         return;
     }
     Add(tools, CheckMark::Found, "avrdude",

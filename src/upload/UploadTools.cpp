@@ -3,10 +3,10 @@
 
 std::string MissingToolSentence(const UploadTools& tools) {
     if (!tools.compiler) {
-        return std::string(kNoCompilerSentence);
+        return kNoCompilerSentence;
     }
     if (!tools.avrdude) {
-        return std::string(kNoAvrdudeSentence);
+        return kNoAvrdudeSentence;
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/ToolInstall.h"
 #include "upload/CompileCommand.h"
 #include "upload/FlashCommand.h"
 
@@ -14,12 +15,13 @@ struct UploadTools {
     std::optional<Avrdude> avrdude;
 };
 
-inline constexpr std::string_view kNoCompilerSentence =
-    "There is no way to compile the sketch: install arduino-cli with its AVR core (`arduino-cli "
-    "core install arduino:avr`), or the Arduino IDE 1.x (Debian package arduino); see Help > "
-    "Check Setup.";
-inline constexpr std::string_view kNoAvrdudeSentence =
-    "avrdude is not installed: install the Debian package avrdude (see Help > Check Setup).";
+// What to install before an upload can run, as Check Setup says it.
+inline const std::string kNoCompilerSentence =
+    "There is no way to compile the sketch: install " + std::string(kInstallCli) + ", or " +
+    std::string(kInstallIde1) + "; see Help > Check Setup.";
+inline const std::string kNoAvrdudeSentence = "avrdude is not installed: install " +
+                                              std::string(kInstallAvrdude) +
+                                              "; see Help > Check Setup.";
 
 // What to install before an upload can run; empty when the tools are there.
 std::string MissingToolSentence(const UploadTools& tools);

@@ -230,8 +230,8 @@ TEST(UploadTools, WhatToInstall) {
     EXPECT_EQ(MissingToolSentence(tools), kNoCompilerSentence);
     tools.compiler = Compiler{CompilerKind::Ide1, "/usr/bin/arduino"};
     EXPECT_EQ(MissingToolSentence(tools),
-              "avrdude is not installed: install the Debian package avrdude (see Help > Check "
-              "Setup).");
+              "avrdude is not installed: install Debian's avrdude package (sudo apt install "
+              "avrdude); see Help > Check Setup.");
     tools.avrdude = Avrdude{"/usr/bin/avrdude", ""};
     EXPECT_EQ(MissingToolSentence(tools), "");
 }

@@ -1,23 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/HeadlessCheck.h"
 
-#include <csignal>
-
 #include "cli/HeadlessServices.h"
+#include "cli/StopSignals.h"
 #include "program/ProgramState.h"
 #include "toolchain/SetupCheck.h"
-
-namespace {
-
-std::atomic<bool> interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
-
-void StopOnSignal(int signal) {
-    interrupted = true;
-    std::signal(signal, SIG_DFL);
-}
-
-}  // namespace
 
 int RunCheckHeadless(const CommandLine& line, Services& program, const std::atomic<bool>& stop,
                      std::ostream& out) {
@@ -35,7 +22,6 @@ int RunCheckHeadless(const CommandLine& line, Services& program, const std::atom
 }
 
 int RunCheckCommand(const CommandLine& line, Services& program, std::ostream& out) {
-    std::signal(SIGINT, StopOnSignal);
-    std::signal(SIGTERM, StopOnSignal);
-    return RunCheckHeadless(line, program, interrupted, out);
+    const StopSignals signals(StopSignals::Again::EndsTheProgram);
+    return RunCheckHeadless(line, program, signals.stop(), out);
 }

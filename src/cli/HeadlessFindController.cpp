@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/HeadlessFindController.h"
 
-#include <csignal>
-
 #include "cli/HeadlessPrompter.h"
+#include "cli/StopSignals.h"
 #include "serial/ComPortList.h"
 #include "serial/ComPortTest.h"
 #include "serial/FindController.h"
@@ -50,14 +49,6 @@ private:
     std::ostream& err_;
 };
 
-std::atomic<bool> interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
-
-void StopOnSignal(int signal) {
-    interrupted = true;
-    std::signal(signal, SIG_DFL);
-}
-
 }  // namespace
 
 int RunFindControllerHeadless(SerialPorts& ports, const std::atomic<bool>& stop, std::ostream& out,
@@ -79,7 +70,6 @@ int RunFindControllerHeadless(SerialPorts& ports, const std::atomic<bool>& stop,
 }
 
 int RunFindControllerCommand(SerialPorts& ports, std::ostream& out, std::ostream& err) {
-    std::signal(SIGINT, StopOnSignal);
-    std::signal(SIGTERM, StopOnSignal);
-    return RunFindControllerHeadless(ports, interrupted, out, err);
+    const StopSignals signals(StopSignals::Again::EndsTheProgram);
+    return RunFindControllerHeadless(ports, signals.stop(), out, err);
 }

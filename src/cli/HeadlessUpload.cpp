@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 #include <array>
-#include <csignal>
 #include <optional>
 
 #include "cli/HeadlessGenerators.h"
 #include "cli/HeadlessRun.h"
 #include "cli/HeadlessServices.h"
+#include "cli/StopSignals.h"
 #include "cli/UploadStepsStream.h"
 #include "upload/BoardType.h"
 #include "upload/UploadThroughServices.h"
@@ -17,15 +17,6 @@
 namespace {
 
 constexpr std::array<std::string_view, 3> kUploadKinds{"controller", "memory", "standard"};
-
-std::atomic<bool> interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
-
-// Stays in place for a second signal too: the tool running is always ended
-// with its group before the program ends.
-void CancelOnSignal(int) {
-    interrupted = true;
-}
 
 // "ttyUSB0, ttyACM0".
 std::string PortNames(const std::vector<ComPortEntry>& ports) {
@@ -107,7 +98,8 @@ int RunUploadHeadless(const CommandLine& line, Services& program, std::ostream& 
 
 int RunUploadCommand(const CommandLine& line, Services& program, std::ostream& out,
                      std::ostream& err) {
-    std::signal(SIGINT, CancelOnSignal);
-    std::signal(SIGTERM, CancelOnSignal);
-    return RunUploadHeadless(line, program, out, err, ::isatty(STDERR_FILENO) == 1, interrupted);
+    // A second signal stops again: the tool running is always ended with its
+    // group before the program ends.
+    const StopSignals signals(StopSignals::Again::Stops);
+    return RunUploadHeadless(line, program, out, err, ::isatty(STDERR_FILENO) == 1, signals.stop());
 }

@@ -151,52 +151,103 @@ TEST_F(FindControllerProgram, NoPortAndUsageErrors) {
     EXPECT_NE(help.out.find("TWGEN_SERIAL_PORTS"), std::string::npos);
 }
 
+// twgen --find-controller over two silent ports, started and waited for
+// until both ports are opened, so that a signal sent now comes while each
+// attempt is under way. Both are silent so that each attempt lasts its whole
+// time-out: a port that answered at once could end its first attempt before
+// a slow machine has opened the other port.
+class InterruptedFindController {
+public:
+    explicit InterruptedFindController(const TwgenHome& home) : out_(home / "out") {
+        EXPECT_EQ(::pipe2(errPipe_, O_CLOEXEC), 0);
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::setenv("HOME", home.path().c_str(), 1);
+            ::setenv("TWGEN_SERIAL_PORTS", (first.device() + ":" + second.device()).c_str(), 1);
+            const int outFd = ::open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(outFd, 1);
+            ::dup2(errPipe_[1], 2);
+            ::execl(TWGEN_EXECUTABLE, TWGEN_EXECUTABLE, "--find-controller", nullptr);
+            ::_exit(127);
+        }
+        ::close(errPipe_[1]);
+        const std::string started = Started();
+        for (ssize_t count; err_.size() < started.size() && (count = ReadSome()) > 0;) {
+        }
+        EXPECT_EQ(err_, started);
+        EXPECT_TRUE(first.WaitUntilOpened()) << "the first port's attempt began";
+        EXPECT_TRUE(second.WaitUntilOpened()) << "the second port's attempt began";
+    }
+
+    ~InterruptedFindController() { ::close(errPipe_[0]); }
+
+    std::string Started() const {
+        return "Testing " + first.name() + " ...\nTesting " + second.name() + " ...\n";
+    }
+
+    void Signal(int signal) const { ::kill(child_, signal); }
+
+    // Everything on standard error to its end, and how the program ended.
+    int Wait() {
+        while (ReadSome() > 0) {
+        }
+        int status = 0;
+        EXPECT_EQ(::waitpid(child_, &status, 0), child_);
+        return status;
+    }
+
+    const std::string& err() const { return err_; }
+    const std::string& out() const { return out_; }
+
+    BootloaderStandIn first{BootloaderStandIn::Silent()};
+    BootloaderStandIn second{BootloaderStandIn::Silent()};
+
+private:
+    ssize_t ReadSome() {
+        char buffer[256];
+        const ssize_t count = ::read(errPipe_[0], buffer, sizeof buffer);
+        if (count > 0) {
+            err_.append(buffer, static_cast<std::size_t>(count));
+        }
+        return count;
+    }
+
+    std::string out_;
+    int errPipe_[2] = {-1, -1};
+    pid_t child_ = -1;
+    std::string err_;
+};
+
 TEST_F(FindControllerProgram, CtrlCStopsAfterTheAttemptsUnderWay) {
-    BootloaderStandIn first(BootloaderStandIn::Replies({0x00, 0x00}));
-    BootloaderStandIn second(BootloaderStandIn::Silent());
-    int errPipe[2];
-    ASSERT_EQ(::pipe2(errPipe, O_CLOEXEC), 0);
-    const std::string out = home / "out";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::setenv("HOME", home.path().c_str(), 1);
-        ::setenv("TWGEN_SERIAL_PORTS", (first.device() + ":" + second.device()).c_str(), 1);
-        const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(outFd, 1);
-        ::dup2(errPipe[1], 2);
-        ::execl(TWGEN_EXECUTABLE, TWGEN_EXECUTABLE, "--find-controller", nullptr);
-        ::_exit(127);
-    }
-    ::close(errPipe[1]);
-    const std::string started =
-        "Testing " + first.name() + " ...\nTesting " + second.name() + " ...\n";
-    std::string err;
-    char buffer[256];
-    for (ssize_t count;
-         err.size() < started.size() && (count = ::read(errPipe[0], buffer, sizeof buffer)) > 0;) {
-        err.append(buffer, static_cast<std::size_t>(count));
-    }
-    ASSERT_EQ(err, started);
-    // A status line comes before the check for a stop, so a Ctrl-C now could
-    // still come before an attempt: wait until both ports are opened.
-    EXPECT_TRUE(first.WaitUntilOpened()) << "the first port's attempt began";
-    EXPECT_TRUE(second.WaitUntilOpened()) << "the second port's attempt began";
-    ::kill(child, SIGINT);
-    for (ssize_t count; (count = ::read(errPipe[0], buffer, sizeof buffer)) > 0;) {
-        err.append(buffer, static_cast<std::size_t>(count));
-    }
-    ::close(errPipe[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    InterruptedFindController run(home);
+    run.Signal(SIGINT);
+    const int status = run.Wait();
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 130);
-    EXPECT_EQ(err, started + "twgen: stopped\n");
-    EXPECT_EQ(ReadFile(out), "");
+    EXPECT_EQ(run.err(), run.Started() + "twgen: stopped\n");
+    EXPECT_EQ(ReadFile(run.out()), "");
     // Each attempt under way ended; neither port went on at 57600 baud.
-    EXPECT_EQ(first.requests(), std::vector<int>{115200});
-    EXPECT_EQ(second.requests(), std::vector<int>{115200});
-    EXPECT_TRUE(first.WaitUntilClosed());
-    EXPECT_TRUE(second.WaitUntilClosed());
+    EXPECT_EQ(run.first.requests(), std::vector<int>{115200});
+    EXPECT_EQ(run.second.requests(), std::vector<int>{115200});
+    EXPECT_TRUE(run.first.WaitUntilClosed());
+    EXPECT_TRUE(run.second.WaitUntilClosed());
+}
+
+// A second signal does not wait for the attempts: the program ends as the
+// signal ends it. Two different signals, since a second of the same kind
+// could merge with the first; either may be taken first.
+TEST_F(FindControllerProgram, ASecondSignalEndsTheProgramAtOnce) {
+    InterruptedFindController run(home);
+    run.Signal(SIGTERM);
+    run.Signal(SIGINT);
+    const int status = run.Wait();
+    // Ended by the signal, or under ThreadSanitizer, which can hold a raised
+    // signal back, with the status a shell gives that end.
+    const int signal = WIFSIGNALED(status) ? WTERMSIG(status)
+                       : WIFEXITED(status) ? WEXITSTATUS(status) - 128
+                                           : 0;
+    EXPECT_TRUE(signal == SIGINT || signal == SIGTERM) << std::hex << status;
+    EXPECT_EQ(run.err(), run.Started());
 }
 
 }  // namespace

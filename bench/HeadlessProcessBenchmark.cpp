@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole headless run, twgen --generate controller as a process, against a
-// plain C++ program that writes the same bytes to the same files.
+// plain C++ program that writes the same bytes to the same files and puts
+// them on the disk as safely.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -124,10 +125,14 @@ void HeadlessControllerProcess(benchmark::State& state) {
     AddFigure({4, "--generate controller, peak memory vs a plain writer",
                WithUnit(twgenPeak, "MiB") + " vs " + WithUnit(baselinePeak, "MiB"),
                twgenPeak / baselinePeak, true, 1.3});
-    AddFigure({5, "--generate controller, system calls",
+    // What the program does beyond writing its files: reading the settings
+    // and the installed features, the local time, the folders it keeps.
+    AddFigure({5, "--generate controller, system calls beyond a plain writer's",
                std::to_string(twgenTraced.systemCalls) + " vs " +
                    std::to_string(baselineTraced.systemCalls),
-               static_cast<double>(twgenTraced.systemCalls), false, 95});
+               static_cast<double>(twgenTraced.systemCalls) -
+                   static_cast<double>(baselineTraced.systemCalls),
+               false, 12});
 }
 BENCHMARK(HeadlessControllerProcess)
     ->UseManualTime()

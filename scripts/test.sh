@@ -3,6 +3,7 @@
 # without the window (core and the headless run need no Qt), once under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the serial tests (the port
 # test's threads, the pseudo-terminal stand-ins, the headless Find Controller)
+# and the headless commands (the upload's process runner, the stop signals)
 # under ThreadSanitizer,
 # then each fuzzer briefly (scripts/fuzz.sh --long runs them for an hour).
 # The folder-order check (cmake/Folders.cmake: includes follow the floors) runs
@@ -19,11 +20,11 @@ for preset in ci headless asan; do
     ctest --preset "$preset" -j "$jobs"
 done
 
-echo "== tsan (serial)"
+echo "== tsan (serial, headless commands)"
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs" --target serial_tests platform_tests cli_tests
 ctest --preset tsan -j "$jobs" \
-    -R '^(serial\.|platform\.(ProbeOverPty|PosixSerialPorts|PortHolders)|cli\.(HeadlessFindController|FindControllerProgram)\.)'
+    -R '^(serial\.|platform\.(ProbeOverPty|PosixSerialPorts|PortHolders|PosixProcessRunnerTest)\.|cli\.)'
 
 echo "== fuzz"
 scripts/fuzz.sh "${TWGEN_FUZZ_SECONDS:-30}"

@@ -8,8 +8,7 @@
 // The entry points of the window module, twgen-window.so.
 extern "C" {
 bool twgen_display_configured();
-int twgen_run_window(int& argc, char** argv, const CmdLineParams& params,
-                     const WindowPlatform& platform);
+int twgen_run_window(int& argc, char** argv, const CmdLineParams& params, const Services& platform);
 }
 
 // The window, built as a module of its own and loaded only when the window is
@@ -26,7 +25,7 @@ public:
     // DisplayConfigured and RunWindow of the window (see RunWindow.h).
     bool DisplayConfigured() const { return displayConfigured_(); }
     int RunWindow(int& argc, char** argv, const CmdLineParams& params,
-                  const WindowPlatform& platform) const {
+                  const Services& platform) const {
         return run_(argc, argv, params, platform);
     }
 

@@ -7,6 +7,6 @@ bool twgen_display_configured() {
 }
 
 int twgen_run_window(int& argc, char** argv, const CmdLineParams& params,
-                     const WindowPlatform& platform) {
+                     const Services& platform) {
     return RunWindow(argc, argv, params, platform);
 }

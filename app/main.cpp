@@ -116,15 +116,13 @@ int main(int argc, char** argv) {
     PosixProcessRunner runner;
     PosixSystemChecks checks(SodiumSecretProtector::DefaultPath());
     PosixTemporaryFolders temporary;
-#ifdef TWGEN_GUI
-    if (window) {
-        return windowModule->RunWindow(
-            argc, argv, line.params,
-            {store, clock, launcher, folders, secrets, serial, files, runner, checks, temporary});
-    }
-#endif
     Services services{store,  prompter, clock,  launcher, folders,  secrets,
                       serial, files,    runner, checks,   temporary};
+#ifdef TWGEN_GUI
+    if (window) {
+        return windowModule->RunWindow(argc, argv, line.params, services);
+    }
+#endif
     if (line.action == CommandLine::Action::Upload) {
         return RunUploadCommand(line, services, std::cout, std::cerr);
     }

@@ -26,4 +26,15 @@ struct Services {
     ProcessRunner& runner;
     SystemChecks& checks;
     TemporaryFolders& temporary;
+
+    // The same services with other message boxes, or another way to start
+    // programs.
+    Services With(Prompter& other) const {
+        return {store,  other, clock,  launcher, folders,  secrets,
+                serial, files, runner, checks,   temporary};
+    }
+    Services With(ProcessLauncher& other) const {
+        return {store,  prompter, clock,  other,  folders,  secrets,
+                serial, files,    runner, checks, temporary};
+    }
 };

@@ -69,7 +69,7 @@ bool DisplayConfigured() {
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
 }
 
-int RunWindow(int& argc, char** argv, const CmdLineParams& params, const WindowPlatform& platform) {
+int RunWindow(int& argc, char** argv, const CmdLineParams& params, const Services& platform) {
     std::optional<StartupMessages> startup(std::in_place);
     QApplication application(argc, argv);
     startup.reset();
@@ -77,9 +77,7 @@ int RunWindow(int& argc, char** argv, const CmdLineParams& params, const WindowP
     QGuiApplication::setDesktopFileName(QStringLiteral(TWGEN_APP_ID));
 
     QtPrompter prompter;
-    Services services{platform.store,   prompter,         platform.clock,    platform.launcher,
-                      platform.folders, platform.secrets, platform.serial,   platform.files,
-                      platform.runner,  platform.checks,  platform.temporary};
+    Services services = platform.With(prompter);
     ProgramState program = ProgramState::Start(params, services);
     TWGenDlg window(services, program);
     prompter.SetMainWindow(&window);

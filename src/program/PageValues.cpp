@@ -2,8 +2,8 @@
 #include "program/PageValues.h"
 
 #include "program/ProgramState.h"
-#include "program/StoreImage.h"
 #include "shell/Prompter.h"
+#include "shell/StoreImage.h"
 #include "sketch/ControllerSettings.h"
 #include "sketch/GenerationRules.h"
 

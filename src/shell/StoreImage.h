@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <vector>
 
 #include "shell/SettingsStore.h"
 
@@ -11,6 +13,10 @@
 // settings file instead of replacing it.
 class StoreImage : public SettingsStore {
 public:
+    using Value = StoredValue::Value;
+    // The values by section, then by name.
+    using Sections = std::map<std::string, std::map<std::string, Value, std::less<>>, std::less<>>;
+
     int ReadInt(std::string_view section, std::string_view name, int fallback) override;
     bool WriteInt(std::string_view section, std::string_view name, int value) override;
     std::string ReadString(std::string_view section, std::string_view name,
@@ -22,6 +28,11 @@ public:
     std::vector<StoredValue> ReadAll() override;
     std::string Location() const override { return {}; }
 
+protected:
+    const Sections& values() const { return values_; }
+
 private:
-    std::map<std::pair<std::string, std::string>, StoredValue::Value> values_;
+    const Value* Find(std::string_view section, std::string_view name) const;
+
+    Sections values_;
 };

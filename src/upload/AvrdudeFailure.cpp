@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "serial/NoControllerReason.h"
 #include "upload/AvrdudeProgress.h"
 #include "upload/ToolEnding.h"
 
@@ -72,16 +73,6 @@ std::string FirstErrorLine(const std::vector<std::string_view>& lines) {
     return std::string(text);
 }
 
-std::string HolderList(const std::vector<PortHolder>& holders) {
-    std::string text;
-    for (const PortHolder& holder : holders) {
-        const std::string process = "process " + std::to_string(holder.pid);
-        text += (text.empty() ? "" : ", ") +
-                (holder.program.empty() ? process : holder.program + " (" + process + ")");
-    }
-    return text;
-}
-
 std::string FaultSentence(const AvrdudeFault& fault, const FlashPort& port, int status) {
     const std::string& name = port.name;
     switch (fault.kind) {
@@ -114,7 +105,7 @@ std::string FaultSentence(const AvrdudeFault& fault, const FlashPort& port, int 
                    " $USER`), then log in again.";
         case AvrdudeFault::Kind::Busy:
             return "avrdude could not open " + name + ": it is in use by " +
-                   (port.holders.empty() ? "another program" : HolderList(port.holders)) +
+                   (port.holders.empty() ? "another program" : PortHoldersText(port.holders)) +
                    "; close that program and upload again.";
         case AvrdudeFault::Kind::NoDevice:
             return "avrdude could not open " + name +

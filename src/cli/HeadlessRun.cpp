@@ -52,6 +52,15 @@ std::string HeadlessKinds() {
     return kinds;
 }
 
+HeadlessContext HeadlessContext::Start(Services& services, const CommandLine& line, IdeLookup ide,
+                                       std::ostream& written) {
+    HeadlessContext context{services, ProgramState::Start(line.params, services, ide), line.options,
+                            written};
+    context.program.settings.RegistrySavePrompt = SavePolicy::Never;
+    context.program.settings.LaunchArduino = LaunchPolicy::Never;
+    return context;
+}
+
 int RunHeadless(const CommandLine& line, Services& program, std::ostream& out) {
     const HeadlessKind* entry = FindHeadlessKind(line.kind);
     if (!entry) {
@@ -60,11 +69,7 @@ int RunHeadless(const CommandLine& line, Services& program, std::ostream& out) {
     HeadlessServices headless(program);
     Services& services = headless.services();
     // A headless run never starts the IDE, so it does not look for it.
-    HeadlessContext context{services, ProgramState::Start(line.params, services, IdeLookup::Skip),
-                            line.options, out};
-    // Neither the save question nor the launch step belongs to a headless run.
-    context.program.settings.RegistrySavePrompt = SavePolicy::Never;
-    context.program.settings.LaunchArduino = LaunchPolicy::Never;
+    HeadlessContext context = HeadlessContext::Start(services, line, IdeLookup::Skip, out);
     if (line.options.diff) {
         return PrintDifferences(entry->preview(context), out, services.prompter);
     }

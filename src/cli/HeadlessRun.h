@@ -18,6 +18,11 @@ struct HeadlessContext {
     HeadlessOptions options;
     std::ostream& written;
     std::vector<SketchName> sketches = {};  // each sketch written, in order
+
+    // A run's start from the switches and the store, with the IDE looked for
+    // or not; neither the save question nor the launch step belongs to it.
+    static HeadlessContext Start(Services& services, const CommandLine& line, IdeLookup ide,
+                                 std::ostream& written);
 };
 
 // Writes one kind of file; the exit status (0 when the main file was written).

@@ -51,10 +51,7 @@ int RunUploadHeadless(const CommandLine& line, Services& program, std::ostream& 
     HeadlessServices headless(program);
     Services& services = headless.services();
     // The tools are looked for (none is started) to compile and flash.
-    HeadlessContext context{services, ProgramState::Start(line.params, services, IdeLookup::Find),
-                            line.options, out};
-    context.program.settings.RegistrySavePrompt = SavePolicy::Never;
-    context.program.settings.LaunchArduino = LaunchPolicy::Never;
+    HeadlessContext context = HeadlessContext::Start(services, line, IdeLookup::Find, out);
 
     const bool memoryFirst = line.kind == "memory" || line.options.withMemory;
     if (line.options.withMemory && GenerateMemory(context) != 0) {

@@ -12,8 +12,6 @@
 #include <cerrno>
 #include <chrono>
 
-namespace {
-
 std::vector<char*> Pointers(const std::vector<std::string>& strings) {
     std::vector<char*> pointers;
     for (const std::string& text : strings) {
@@ -22,6 +20,8 @@ std::vector<char*> Pointers(const std::vector<std::string>& strings) {
     pointers.push_back(nullptr);
     return pointers;
 }
+
+namespace {
 
 // Waits until the child ends or the limit passes; false when it did not end.
 bool AwaitEnd(pid_t child, double limitSeconds) {

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+// The strings as the null-ended pointer list exec and spawn take; they must
+// outlive it.
+std::vector<char*> Pointers(const std::vector<std::string>& strings);
+
 // What one run of a program measured.
 struct ProcessRun {
     bool ok = false;     // exited with 0 before the time limit

@@ -10,16 +10,9 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+#include "BenchProcess.h"
 
-std::vector<char*> Pointers(const std::vector<std::string>& strings) {
-    std::vector<char*> pointers;
-    for (const std::string& text : strings) {
-        pointers.push_back(const_cast<char*>(text.c_str()));
-    }
-    pointers.push_back(nullptr);
-    return pointers;
-}
+namespace {
 
 // The process's VmHWM line of /proc/<pid>/status, in kibibytes; 0 when missing.
 long long PeakKibibytes(pid_t process) {

@@ -39,14 +39,7 @@ using Bootloader = SimulatedBoard::Bootloader;
 class UploadHome : public TwgenHome {
 public:
     UploadHome(bool compiler = true, bool avrdude = true) {
-        fs::create_directories(*this / "bin");
-        if (compiler) {
-            fs::create_symlink(StandInToolsFolder() + "/arduino-cli", *this / "bin/arduino-cli");
-            fs::create_directories(*this / ".arduino15/packages/arduino/hardware/avr/1.8.6");
-        }
-        if (avrdude) {
-            fs::create_symlink(AvrdudePath(), *this / "bin/avrdude");
-        }
+        InstallUploadTools(path(), compiler, avrdude);
     }
 
     std::map<std::string, std::string> Environment(

@@ -13,3 +13,8 @@ std::string StandInToolsFolder();
 // libraries) sketch to, and a memory sketch to (that one marks the EEPROM).
 std::string ControllerSketchHex();
 std::string MemorySketchHex();
+
+// Puts into a home what an upload finds there: in home/bin (for PATH) the
+// stand-in arduino-cli with an AVR core under home/.arduino15, and avrdude,
+// each when asked.
+void InstallUploadTools(const std::string& home, bool compiler = true, bool avrdude = true);

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <filesystem>
 
+#include "ScopedEnvironment.h"
 #include "UiTestMain.h"
 #include "credentials/WifiCredentials.h"
 #include "platform/JsonSettingsStore.h"
@@ -28,28 +29,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kStamp = "1332984840";  // 03/29/2012 01:34 UTC
-
-// Sets environment variables for one scope and puts the old values back.
-class ScopedEnvironment {
-public:
-    void Set(const char* name, const std::string& value) {
-        const char* old = std::getenv(name);
-        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second) {
-                setenv(it->first, it->second->c_str(), 1);
-            } else {
-                unsetenv(it->first);
-            }
-        }
-    }
-
-private:
-    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
-};
 
 // The same saved settings, key and installed header in a home; Celsius kept
 // as the temperature unit when asked.

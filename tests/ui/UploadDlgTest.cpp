@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 #include <condition_variable>
@@ -189,6 +191,35 @@ private Q_SLOTS:
                  succeeds ? UploadOutcome::Result::Uploaded : UploadOutcome::Result::Failed);
         close->click();
         QVERIFY(!dialog.isVisible());
+    }
+
+    // Every step in sight with no room to spare, and the longest board name a
+    // port's details can give shown whole.
+    void stepsFitTheirRowsAndTheLongestDetail() {
+        const QString detail =
+            QStringLiteral("ttyUSB0: Arduino Duemilanove, Nano or Pro (57600 baud bootloader)");
+        UploadDlg dialog(
+            [detail](std::optional<ComPortEntry>, UploadView& view, const std::atomic<bool>&) {
+                UploadSteps steps({"Memory_010227_1003.ino", "TW_010227_1003.ino"}, true);
+                steps.Start(steps.Find());
+                steps.SetDetail(steps.Find(), detail.toStdString());
+                steps.Finish(steps.Find());
+                view.ShowSteps(steps.steps());
+                return Uploaded("/dev/ttyUSB0");
+            },
+            std::nullopt);
+        dialog.show();
+        QVERIFY(WaitForEnd(dialog));
+        QCoreApplication::processEvents();
+        auto* steps = Control<QTreeWidget>(dialog, ControlId::kUploadSteps);
+        const int rows = steps->topLevelItemCount();
+        QVERIFY(rows > 4);
+        const QRect last = steps->visualItemRect(steps->topLevelItem(rows - 1));
+        QVERIFY(last.bottom() < steps->viewport()->height());
+        QVERIFY(steps->viewport()->height() - last.bottom() <= last.height() / 2);
+        const int margin = steps->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        QVERIFY(steps->header()->sectionSize(2) >=
+                steps->fontMetrics().horizontalAdvance(detail) + 2 * margin);
     }
 
     void cancelEndsTheRunAndDropsItsResult_data() {

@@ -10,7 +10,8 @@ UploadDlg::Run ScreenshotUploadRun() {
     return [](std::optional<ComPortEntry>, UploadView& view, const std::atomic<bool>& cancel) {
         UploadSteps steps({"TW_010227_1003.ino"}, false);
         steps.Start(steps.Find());
-        steps.SetDetail(steps.Find(), "ttyUSB0: Arduino Uno (ATmega328P, 115200 baud)");
+        steps.SetDetail(steps.Find(),
+                        "ttyUSB0: Arduino Duemilanove, Nano or Pro (57600 baud bootloader)");
         steps.Finish(steps.Find());
         steps.Start(steps.Compile(0));
         steps.SetDetail(steps.Compile(0), "arduino:avr:uno");

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -205,9 +206,7 @@ void UploadDlg::ShowSteps(const std::vector<UploadStep>& steps) {
     while (steps_->topLevelItemCount() > static_cast<int>(steps.size())) {
         delete steps_->takeTopLevelItem(steps_->topLevelItemCount() - 1);
     }
-    if (steps_->topLevelItemCount() != static_cast<int>(steps.size())) {
-        FitSteps(static_cast<int>(steps.size()));
-    }
+    const bool rowsChange = steps_->topLevelItemCount() != static_cast<int>(steps.size());
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const UploadStep& step = steps[i];
         QTreeWidgetItem* row = steps_->topLevelItem(static_cast<int>(i));
@@ -223,6 +222,10 @@ void UploadDlg::ShowSteps(const std::vector<UploadStep>& steps) {
         row->setText(kDetailColumn, ToQString(step.detail));
         row->setToolTip(kDetailColumn, ToQString(step.detail));
     }
+    if (rowsChange) {
+        FitSteps(static_cast<int>(steps.size()));
+    }
+    FitDetails();
     const auto running = std::find_if(steps.begin(), steps.end(), [](const UploadStep& step) {
         return step.state == StepState::Running;
     });
@@ -239,10 +242,30 @@ void UploadDlg::ShowSteps(const std::vector<UploadStep>& steps) {
 }
 
 void UploadDlg::FitSteps(int rows) {
-    // Every step in sight, no more: the room below goes to the log.
-    const int row = std::max(steps_->fontMetrics().height() + 4, steps_->sizeHintForRow(0));
+    // Every step in sight, no more: the room below goes to the log. Before
+    // the first step is there, a row is taken as a line of text.
+    const int row = steps_->topLevelItemCount() > 0 ? steps_->sizeHintForRow(0)
+                                                    : steps_->fontMetrics().height() + 4;
     steps_->setFixedHeight(steps_->header()->sizeHint().height() + rows * row +
                            2 * steps_->frameWidth());
+}
+
+void UploadDlg::FitDetails() {
+    // Wide enough for every step's details, as far as the screen allows.
+    const QAbstractItemView* view = steps_;
+    int needed = 2 * steps_->frameWidth();
+    for (int column = 0; column < steps_->columnCount(); ++column) {
+        needed +=
+            std::max(view->sizeHintForColumn(column), steps_->header()->sectionSizeHint(column));
+    }
+    const QMargins margins = layout()->contentsMargins();
+    needed += margins.left() + margins.right();
+    if (const QScreen* shown = screen()) {
+        needed = std::min(needed, shown->availableGeometry().width());
+    }
+    if (needed > minimumWidth()) {
+        setMinimumWidth(needed);
+    }
 }
 
 void UploadDlg::ShowOutput(const QString& text) {

@@ -57,6 +57,7 @@ private:
     void Start(std::optional<ComPortEntry> port);
     void ShowSteps(const std::vector<UploadStep>& steps);
     void FitSteps(int rows);
+    void FitDetails();
     void ShowOutput(const QString& text);
     void Finish(UploadOutcome outcome);
     void ShowEnd(const QString& sentence, bool choosing);

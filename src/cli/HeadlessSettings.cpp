@@ -30,11 +30,10 @@ int RunSettingsImport(std::string_view file, SettingsStore& store, Prompter& pro
     JsonSettingsExportCodec codec;
     // The folders are made only for a header to write, as at a start.
     const auto rewriteHeader = [&] {
-        const ArduinoPaths paths = EnsureFolders(folders, prompter);
+        const ArduinoPaths paths = EnsureFolders(folders, files, prompter);
         FeatureSet features;
         ReadInstalledFeatures(features, paths.LibrariesFolder);
-        return SaveImportedFeatures(features, store, paths.LibrariesFolder, clock, prompter,
-                                    files);
+        return SaveImportedFeatures(features, store, paths.LibrariesFolder, clock, prompter, files);
     };
     switch (
         ImportSettingsFile(file, store, codec, prompter, SettingsImportMode::Tell, rewriteHeader)) {

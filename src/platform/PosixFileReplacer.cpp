@@ -24,6 +24,62 @@ ReplacementFile::Done Failed() {
     return Fail(LastError());
 }
 
+// The path without the slashes that end it; the root stays "/".
+std::string WithoutEndSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    return path;
+}
+
+// Puts the entry at path, as its folder lists it, on the disk.
+ReplacementFile::Done SyncFolderOf(const std::string& path) {
+    std::string folder = WithoutEndSlashes(std::filesystem::path(path).parent_path().string());
+    if (folder.empty()) {
+        folder = ".";
+    }
+    errno = 0;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return Failed();
+    }
+    errno = 0;
+    const ReplacementFile::Done synced = ::fsync(fd) == 0 ? ReplacementFile::Done() : Failed();
+    ::close(fd);
+    return synced;
+}
+
+// Whether a folder, or a link to one, is at path.
+bool IsFolder(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// Makes the folder at level, after the missing ones above it when told to;
+// each new level is synced into its parent.
+Result<void, std::error_code> MakeLevel(const std::string& level, FolderLevels levels) {
+    errno = 0;
+    if (::mkdir(level.c_str(), 0777) == 0) {
+        // The level is made even where its parent cannot be synced.
+        [[maybe_unused]] const auto synced = SyncFolderOf(level);
+        return {};
+    }
+    const std::error_code error = LastError();
+    if (error.value() == EEXIST && IsFolder(level)) {
+        return {};  // made meanwhile by another
+    }
+    const std::string parent =
+        WithoutEndSlashes(std::filesystem::path(level).parent_path().string());
+    if (error.value() != ENOENT || levels != FolderLevels::Missing || parent.empty() ||
+        parent == level) {
+        return Fail(error);
+    }
+    if (const auto made = MakeLevel(parent, levels); !made) {
+        return made;
+    }
+    return MakeLevel(level, FolderLevels::Last);
+}
+
 std::string RandomLetters() {
     std::random_device random;
     std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
@@ -86,21 +142,7 @@ public:
         return {};
     }
 
-    Done SyncFolder() override {
-        std::string folder = std::filesystem::path(target_).parent_path().string();
-        if (folder.empty()) {
-            folder = ".";
-        }
-        errno = 0;
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) {
-            return Failed();
-        }
-        errno = 0;
-        const Done synced = ::fsync(fd) == 0 ? Done() : Failed();
-        ::close(fd);
-        return synced;
-    }
+    Done SyncFolder() override { return SyncFolderOf(target_); }
 
 private:
     int fd_;
@@ -152,6 +194,16 @@ Result<void, std::error_code> PosixFileReplacer::MayReplace(const FoundFile& tar
         return Fail(LastError());
     }
     return {};
+}
+
+Result<void, std::error_code> PosixFileReplacer::MakeFolder(const std::string& folder,
+                                                            FolderLevels levels) {
+    const std::string path = WithoutEndSlashes(folder);
+    // A folder there already is found with one look and left alone.
+    if (IsFolder(path)) {
+        return {};
+    }
+    return MakeLevel(path, levels);
 }
 
 bool IsReplacementTemporary(std::string_view name, std::string_view targetName) {

@@ -9,7 +9,8 @@ ProgramState ProgramState::Start(const CmdLineParams& params, Services& services
     ProgramState program;
     program.commandLine = params;
     program.settings = AppSettings::Settle(params, services.store);
-    program.arduino.Initialise(program.settings, services.folders, services.prompter, ide);
+    program.arduino.Initialise(program.settings, services.folders, services.files,
+                               services.prompter, ide);
     ReadInstalledFeatures(program.features, program.arduino.paths.LibrariesFolder);
     program.relay.Load(services.store);
     program.options.LoadTemperatureUnit(services.store);

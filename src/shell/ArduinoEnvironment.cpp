@@ -7,8 +7,8 @@
 #include "shell/SystemFolders.h"
 
 void ArduinoEnvironment::Initialise(const AppSettings& settings, SystemFolders& folders,
-                                    Prompter& prompter, IdeLookup ide) {
-    paths = EnsureFolders(folders, prompter, ide);
+                                    FileReplacer& files, Prompter& prompter, IdeLookup ide) {
+    paths = EnsureFolders(folders, files, prompter, ide);
     standardMode = settings.DevelopmentLibraries == LibraryMode::Standard;
     if (ide == IdeLookup::Find) {
         Refresh(settings.DevLibraryVersion, folders);

@@ -11,6 +11,7 @@
 #include "shell/ToolDiscovery.h"
 
 struct AppSettings;
+class FileReplacer;
 class ProcessLauncher;
 class Prompter;
 class SystemFolders;
@@ -30,8 +31,8 @@ struct ArduinoEnvironment {
     // Makes the folders, resolves the library generation and looks for the
     // IDE and the other tools, unless told to skip the IDE (then its folder
     // stays empty, no tool is looked for and ArduinoFound is false).
-    void Initialise(const AppSettings& settings, SystemFolders& folders, Prompter& prompter,
-                    IdeLookup ide = IdeLookup::Find);
+    void Initialise(const AppSettings& settings, SystemFolders& folders, FileReplacer& files,
+                    Prompter& prompter, IdeLookup ide = IdeLookup::Find);
 
     // Re-resolves the generation and looks for the IDE and the tools again
     // (after the Settings dialog).

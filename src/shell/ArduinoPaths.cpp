@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "shell/FileReplacer.h"
 #include "shell/Prompter.h"
 #include "shell/SystemFolders.h"
 
@@ -16,17 +17,11 @@ constexpr std::string_view kSketchbookName = "Arduino";
 constexpr std::string_view kLibrariesName = "libraries";
 
 // Creates one folder level unless a folder is there already.
-void EnsureFolder(const std::string& folder, Prompter& prompter) {
-    std::error_code error;
-    if (fs::is_directory(folder, error)) {
-        return;
-    }
-    if (!fs::create_directory(folder, error) || error) {
-        const std::string reason =
-            error ? error.message() : std::make_error_code(std::errc::file_exists).message();
+void EnsureFolder(const std::string& folder, FileReplacer& files, Prompter& prompter) {
+    if (const auto made = files.MakeFolder(folder, FolderLevels::Last); !made) {
         prompter.ShowFailure(
             "Error creating directory:\n\n" + folder + "\n\nSome functionality may not work.",
-            "Cannot create " + folder + ": " + reason + ".", MessageIcon::None);
+            "Cannot create " + folder + ": " + made.reason().message() + ".", MessageIcon::None);
     }
 }
 
@@ -48,11 +43,12 @@ std::string AppendPath(std::string_view folder, std::string_view name) {
     return path;
 }
 
-ArduinoPaths EnsureFolders(SystemFolders& folders, Prompter& prompter, IdeLookup ide) {
+ArduinoPaths EnsureFolders(SystemFolders& folders, FileReplacer& files, Prompter& prompter,
+                           IdeLookup ide) {
     ArduinoPaths paths;
     if (const auto programs = ide == IdeLookup::Find ? folders.ProgramFiles() : std::nullopt) {
         paths.IdeFolder = AppendPath(*programs, kIdeFolderName);
-        EnsureFolder(paths.IdeFolder, prompter);
+        EnsureFolder(paths.IdeFolder, files, prompter);
     }
     if (const auto documents = folders.Documents()) {
         paths.SketchbookFolder = AppendPath(*documents, kSketchbookName);
@@ -60,8 +56,8 @@ ArduinoPaths EnsureFolders(SystemFolders& folders, Prompter& prompter, IdeLookup
         // A libraries folder there is in a sketchbook that is there.
         std::error_code error;
         if (!fs::is_directory(paths.LibrariesFolder, error)) {
-            EnsureFolder(paths.SketchbookFolder, prompter);
-            EnsureFolder(paths.LibrariesFolder, prompter);
+            EnsureFolder(paths.SketchbookFolder, files, prompter);
+            EnsureFolder(paths.LibrariesFolder, files, prompter);
         }
     }
     return paths;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+class FileReplacer;
 class Prompter;
 class SystemFolders;
 
@@ -24,8 +25,8 @@ std::string AppendPath(std::string_view folder, std::string_view name);
 // run) neither makes its folder nor searches for it.
 enum class IdeLookup { Find, Skip };
 
-// Computes the three folders and creates each one that is missing, telling the
-// user about each folder that cannot be created; without the IDE, its folder
-// is left empty.
-ArduinoPaths EnsureFolders(SystemFolders& folders, Prompter& prompter,
+// Computes the three folders and creates each one that is missing through
+// files, telling the user about each folder that cannot be created; without
+// the IDE, its folder is left empty.
+ArduinoPaths EnsureFolders(SystemFolders& folders, FileReplacer& files, Prompter& prompter,
                            IdeLookup ide = IdeLookup::Find);

@@ -36,8 +36,15 @@ public:
     virtual Done SyncFolder() = 0;
 };
 
+// Which levels of a folder's path MakeFolder makes.
+enum class FolderLevels {
+    Last,     // the folder alone, in a parent that is there
+    Missing,  // the folder and each folder above it that is missing
+};
+
 // Makes the temporary files that replace files whole, so that a file is
-// either as it was or complete, even after a power cut.
+// either as it was or complete, even after a power cut, and the folders they
+// go in.
 class FileReplacer {
 public:
     virtual ~FileReplacer() = default;
@@ -52,4 +59,13 @@ public:
     // a regular file at target that this user may not open so; anything
     // else at target passes.
     virtual Result<void, std::error_code> MayReplace(const FoundFile& target) = 0;
+
+    // Makes the folder, with the levels above it that are missing when told
+    // to, and puts each new level on the disk in its parent (a parent that
+    // cannot be put on the disk, as some network file systems refuse, does
+    // not undo the level). A folder there already, or a link to one, is
+    // fine. Otherwise the error is that of the level that could not be made:
+    // EEXIST for something else at the folder, ENOTDIR for a file above it.
+    virtual Result<void, std::error_code> MakeFolder(const std::string& folder,
+                                                     FolderLevels levels) = 0;
 };

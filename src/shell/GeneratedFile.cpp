@@ -8,6 +8,7 @@
 
 #include "shell/ArduinoPaths.h"
 #include "shell/Clock.h"
+#include "shell/FileReplacer.h"
 #include "shell/FollowLinks.h"
 #include "shell/ProgramVersion.h"
 #include "shell/Prompter.h"
@@ -120,20 +121,19 @@ void GeneratedFile::TakeStamp() {
 }
 
 void GeneratedFile::CreateFolder() {
-    const fs::path folder = fs::path(folder_).parent_path();
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!error) {
+    const std::string folder = fs::path(folder_).parent_path().string();
+    const auto made = destination_.files().MakeFolder(folder, FolderLevels::Missing);
+    if (made) {
         return;
     }
-    // A folder or file of that name being there already is fine; the file
-    // creation that follows reports the latter.
+    // Anything else of that name there already is left for the file creation
+    // that follows to report.
     std::error_code probe;
     if (fs::exists(fs::symlink_status(folder, probe))) {
         return;
     }
     throw FileError("An unknown error has occurred.",
-                    SystemReason("Cannot create", folder.string(), error.value()));
+                    SystemReason("Cannot create", folder, made.reason().value()));
 }
 
 void GeneratedFile::Open() {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/PosixFileReplacer.h"
 #include "platform/PosixProcessLauncher.h"
 #include "platform/XdgSystemFolders.h"
 #include "shell/AppSettings.h"
@@ -23,11 +24,12 @@ namespace {
 class ArduinoLaunchTest : public ::testing::Test {
 protected:
     ArduinoEnvironment Initialise(const AppSettings& settings = {}) {
-        return InitialisedArduino(settings, folders, prompter);
+        return InitialisedArduino(settings, folders, files, prompter);
     }
 
     UserFolders user;
     XdgSystemFolders folders;
+    PosixFileReplacer files;
     PosixProcessLauncher launcher;
     ScriptedPrompter prompter;
 

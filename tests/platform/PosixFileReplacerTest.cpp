@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PosixFileReplacer.h"
 
+#include <dlfcn.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -18,6 +22,83 @@
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The folders made and synced while a recording lives, in the order of the
+// system calls: this test program's own mkdir and fsync (below) note each
+// folder made and each folder fsynced, and pass the calls on to the C
+// library. A recording can refuse every folder's fsync, as some network file
+// systems do.
+class FolderCalls {
+public:
+    explicit FolderCalls(bool refuseSyncs = false) : refuseSyncs_(refuseSyncs) {
+        std::lock_guard lock(mutex_);
+        active_ = this;
+    }
+    ~FolderCalls() {
+        std::lock_guard lock(mutex_);
+        active_ = nullptr;
+    }
+    FolderCalls(const FolderCalls&) = delete;
+    FolderCalls& operator=(const FolderCalls&) = delete;
+
+    // "made P" and "synced P", P the path given to mkdir or the fsynced folder's.
+    const std::vector<std::string>& calls() const { return calls_; }
+
+    static void Made(const char* path) {
+        std::lock_guard lock(mutex_);
+        if (active_) {
+            active_->calls_.push_back(std::string("made ") + path);
+        }
+    }
+
+    // Whether the folder's fsync is refused.
+    static bool Synced(const std::string& folder) {
+        std::lock_guard lock(mutex_);
+        if (!active_) {
+            return false;
+        }
+        active_->calls_.push_back("synced " + folder);
+        return active_->refuseSyncs_;
+    }
+
+private:
+    static inline std::mutex mutex_;
+    static inline FolderCalls* active_ = nullptr;
+    bool refuseSyncs_;
+    std::vector<std::string> calls_;
+};
+
+template <typename Call>
+Call* LibraryCall(const char* name) {
+    return reinterpret_cast<Call*>(::dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" int mkdir(const char* path, mode_t mode) {
+    static auto* const library = LibraryCall<int(const char*, mode_t)>("mkdir");
+    const int made = library(path, mode);
+    if (made == 0) {
+        FolderCalls::Made(path);
+    }
+    return made;
+}
+
+extern "C" int fsync(int fd) {
+    static auto* const library = LibraryCall<int(int)>("fsync");
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        std::error_code error;
+        const fs::path folder = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+        if (FolderCalls::Synced(folder.string())) {
+            errno = EINVAL;
+            return -1;
+        }
+    }
+    return library(fd);
+}
 
 namespace {
 
@@ -175,6 +256,122 @@ private:
     rlimit previous_{};
     sighandler_t previousHandler_;
 };
+
+// Each level made is followed by the fsync of its parent, before the next
+// level is made; nothing there is changed where a level cannot be made.
+TEST_F(PosixFileReplacerTest, EachNewFolderLevelIsSyncedIntoItsParent) {
+    const auto folders = [](std::vector<std::string> paths) {
+        return [paths](const std::string& in) {
+            for (const std::string& path : paths) {
+                fs::create_directories(in + "/" + path);
+            }
+        };
+    };
+    const auto fileAt = [](const char* path) {
+        return [path](const std::string& in) { WriteFile(in + "/" + path, "a file"); };
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::string& in)> there;
+        const char* folder;
+        FolderLevels levels;
+        std::optional<std::errc> error;
+        // "made P" or "synced P", P under the case's folder ("" for itself).
+        std::vector<std::string> calls;
+        bool refuseSyncs = false;
+    } kCases[] = {
+        {"three new levels",
+         folders({}),
+         "a/b/c",
+         FolderLevels::Missing,
+         std::nullopt,
+         {"made a", "synced ", "made a/b", "synced a", "made a/b/c", "synced a/b"}},
+        {"first level there",
+         folders({"a"}),
+         "a/b/c",
+         FolderLevels::Missing,
+         std::nullopt,
+         {"made a/b", "synced a", "made a/b/c", "synced a/b"}},
+        {"ending slashes",
+         folders({}),
+         "a/b//",
+         FolderLevels::Missing,
+         std::nullopt,
+         {"made a", "synced ", "made a/b", "synced a"}},
+        {"last level alone",
+         folders({"a/b"}),
+         "a/b/c",
+         FolderLevels::Last,
+         std::nullopt,
+         {"made a/b/c", "synced a/b"}},
+        {"syncs refused",
+         folders({}),
+         "a/b",
+         FolderLevels::Missing,
+         std::nullopt,
+         {"made a", "synced ", "made a/b", "synced a"},
+         true},
+        {"folder there", folders({"a/b/c"}), "a/b/c", FolderLevels::Missing, std::nullopt, {}},
+        {"link to a folder there",
+         [](const std::string& in) {
+             fs::create_directory(in + "/real");
+             fs::create_directory_symlink("real", in + "/a");
+         },
+         "a",
+         FolderLevels::Last,
+         std::nullopt,
+         {}},
+        {"last level without its parent",
+         folders({}),
+         "a/b/c",
+         FolderLevels::Last,
+         std::errc::no_such_file_or_directory,
+         {}},
+        {"file above",
+         fileAt("a/b"),
+         "a/b/c",
+         FolderLevels::Missing,
+         std::errc::not_a_directory,
+         {}},
+        {"file at the folder",
+         fileAt("a/b/c"),
+         "a/b/c",
+         FolderLevels::Missing,
+         std::errc::file_exists,
+         {}},
+        {"file at the last level",
+         fileAt("a"),
+         "a",
+         FolderLevels::Last,
+         std::errc::file_exists,
+         {}},
+    };
+    const std::string top = fs::canonical(root.path()).string();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string in = top + "/" + c.name;
+        fs::create_directory(in);
+        c.there(in);
+        const auto before = FolderTree(in);
+        std::vector<std::string> expected;
+        for (const std::string& call : c.calls) {
+            const std::size_t space = call.find(' ');
+            const std::string path = call.substr(space + 1);
+            expected.push_back(call.substr(0, space + 1) + in + (path.empty() ? "" : "/" + path));
+        }
+        FolderCalls recorded(c.refuseSyncs);
+        const auto made = files.MakeFolder(in + "/" + c.folder, c.levels);
+        EXPECT_EQ(recorded.calls(), expected);
+        if (c.error) {
+            ASSERT_FALSE(made.ok());
+            EXPECT_TRUE(made.reason() == *c.error) << made.reason().message();
+            EXPECT_EQ(FolderTree(in), before);
+        } else {
+            EXPECT_TRUE(made.ok()) << made.reason().message();
+            EXPECT_TRUE(fs::is_directory(in + "/" + c.folder));
+        }
+    }
+}
 
 TEST_F(PosixFileReplacerTest, FailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
     using Step = ReplaceFailure::Step;

@@ -23,7 +23,7 @@ protected:
     ArduinoEnvironmentTest() { KnownFoldersInRoot(".local/opt"); }
 
     ArduinoEnvironment Initialise(const AppSettings& appSettings = {}) {
-        return InitialisedArduino(appSettings, folders, prompter);
+        return InitialisedArduino(appSettings, folders, files, prompter);
     }
 
     // An executable "arduino" (or another name) in the folder.
@@ -50,6 +50,10 @@ TEST_F(ArduinoEnvironmentTest, CreatesTheThreeFolders) {
     EXPECT_EQ(environment.paths.LibrariesFolder, sketchbook() + "/libraries");
     EXPECT_TRUE(fs::is_directory(ideFolder()));
     EXPECT_TRUE(fs::is_directory(sketchbook() + "/libraries"));
+    EXPECT_EQ(files.calls(),
+              (std::vector<std::string>{"make folder " + ideFolder(), "make folder " + sketchbook(),
+                                        "make folder " + sketchbook() + "/libraries"}))
+        << "each level is made, and put on the disk, through the replacer";
     EXPECT_TRUE(prompter.shown().empty());
     EXPECT_FALSE(environment.ArduinoFound);
     EXPECT_EQ(environment.paths.SketchPath("TW_1", ".ino"), sketchbook() + "/TW_1/TW_1.ino");
@@ -127,7 +131,7 @@ TEST_F(ArduinoEnvironmentTest, AnAppImageIsStartedAsTheIdeIs) {
 TEST_F(ArduinoEnvironmentTest, FolderTheSystemCannotGiveStaysEmpty) {
     folders.programFiles.reset();
     folders.documents.reset();
-    const ArduinoPaths paths = EnsureFolders(folders, prompter);
+    const ArduinoPaths paths = EnsureFolders(folders, files, prompter);
     EXPECT_EQ(paths.IdeFolder, "");
     EXPECT_EQ(paths.SketchbookFolder, "");
     EXPECT_EQ(paths.LibrariesFolder, "");

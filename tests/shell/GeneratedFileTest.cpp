@@ -82,16 +82,26 @@ TEST_F(GeneratedFileTest, EachSideOfMidnightGetsItsOwnFolder) {
     EXPECT_TRUE(fs::exists(after.path()));
 }
 
+// Each missing level is made through the replacer, which puts it on the disk
+// in its parent, before the file goes in; folders there are left alone.
 TEST_F(GeneratedFileTest, SameMinuteReplacesTheFileAndCreatesMissingParents) {
     const std::string sketchbook = root / "missing/Arduino";
+    const std::string folder = sketchbook + "/TW_032912_0134";
     GeneratedFile first(clock, files);
     ASSERT_TRUE(WriteSample(first, sketchbook, prompter));
+    ASSERT_GE(files.calls().size(), 4u);
+    const std::vector<std::string> madeFirst(files.calls().begin(), files.calls().begin() + 4);
+    EXPECT_EQ(madeFirst, (std::vector<std::string>{
+                             "make folder " + root / "missing", "make folder " + sketchbook,
+                             "make folder " + folder, "create " + first.path()}));
     const std::string written = ReadFile(first.path());
     WriteFile(first.path(), std::string(5000, 'x'));
+    const std::size_t callsBefore = files.calls().size();
     GeneratedFile second(clock, files);
     ASSERT_TRUE(WriteSample(second, sketchbook, prompter));
-    EXPECT_EQ(second.path(), sketchbook + "/TW_032912_0134/TW_032912_0134.ino");
+    EXPECT_EQ(second.path(), folder + "/TW_032912_0134.ino");
     EXPECT_EQ(ReadFile(second.path()), written);
+    EXPECT_EQ(files.calls().at(callsBefore), "create " + second.path()) << "no folder made";
 }
 
 TEST_F(GeneratedFileTest, FileThatCannotBeCreatedIsReportedWithItsPath) {

@@ -87,12 +87,22 @@ TEST_F(ControllerSketchGenerationTest, StoredCredentialsAreReadWhenWriting) {
     EXPECT_EQ(files.accesses().back(), FileAccess::Private) << "it holds the password";
 }
 
-// A power cut after "Success" must leave complete files: each one's bytes
-// reach the disk before it takes the old file's place.
+// A power cut after "Success" must leave complete files in their folders:
+// each missing folder is made (and put on the disk) before its file, and each
+// file's bytes reach the disk before it takes the old file's place.
 TEST_F(ControllerSketchGenerationTest, EachFileIsSyncedBeforeItTakesItsPlace) {
     ASSERT_TRUE(Generate().written);
+    const std::string& sketchbook = arduino.paths.SketchbookFolder;
+    const std::string& libraries = arduino.paths.LibrariesFolder;
+    const std::pair<std::string, std::vector<std::string>> kFilesAndNewFolders[] = {
+        {headerPath(), {sketchbook, libraries, libraries + "/Tidewarden_Features"}},
+        {sketchPath(), {sketchbook + "/TW_032912_0134"}},
+    };
     std::vector<std::string> steps;
-    for (const std::string& file : {headerPath(), sketchPath()}) {
+    for (const auto& [file, newFolders] : kFilesAndNewFolders) {
+        for (const std::string& folder : newFolders) {
+            steps.push_back("make folder " + folder);
+        }
         for (const char* step : {"create ", "write ", "sync ", "rename "}) {
             steps.push_back(step + file);
         }

@@ -4,10 +4,11 @@
 #include "shell/AppSettings.h"
 #include "shell/ArduinoEnvironment.h"
 
-// The Arduino environment a start finds with these settings on these folders.
+// The Arduino environment a start finds with these settings on these folders,
+// making the missing ones through files.
 inline ArduinoEnvironment InitialisedArduino(const AppSettings& settings, SystemFolders& folders,
-                                             Prompter& prompter) {
+                                             FileReplacer& files, Prompter& prompter) {
     ArduinoEnvironment environment;
-    environment.Initialise(settings, folders, prompter);
+    environment.Initialise(settings, folders, files, prompter);
     return environment;
 }

@@ -127,6 +127,30 @@ Result<void, std::error_code> RecordingFileReplacer::MayReplace(const FoundFile&
     return {};
 }
 
+Result<void, std::error_code> RecordingFileReplacer::MakeFolder(const std::string& folder,
+                                                                FolderLevels levels) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) {
+        return {};
+    }
+    if (fs::create_directory(folder, error)) {
+        Record("make folder " + folder);
+        return {};
+    }
+    if (!error) {
+        return {};  // made meanwhile by another
+    }
+    const std::string parent = fs::path(folder).parent_path().string();
+    if (error != std::errc::no_such_file_or_directory || levels != FolderLevels::Missing ||
+        parent.empty() || parent == folder) {
+        return Fail(error);
+    }
+    if (const auto made = MakeFolder(parent, levels); !made) {
+        return made;
+    }
+    return MakeFolder(folder, FolderLevels::Last);
+}
+
 std::optional<std::error_code> RecordingFileReplacer::FailureAt(Step step) const {
     if (failure_ && failure_->step == step) {
         return failure_->error;

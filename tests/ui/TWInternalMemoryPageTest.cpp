@@ -418,7 +418,7 @@ private Q_SLOTS:
                           rig.runner, rig.checks,   rig.temporary};
         ProgramState program;
         program.settings = AppSettings::Settle({}, saved);
-        program.arduino.Initialise(program.settings, folders, rig.prompter);
+        program.arduino.Initialise(program.settings, folders, rig.files, rig.prompter);
         ReadInstalledFeatures(program.features, program.arduino.paths.LibrariesFolder);
         TWInternalMemoryPage dialog(program, services);
         QTest::mouseClick(dialog.findChild<QPushButton*>("407"), Qt::LeftButton);

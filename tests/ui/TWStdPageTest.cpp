@@ -444,7 +444,7 @@ private Q_SLOTS:
         ProgramState program;
         program.settings.RegistrySavePrompt = SavePolicy::Never;
         program.settings.LaunchArduino = LaunchPolicy::Always;
-        program.arduino.Initialise(program.settings, folders, rig.prompter);
+        program.arduino.Initialise(program.settings, folders, rig.files, rig.prompter);
         program.arduino.standardMode = true;
         QVERIFY(program.arduino.ArduinoFound);
         TWStdPage page(program, services);

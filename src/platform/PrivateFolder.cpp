@@ -5,10 +5,14 @@
 
 #include <system_error>
 
+#include "platform/PosixFileReplacer.h"
+
 bool EnsurePrivateFolder(const std::filesystem::path& folder) {
+    // Made as the folders of generated files are, each new level put on the
+    // disk in its parent, so that a file saved in it is not lost with it.
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error) &&
-        std::filesystem::create_directories(folder, error)) {
+        PosixFileReplacer().MakeFolder(folder.string(), FolderLevels::Missing)) {
         ::chmod(folder.c_str(), 0700);
     }
     struct stat info {};

@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsodium-dev libsecret-1-dev nlohmann-json3-dev libdtl-dev
     qt6-base-dev libqt6svg6 libgl-dev fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
+        xvfb xauth xdotool)
     # Checks of the installed files and the Debian package.
     packages+=(desktop-file-utils appstream man-db groff-base librsvg2-bin dpkg-dev file
         hicolor-icon-theme)

@@ -23,11 +23,10 @@ bool Replace(const std::filesystem::path& target, const std::string& bytes) {
     if (fd < 0) {
         return false;
     }
-    const bool written = ::write(fd, bytes.data(), bytes.size()) ==
-                         static_cast<ssize_t>(bytes.size()) &&
-                         ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written ||
-        ::rename(temporary.c_str(), target.c_str()) != 0) {
+    const bool written =
+        ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+        ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
         return false;
     }
     const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

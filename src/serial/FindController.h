@@ -11,7 +11,8 @@
 #include "shell/SerialPorts.h"
 
 inline constexpr std::string_view kNoComPortsMessage = "No serial ports on this computer";
-inline constexpr std::string_view kComPortListErrorMessage = "Error getting the list of serial ports";
+inline constexpr std::string_view kComPortListErrorMessage =
+    "Error getting the list of serial ports";
 
 // What the Find Controller command asks of the window, or of a run without one.
 class FindControllerView {

@@ -19,5 +19,4 @@ struct ControllerSettings {
 
 // The one save of those settings, after a Generate and when the window
 // closes: every value replaced at once; false when they could not be kept.
-[[nodiscard]] bool SaveControllerSettings(const ControllerSettings& settings,
-                                          SettingsStore& store);
+[[nodiscard]] bool SaveControllerSettings(const ControllerSettings& settings, SettingsStore& store);

@@ -64,7 +64,8 @@ protected:
 };
 
 TEST_F(GenerationPreviewTest, OneFeatureBoxChangesExactlyItsLineOfTheHeader) {
-    ASSERT_TRUE(SaveFeatures(features, arduino.paths.LibrariesFolder, clock, prompter, files).written);
+    ASSERT_TRUE(
+        SaveFeatures(features, arduino.paths.LibrariesFolder, clock, prompter, files).written);
     const auto before = FolderTree(root.path());
     FeatureSet changed = features;
     changed.Set(Feature::WDT, true);

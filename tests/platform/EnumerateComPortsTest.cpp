@@ -55,22 +55,21 @@ TEST_F(EnumerateComPortsTest, RealSerialPortsOnly) {
     AddTty("ttyACM0", true);
     AddTty("rfcomm0", true);
     AddTty("ttyAMA0", true);
-    AddTty("ttyS0", true, true, "0");   // a placeholder the driver registered
-    AddTty("ttyS1", true, true, "4");   // a 16550A
-    AddTty("ttyS2", true, true, "");    // no type published, and not a terminal to ask
-    AddTty("ttyS3", true, true, "4");   // the kernel's console
-    AddTty("ttyUSB1", true, false);     // no node in /dev
+    AddTty("ttyS0", true, true, "0");  // a placeholder the driver registered
+    AddTty("ttyS1", true, true, "4");  // a 16550A
+    AddTty("ttyS2", true, true, "");   // no type published, and not a terminal to ask
+    AddTty("ttyS3", true, true, "4");  // the kernel's console
+    AddTty("ttyUSB1", true, false);    // no node in /dev
     AddTty("tty", false);
     AddTty("tty0", false);
-    AddTty("tty1", false);              // the virtual consoles
+    AddTty("tty1", false);  // the virtual consoles
     AddTty("ptmx", false);
-    AddTty("ptyp0", false);             // a pseudo-terminal pair
+    AddTty("ptyp0", false);  // a pseudo-terminal pair
     AddTty("ttyp0", false);
     AddTty("console", false);
     WriteFile(tree / "sys/class/tty/console/active", "tty0 ttyS3\n");
-    EXPECT_EQ(Enumerate(), (std::vector<std::string>{dev("rfcomm0"), dev("ttyACM0"),
-                                                     dev("ttyAMA0"), dev("ttyS1"),
-                                                     dev("ttyUSB0")}));
+    EXPECT_EQ(Enumerate(), (std::vector<std::string>{dev("rfcomm0"), dev("ttyACM0"), dev("ttyAMA0"),
+                                                     dev("ttyS1"), dev("ttyUSB0")}));
 }
 
 TEST_F(EnumerateComPortsTest, AnEmptyTreeHasNoPorts) {

@@ -115,9 +115,9 @@ TEST(PosixSerialPorts, AnUnknownSpeedIsAFailure) {
 }
 
 TEST(PosixSerialPorts, ThePortIsClosedAfterEveryExchange) {
-    for (const auto& behaviour : {BootloaderStandIn::AnswersAt({115200}),
-                                  BootloaderStandIn::Silent(),
-                                  BootloaderStandIn::Replies(std::vector<std::uint8_t>(500, 1))}) {
+    for (const auto& behaviour :
+         {BootloaderStandIn::AnswersAt({115200}), BootloaderStandIn::Silent(),
+          BootloaderStandIn::Replies(std::vector<std::uint8_t>(500, 1))}) {
         BootloaderStandIn board(behaviour);
         Exchange(board.device());
         EXPECT_TRUE(board.WaitUntilClosed());
@@ -141,13 +141,13 @@ TEST(PosixSerialPorts, APortTheUserMayNotOpenNamesItsGroup) {
         expectedGroup = "dialout";
     } else {
         ASSERT_EQ(::chmod(board.device().c_str(), 0), 0);
-        struct stat file{};
+        struct stat file {};
         ASSERT_EQ(::stat(board.device().c_str(), &file), 0);
         const group* owner = ::getgrgid(file.st_gid);
         expectedGroup = owner && file.st_gid != 0 ? owner->gr_name : "";
     }
-    EXPECT_EQ(ExchangeAsUser(board.device()), std::make_pair(Outcome::PermissionDenied,
-                                                             expectedGroup));
+    EXPECT_EQ(ExchangeAsUser(board.device()),
+              std::make_pair(Outcome::PermissionDenied, expectedGroup));
     EXPECT_TRUE(board.requests().empty());
 }
 

@@ -70,7 +70,8 @@ TEST_F(FindControllerTest, NoPortsEmptiesThePortPane) {
 TEST_F(FindControllerTest, AListThatCannotBeReadTheSecondTimeIsAnError) {
     serial.SetLists({std::vector<std::string>{"/dev/ttyUSB0"}, std::nullopt});
     EXPECT_EQ(Run(), FindControllerOutcome::ListError);
-    EXPECT_EQ(prompter.messages(), std::vector<std::string>{"Error getting the list of serial ports"});
+    EXPECT_EQ(prompter.messages(),
+              std::vector<std::string>{"Error getting the list of serial ports"});
     EXPECT_FALSE(view.pane);
     EXPECT_FALSE(view.tested);
     EXPECT_FALSE(view.list);

@@ -170,10 +170,9 @@ TEST(ControllerOptions, TemperatureUnitIsStoredAndReadBack) {
         std::optional<int> code;
         TemperatureUnit reads;
     };
-    for (const Stored& c : {Stored{std::nullopt, TemperatureUnit::Fahrenheit},
-                            Stored{1, TemperatureUnit::Celsius},
-                            Stored{2, TemperatureUnit::Fahrenheit},
-                            Stored{-1, TemperatureUnit::Fahrenheit}}) {
+    for (const Stored& c :
+         {Stored{std::nullopt, TemperatureUnit::Fahrenheit}, Stored{1, TemperatureUnit::Celsius},
+          Stored{2, TemperatureUnit::Fahrenheit}, Stored{-1, TemperatureUnit::Fahrenheit}}) {
         MemorySettingsStore store;
         if (c.code) {
             store.WriteInt("Controller", "TemperatureUnit", *c.code);

@@ -37,7 +37,8 @@ private Q_SLOTS:
         TestServices t;
         FeatureSet features;
         QVERIFY(
-            SaveFeatures(features, t.arduino.paths.LibrariesFolder, t.clock, t.prompter, t.files).written);
+            SaveFeatures(features, t.arduino.paths.LibrariesFolder, t.clock, t.prompter, t.files)
+                .written);
         const std::string header = FeaturesHeaderPath(t.arduino.paths.LibrariesFolder);
         const std::string installed = ReadFile(header);
         TWFeaturesPage page(features, t.arduino.paths, t.services);

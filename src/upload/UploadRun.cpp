@@ -212,6 +212,9 @@ std::optional<ComPortEntry> Upload::SearchPorts() {
                              Detail(step, *status);
                          }
                      });
+    // The search's progress ("Testing ttyS0 ...", "Done") is shown while it
+    // runs only.
+    steps_.SetDetail(step, {});
     if (!tested) {
         Cancel(step);
         return std::nullopt;

@@ -592,6 +592,7 @@ TEST_F(UploadRunTest, SearchWithoutControllerGivesTheListWithReasons) {
     EXPECT_EQ(outcome.ports[0].reason, "No answer at 115200 or 57600 baud");
     EXPECT_EQ(outcome.ports[1].reason, "Permission denied");
     EXPECT_TRUE(events.empty());
+    EXPECT_EQ(view.steps.back()[0].detail, "") << "no progress of the search left as its detail";
 
     ports.SetDevices({});
     EXPECT_EQ(Run().sentence, kNoComPortsMessage);
